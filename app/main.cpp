@@ -1,6 +1,97 @@
+// The game executable. For now it starts the engine headless, steps a number of frames at a fixed
+// rate and prints what it did; later the composition root of the services and the window front
+// end grow here.
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
 
-int main() {
-    std::printf("game: nothing to run yet\n");
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
+
+namespace {
+
+struct Options {
+    int frames = 120;
+    float fps = 60.0f;
+    std::string dataDir;
+};
+
+void PrintUsage() {
+    std::printf(
+        "usage: game [--frames N] [--fps F] [--data-dir DIR]\n"
+        "  --frames N     number of frames to run headless (default 120)\n"
+        "  --fps F        frames per second of the fixed frame step (default 60)\n"
+        "  --data-dir DIR the persistent data folder (default under the user's data home)\n");
+}
+
+// Returns false (after printing why) when the command line is not understood.
+bool ParseOptions(int argc, char** argv, Options& out, bool& help) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        auto value = [&](const char* name) -> const char* {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "game: %s needs a value\n", name);
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (arg == "--help" || arg == "-h") {
+            help = true;
+        } else if (arg == "--frames") {
+            const char* v = value("--frames");
+            if (!v) return false;
+            char* end = nullptr;
+            long n = std::strtol(v, &end, 10);
+            if (*v == '\0' || *end != '\0' || n < 0 || n > 100000000) {
+                std::fprintf(stderr, "game: --frames takes a whole number from 0 to 100000000\n");
+                return false;
+            }
+            out.frames = static_cast<int>(n);
+        } else if (arg == "--fps") {
+            const char* v = value("--fps");
+            if (!v) return false;
+            char* end = nullptr;
+            float f = std::strtof(v, &end);
+            if (*v == '\0' || *end != '\0' || !(f >= 1.0f && f <= 1000.0f)) {
+                std::fprintf(stderr, "game: --fps takes a number from 1 to 1000\n");
+                return false;
+            }
+            out.fps = f;
+        } else if (arg == "--data-dir") {
+            const char* v = value("--data-dir");
+            if (!v) return false;
+            out.dataDir = v;
+        } else {
+            std::fprintf(stderr, "game: unknown argument '%s'\n", argv[i]);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    bool help = false;
+    if (!ParseOptions(argc, argv, options, help)) {
+        PrintUsage();
+        return 2;
+    }
+    if (help) {
+        PrintUsage();
+        return 0;
+    }
+    if (!options.dataDir.empty()) engine::Application::persistentDataPath(options.dataDir);
+
+    engine::Engine eng;
+    std::printf("game: headless run of %d frames at %.0f fps, data folder %s\n", options.frames,
+                options.fps, engine::Application::persistentDataPath().c_str());
+    const float dt = 1.0f / options.fps;
+    for (int i = 0; i < options.frames && !eng.isQuit(); ++i) eng.Step(dt);
+    std::printf("game: ran %d frames, %.2f s of game time; done\n", engine::Time::frameCount(),
+                engine::Time::time());
     return 0;
 }

@@ -9,6 +9,11 @@ void Time::timeScale(float scale) {
     timeScale_ = scale;
 }
 
+void Time::fixedDeltaTime(float seconds) {
+    if (!std::isfinite(seconds) || seconds <= 0.0f) return;
+    fixedDeltaTime_ = seconds;
+}
+
 void Time::AdvanceFrame(float unscaledDelta, double realtimeSinceStartup) {
     if (!std::isfinite(unscaledDelta) || unscaledDelta < 0.0f) unscaledDelta = 0.0f;
     ++frameCount_;
@@ -27,6 +32,7 @@ void Time::Reset() {
     unscaledTime_ = 0.0;
     realtimeSinceStartup_ = 0.0;
     timeScale_ = 1.0f;
+    fixedDeltaTime_ = 0.02f;
 }
 
 }  // namespace engine

@@ -20,6 +20,8 @@ public:
     // A negative or non-finite scale is refused (kept as it was).
     static void timeScale(float scale);
     static float fixedDeltaTime() { return fixedDeltaTime_; }
+    // Seconds of scaled time per fixed step; a non-positive or non-finite value is refused.
+    static void fixedDeltaTime(float seconds);
 
     // Engine-side: advance by one frame of `unscaledDelta` seconds, and set the real time.
     static void AdvanceFrame(float unscaledDelta, double realtimeSinceStartup);

@@ -1,0 +1,101 @@
+#pragma once
+// A headless engine for tests: one per test, built in the test body or a fixture.
+//
+//   engine::testing::HeadlessEngine h;             // engine + temporary data folder + log capture
+//   auto* obj = h.CreateObject("Player");
+//   obj->AddBehaviour<MyBehaviour>();
+//   h.StepFrames(3);                                // 3 frames of 1/60 s
+//   h.StepSeconds(2.0, 0.1f);                       // 20 frames of 0.1 s
+//   EXPECT_TRUE(h.log().Contains(engine::LogLevel::Error, "..."));
+//
+// What it sets up, and restores on destruction:
+// - Application::persistentDataPath(): a fresh temporary folder (dataPath()), removed afterwards;
+//   Application and Screen values back to their defaults.
+// - The wall clock fixed at options.utcNow (2026-01-01T00:00:00Z by default) and the local zone
+//   at options.localOffset (UTC by default); SetUtcNow / AdvanceClock / SetLocalOffset change them.
+// - Real time is a manual value: each Step(dt) advances it by dt (unless
+//   options.realtimeFollowsFrames is false); SetRealtime / AdvanceRealtime move it directly.
+// - Random seeded with options.seed.
+// - The log captured (log()); nothing is echoed.
+// - Resources from the project's resources folder, or from a temporary one after
+//   UseTemporaryResources(); WriteResource writes files into it.
+// The engine is torn down before the folder is removed; Restart() replaces it by a new engine on
+// the same data folder, as a relaunch of the app would (no quit is delivered).
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Clock.h"
+#include "platform/engine/DateTime.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/testing/LogCapture.h"
+
+namespace engine::testing {
+
+struct HeadlessOptions {
+    DateTime utcNow = DateTime(2026, 1, 1, 0, 0, 0, DateTimeKind::Utc);
+    TimeSpan localOffset = TimeSpan::Zero();
+    int seed = 1;
+    bool realtimeFollowsFrames = true;
+};
+
+class HeadlessEngine {
+public:
+    static constexpr float kDefaultDelta = 1.0f / 60.0f;
+
+    explicit HeadlessEngine(HeadlessOptions options = {});
+    ~HeadlessEngine();
+    HeadlessEngine(const HeadlessEngine&) = delete;
+    HeadlessEngine& operator=(const HeadlessEngine&) = delete;
+
+    Engine& engine() { return *engine_; }
+    LogCapture& log() { return log_; }
+    const std::filesystem::path& dataPath() const { return dataPath_; }
+
+    // ---- frames --------------------------------------------------------------------------------
+    void Step(float dt = kDefaultDelta);
+    void StepFrames(int frames, float dt = kDefaultDelta);
+    // Steps frames of dt until at least `seconds` of unscaled time have passed (ceil(seconds/dt)).
+    void StepSeconds(double seconds, float dt = kDefaultDelta);
+
+    // ---- clocks --------------------------------------------------------------------------------
+    void SetRealtime(double seconds) { realtime_ = seconds; }
+    void AdvanceRealtime(double seconds) { realtime_ += seconds; }
+    double realtime() const { return realtime_; }
+    void SetUtcNow(DateTime utc) { Clock::SetFixed(utc); }
+    void AdvanceClock(TimeSpan span) { Clock::Advance(span); }
+    void SetLocalOffset(TimeSpan offset);
+
+    // ---- application events and keys (delivered / sampled at the next Step) -------------------
+    void QueuePause(bool paused) { engine_->QueueApplicationPause(paused); }
+    void QueueFocus(bool focused) { engine_->QueueApplicationFocus(focused); }
+    void QueueQuit() { engine_->QueueApplicationQuit(); }
+    void PressKey(std::string_view name);
+    void ReleaseKey(std::string_view name);
+
+    // ---- scene and resources -------------------------------------------------------------------
+    SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr) {
+        return engine_->CreateObject(std::move(name), parent);
+    }
+    // Points Resources::root() at an empty temporary folder and returns it.
+    const std::filesystem::path& UseTemporaryResources();
+    // Writes `text` to `relativeFile` (with its extension) under the temporary resources folder.
+    void WriteResource(std::string_view relativeFile, std::string_view text);
+
+    // Tears the engine down and builds a new one on the same data folder.
+    void Restart();
+
+private:
+    void BuildEngine();
+
+    HeadlessOptions options_;
+    LogCapture log_;
+    std::filesystem::path root_;
+    std::filesystem::path dataPath_;
+    std::filesystem::path resourcesPath_;
+    double realtime_ = 0.0;
+    std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace engine::testing
