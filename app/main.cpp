@@ -91,6 +91,7 @@ int main(int argc, char** argv) {
                 options.fps, engine::Application::persistentDataPath().c_str());
     const float dt = 1.0f / options.fps;
     for (int i = 0; i < options.frames && !eng.isQuit(); ++i) eng.Step(dt);
+    eng.Quit();  // delivers the quit callbacks and saves the stored preferences
     std::printf("game: ran %d frames, %.2f s of game time; done\n", engine::Time::frameCount(),
                 engine::Time::time());
     return 0;

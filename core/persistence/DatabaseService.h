@@ -1,0 +1,46 @@
+#pragma once
+// The store of records held in memory and mirrored into the table "DatabaseItem" of the SQLite
+// file "gameDB" in the persistent data folder. Every record is read when the service is built;
+// reads never touch the file again. A flushed Set rewrites every row, inside one transaction, so
+// an interrupted flush leaves the rows of the previous one whole.
+#include <string>
+
+#include <nlohmann/ordered_map.hpp>
+
+#include "core/persistence/DatabaseItem.h"
+#include "core/persistence/IPersistenceService.h"
+#include "core/persistence/Sqlite.h"
+#include "core/services/AbstractService.h"
+
+class DatabaseService : public AbstractService, public IPersistenceService {
+public:
+    static constexpr const char* DATABASE_NAME = "gameDB";
+
+    // Opens (or creates) "gameDB" in engine::Application::persistentDataPath().
+    DatabaseService();
+    // Opens (or creates) "gameDB" in `folder`.
+    explicit DatabaseService(const std::string& folder);
+
+    void OnInit() override;
+    void OnDestroy() override;
+
+    bool Has(const std::string& key) override;
+    void Remove(const std::string& key) override;
+    void RemoveAll() override;
+    std::optional<std::string> GetJson(const std::string& key) override;
+    void SetJson(const std::string& key, std::string text, bool flush) override;
+
+    const std::string& path() const { return connection.path(); }
+
+protected:
+    void OnUnreadable(const std::string& key, const std::string& text, const std::string& error) override;
+
+private:
+    void CreateTable();
+    void LoadRows();
+    void Flush();
+    void WriteRow(sqlite::Statement& insert, const DatabaseItem& item);
+
+    sqlite::Database connection;
+    nlohmann::ordered_map<std::string, DatabaseItem> dbDict;
+};

@@ -1,0 +1,36 @@
+#include "core/persistence/PersistenceService.h"
+
+#include <fmt/format.h>
+
+#include "core/logging/Dbg.h"
+#include "platform/engine/PlayerPrefs.h"
+
+void PersistenceService::OnInit() {
+    Dbg::Log<PersistenceService>("Initialization of Persistence Service");
+    Status = ServiceStatus::INITIALIZED;
+}
+
+void PersistenceService::OnDestroy() { Status = ServiceStatus::DESTROYED; }
+
+bool PersistenceService::Has(const std::string& key) { return engine::PlayerPrefs::HasKey(key); }
+
+std::optional<std::string> PersistenceService::GetJson(const std::string& key) {
+    if (!engine::PlayerPrefs::HasKey(key)) return std::nullopt;
+    return engine::PlayerPrefs::GetString(key);
+}
+
+void PersistenceService::SetJson(const std::string& key, std::string text, bool flush) {
+    engine::PlayerPrefs::SetString(key, text);
+    if (flush) engine::PlayerPrefs::Save();
+}
+
+void PersistenceService::Remove(const std::string& key) { engine::PlayerPrefs::DeleteKey(key); }
+
+void PersistenceService::RemoveAll() { engine::PlayerPrefs::DeleteAll(); }
+
+void PersistenceService::OnUnreadable(const std::string& key, const std::string& text, const std::string& error) {
+    const std::string corruptKey = key + "_corrupt";
+    Dbg::LogError<PersistenceService>(fmt::format("Stored record \"{}\" cannot be read ({}); its text is kept as \"{}\" and the defaults are used",
+                              key, error, corruptKey));
+    engine::PlayerPrefs::SetString(corruptKey, text);
+}

@@ -1,0 +1,293 @@
+#include "core/persistence/DatabaseService.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "core/logging/Dbg.h"
+#include "core/persistence/CorePersistenceService.h"
+#include "core/persistence/tests/TempFolder.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/testing/LogCapture.h"
+
+namespace {
+
+using engine::DateTime;
+using engine::DateTimeKind;
+
+struct Row {
+    std::string key;
+    std::optional<std::string> data;
+    std::optional<std::string> date;
+    bool operator==(const Row&) const = default;
+};
+
+struct SaveRecord {
+    int level = 1;
+    float timer = 0.0f;
+    std::string name;
+    DateTime date;
+};
+void ReadJson(const json::Value& j, SaveRecord& r) {
+    json::Read(j, "level", r.level);
+    json::Read(j, "timer", r.timer);
+    json::Read(j, "name", r.name);
+    json::Read(j, "date", r.date);
+}
+void WriteJson(json::Value& j, const SaveRecord& r) {
+    json::Write(j, "level", r.level);
+    json::Write(j, "timer", r.timer);
+    json::Write(j, "name", r.name);
+    json::Write(j, "date", r.date);
+}
+
+class DatabaseServiceTest : public ::testing::Test {
+protected:
+    TempFolder folder;
+    engine::testing::LogCapture log;
+
+    void SetUp() override {
+        engine::LocalTimeZone::SetFixedOffset(engine::TimeSpan(1, 0, 0));
+        engine::Clock::SetFixed(DateTime(2026, 1, 2, 3, 4, 5, DateTimeKind::Local));
+    }
+    void TearDown() override {
+        engine::Clock::UseSystemClock();
+        engine::LocalTimeZone::UseSystemZone();
+    }
+
+    std::string dbPath() const { return folder.file("gameDB"); }
+
+    // The table as another connection sees it, in key order.
+    std::vector<Row> FileRows() {
+        sqlite::Database db(dbPath(), sqlite::Database::Mode::ReadOnly);
+        auto select = db.Prepare(R"(SELECT "Key", "Data", "Date" FROM "DatabaseItem" ORDER BY "Key")");
+        std::vector<Row> rows;
+        while (select.Step())
+            rows.push_back({select.ColumnText(0), select.ColumnOptionalText(1), select.ColumnOptionalText(2)});
+        return rows;
+    }
+
+    void InsertRaw(const std::string& key, const std::optional<std::string>& data, const std::string& date) {
+        sqlite::Database db(dbPath());
+        auto insert = db.Prepare(R"(INSERT OR REPLACE INTO "DatabaseItem" ("Key", "Data", "Date") VALUES (?, ?, ?))");
+        insert.BindText(1, key).BindOptionalText(2, data).BindText(3, date);
+        insert.Run();
+    }
+};
+
+TEST_F(DatabaseServiceTest, FirstStartCreatesTheTableAndTheCoreRecordWaitsForAFlush) {
+    Dbg::isLoggable = true;
+    {
+        DatabaseService db(folder.path().string());
+        EXPECT_EQ(db.path(), folder.path().string() + "/gameDB");
+        db.OnInit();
+        EXPECT_EQ(db.GetStatus(), ServiceStatus::INITIALIZED);
+        EXPECT_TRUE(log.Contains("[DatabaseService]Initialization of Persistence Service"));
+
+        {
+            sqlite::Database raw(dbPath());
+            auto schema = raw.Prepare("SELECT group_concat(sql, ';') FROM sqlite_master");
+            ASSERT_TRUE(schema.Step());
+            EXPECT_EQ(schema.ColumnText(0),
+                      R"(CREATE TABLE "DatabaseItem" ("Key" varchar primary key not null, "Data" varchar, "Date" datetime))");
+        }
+        EXPECT_TRUE(FileRows().empty());
+
+        CorePersistenceService core(db);
+        EXPECT_TRUE(db.Has("core_persistence"));
+        EXPECT_EQ(db.GetJson("core_persistence"), "{}");
+        EXPECT_TRUE(FileRows().empty());
+
+        db.Set("hero_data", 5, true);
+        EXPECT_EQ(FileRows(), (std::vector<Row>{{"core_persistence", "{}", "2026-01-02 03:04:05"},
+                                                {"hero_data", "5", "2026-01-02 03:04:05"}}));
+        db.OnDestroy();
+        EXPECT_EQ(db.GetStatus(), ServiceStatus::DESTROYED);
+    }
+    DatabaseService reopened(folder.path().string());
+    EXPECT_TRUE(log.Contains("[DatabaseService]registered =>hero_data 5"));
+    Dbg::isLoggable = false;
+}
+
+TEST_F(DatabaseServiceTest, RecordsRoundTripAndOnlyFlushedWritesReachTheFile) {
+    const DateTime saved(DateTime(2025, 6, 7, 8, 9, 10).Ticks() + 1234567, DateTimeKind::Utc);
+    {
+        DatabaseService db(folder.path().string());
+        db.Set("record", SaveRecord{4, 0.1f, "hero", saved}, false);
+        db.Set("map", std::map<std::string, int>{{"a", 1}}, false);
+        db.Set("flag", true, true);
+        db.Set("unflushed", 9, false);
+        EXPECT_EQ(db.Get("unflushed", 0), 9);
+        EXPECT_EQ(db.GetJson("record"), R"({"level":4,"timer":0.1,"name":"hero","date":"2025-06-07T08:09:10.1234567Z"})");
+    }
+    engine::Clock::SetFixed(DateTime(2026, 2, 3, 4, 5, 6, DateTimeKind::Local));
+    DatabaseService db(folder.path().string());
+    EXPECT_FALSE(db.Has("unflushed"));
+    auto record = db.Get("record", SaveRecord{});
+    EXPECT_EQ(record.level, 4);
+    EXPECT_EQ(record.timer, 0.1f);
+    EXPECT_EQ(record.name, "hero");
+    EXPECT_EQ(record.date.Ticks(), saved.Ticks());
+    EXPECT_EQ(record.date.Kind(), DateTimeKind::Utc);
+    EXPECT_EQ((db.Get("map", std::map<std::string, int>{})), (std::map<std::string, int>{{"a", 1}}));
+    EXPECT_TRUE(db.Get("flag", false));
+
+    // A row read from the file keeps its Date until its record is set again.
+    db.Set("flag", false, true);
+    auto rows = FileRows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], (Row{"flag", "false", "2026-02-03 04:05:06"}));
+    EXPECT_EQ(rows[1].date, "2026-01-02 03:04:05");
+    EXPECT_EQ(rows[2].date, "2026-01-02 03:04:05");
+}
+
+TEST_F(DatabaseServiceTest, AbsentAndNullRecords) {
+    { DatabaseService create(folder.path().string()); }
+    InsertRaw("null_data", std::nullopt, "2026-01-01 00:00:00");
+    DatabaseService db(folder.path().string());
+
+    EXPECT_EQ(db.Get("missing", 7), 7);
+    EXPECT_FALSE(db.Has("missing"));
+    EXPECT_EQ(db.Get("missing", "text"), "text");
+
+    EXPECT_TRUE(db.Has("null_data"));
+    EXPECT_EQ(db.Get("null_data", 7), 0);  // a NULL text reads as the type's default
+    EXPECT_EQ(db.Get("null_data", std::make_shared<SaveRecord>()), nullptr);
+    db.Set("other", 1, true);
+    EXPECT_EQ(FileRows()[0], (Row{"null_data", std::nullopt, "2026-01-01 00:00:00"}));
+}
+
+TEST_F(DatabaseServiceTest, AFailedFlushLeavesThePreviousRowsWhole) {
+    DatabaseService db(folder.path().string());
+    db.Set("a", 1, false);
+    db.Set("b", 1, false);
+    db.Set("c", 1, true);
+    {
+        sqlite::Database raw(dbPath());
+        raw.Execute(R"(CREATE TRIGGER fail_b BEFORE INSERT ON "DatabaseItem" WHEN NEW."Key" = 'b'
+                       BEGIN SELECT RAISE(ABORT, 'injected failure'); END)");
+    }
+    engine::Clock::SetFixed(DateTime(2026, 5, 5, 5, 5, 5, DateTimeKind::Local));
+    db.Set("a", 2, false);
+    db.Set("c", 2, false);
+    EXPECT_THROW(db.Set("b", 2, true), sqlite::SqliteException);
+    const std::vector<Row> old{{"a", "1", "2026-01-02 03:04:05"},
+                               {"b", "1", "2026-01-02 03:04:05"},
+                               {"c", "1", "2026-01-02 03:04:05"}};
+    EXPECT_EQ(FileRows(), old);
+    EXPECT_EQ(db.Get("a", 0), 2);  // memory keeps the new values for the next flush
+
+    {
+        sqlite::Database raw(dbPath());
+        raw.Execute("DROP TRIGGER fail_b");
+    }
+    db.Set("d", 2, true);
+    for (const auto& row : FileRows()) EXPECT_EQ(row.data, "2") << row.key;
+}
+
+TEST_F(DatabaseServiceTest, HostileKeysAndTextsAreStoredVerbatim) {
+    const std::string hostile = "'; DROP TABLE DatabaseItem; --";
+    const std::string text = "it's \"quoted\" -- ; DROP TABLE DatabaseItem";
+    {
+        DatabaseService db(folder.path().string());
+        db.Set(hostile, text, false);
+        db.Set("plain", 1, true);
+    }
+    DatabaseService db(folder.path().string());
+    EXPECT_EQ(db.Get(hostile, std::string()), text);
+    db.Remove(hostile);
+    db.Remove("never stored");
+    EXPECT_FALSE(db.Has(hostile));
+    EXPECT_EQ(FileRows(), (std::vector<Row>{{"plain", "1", "2026-01-02 03:04:05"}}));
+}
+
+TEST_F(DatabaseServiceTest, AnUnreadableCoreRecordIsSetAsideAndDefaultsAreUsed) {
+    const char* corrupt[] = {"{\"is_accepted\":\"tr", R"({"is_accepted":true})", "[1,2]"};
+    for (const char* text : corrupt) {
+        SCOPED_TRACE(text);
+        std::filesystem::remove(dbPath());
+        { DatabaseService create(folder.path().string()); }
+        InsertRaw("core_persistence", text, "2025-12-31 23:59:59");
+        log.Clear();
+
+        DatabaseService db(folder.path().string());
+        CorePersistenceService core(db);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"core_persistence\""));
+        EXPECT_FALSE(core.Get("is_accepted", false));
+        EXPECT_EQ(db.GetJson("core_persistence_corrupt"), text);
+
+        // The copy is in the file at once, in the table's format; the original row waits for a flush.
+        auto rows = FileRows();
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[0], (Row{"core_persistence", text, "2025-12-31 23:59:59"}));
+        EXPECT_EQ(rows[1], (Row{"core_persistence_corrupt", text, "2026-01-02 03:04:05"}));
+        core.Save(true);
+        EXPECT_EQ(FileRows()[0].data, R"({"is_accepted":"false"})");
+        EXPECT_EQ(FileRows()[1].data, text);
+    }
+}
+
+TEST_F(DatabaseServiceTest, RemoveAllEmptiesTheTableAndLeavesTheCoreDictionary) {
+    DatabaseService db(folder.path().string());
+    CorePersistenceService core(db);
+    core.Set("is_accepted", true);
+    core.Save(false);
+    db.Set("meta_data", 1, true);
+    ASSERT_EQ(FileRows().size(), 2u);
+
+    db.RemoveAll();
+    EXPECT_FALSE(db.Has("meta_data"));
+    EXPECT_FALSE(db.Has("core_persistence"));
+    EXPECT_TRUE(FileRows().empty());
+    EXPECT_TRUE(core.Has("is_accepted"));
+    EXPECT_TRUE(core.Get("is_accepted", false));
+}
+
+TEST_F(DatabaseServiceTest, CoreValuesAreJsonTextsInsideOneRecord) {
+    DatabaseService db(folder.path().string());
+    db.Set("meta_data", 1, false);
+    CorePersistenceService core(db);
+
+    EXPECT_EQ(core.Get("session_index", 7), 7);  // a missing key stores the initial value
+    core.Set("is_accepted", true);
+    core.Set("session_time", 1.5f);
+    core.Set("user_id_key", std::string("ab\"c"));
+    core.Set("install_date", DateTime(2026, 1, 2, 3, 4, 5, DateTimeKind::Local));
+    core.Set("crm_test_persistency", std::map<std::string, std::map<std::string, int>>{{"t", {{"v", 1}}}});
+    core.Set("gone", 1);
+    core.Remove("gone");
+    core.Save(true);
+
+    auto rows = FileRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].data,
+              R"({"session_index":"7","is_accepted":"true","session_time":"1.5","user_id_key":"\"ab\\\"c\"",)"
+              R"("install_date":"\"2026-01-02T03:04:05.0000000+01:00\"","crm_test_persistency":"{\"t\":{\"v\":1}}"})");
+
+    CorePersistenceService reloaded(db);
+    EXPECT_EQ(reloaded.Get("user_id_key", ""), "ab\"c");
+    EXPECT_EQ(reloaded.Get("session_time", 0.0f), 1.5f);
+    auto date = reloaded.Get("install_date", DateTime());
+    EXPECT_EQ(date, DateTime(2026, 1, 2, 3, 4, 5));
+    EXPECT_EQ(date.Kind(), DateTimeKind::Local);
+
+    // Has falls through to the store; Get does not.
+    EXPECT_TRUE(reloaded.Has("meta_data"));
+    EXPECT_EQ(reloaded.Get("meta_data", 3), 3);
+    EXPECT_FALSE(reloaded.Has("gone"));
+
+    // A held value that does not read as its type gives the initial value and is set aside.
+    log.Clear();
+    reloaded.Set("event_index", std::string("x"));
+    EXPECT_EQ(reloaded.Get("event_index", 1), 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"event_index\""));
+    EXPECT_EQ(reloaded.GetJson("event_index"), "1");
+    EXPECT_EQ(reloaded.GetJson("event_index_corrupt"), "\"x\"");
+}
+
+TEST_F(DatabaseServiceTest, AnUnopenableFileThrows) {
+    EXPECT_THROW(DatabaseService((folder.path() / "no" / "such" / "folder").string()), sqlite::SqliteException);
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#include "core/persistence/PersistenceService.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/persistence/tests/TempFolder.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/testing/LogCapture.h"
+
+namespace {
+
+class PersistenceServiceTest : public ::testing::Test {
+protected:
+    TempFolder folder;
+    engine::testing::LogCapture log;
+
+    void SetUp() override {
+        engine::Application::persistentDataPath(folder.path().string());
+        engine::PlayerPrefs::Reload();
+    }
+    void TearDown() override {
+        engine::PlayerPrefs::Reload();
+        engine::Application::persistentDataPath("");
+    }
+};
+
+TEST_F(PersistenceServiceTest, RecordsLiveInTheStoredPreferences) {
+    PersistenceService store;
+    store.OnInit();
+    EXPECT_EQ(store.GetStatus(), ServiceStatus::INITIALIZED);
+
+    EXPECT_EQ(store.Get("missing", 4), 4);
+    EXPECT_FALSE(store.Has("missing"));
+    store.Set("tutorial", std::vector<int>{1, 2}, true);
+    store.Set("unsaved", 1.5f, false);
+    ASSERT_TRUE(std::filesystem::exists(engine::PlayerPrefs::filePath()));
+
+    engine::PlayerPrefs::Reload();
+    EXPECT_EQ(store.Get("tutorial", std::vector<int>{}), (std::vector<int>{1, 2}));
+    EXPECT_FALSE(store.Has("unsaved"));
+
+    store.Set("broken", std::string("not a number"), false);
+    EXPECT_EQ(store.Get("broken", 3), 3);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"broken\""));
+    EXPECT_EQ(engine::PlayerPrefs::GetString("broken_corrupt"), "\"not a number\"");
+
+    store.Remove("tutorial");
+    EXPECT_FALSE(store.Has("tutorial"));
+    store.RemoveAll();
+    EXPECT_FALSE(store.Has("broken"));
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+// Misuse of a service locator. A duplicate or missing type key throws DuplicateKeyException or
+// KeyNotFoundException (core/utils/KeyErrors.h).
+#include <stdexcept>
+
+#include "core/utils/KeyErrors.h"
+
+// The service registered under the requested key is not of the requested type.
+class ServiceCastException : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+// A locator asked to initialise or destroy a service registered as none, or whose service list
+// changed while its initialisation routine was running.
+class ServiceLocatorException : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};

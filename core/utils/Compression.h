@@ -1,0 +1,29 @@
+#pragma once
+// gzip streams of byte arrays, written at the best compression level.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <vector>
+
+// Data that is not a complete, intact gzip stream, a stream that inflates past the size bound,
+// or a failure of the compression library.
+class CompressionException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Compression {
+public:
+    // The largest output Decompress produces unless told otherwise.
+    static constexpr std::size_t MAX_DECOMPRESSED_SIZE = std::size_t{256} * 1024 * 1024;
+
+    static std::vector<std::uint8_t> Compress(std::span<const std::uint8_t> data);
+
+    // Inflates one gzip stream. The trailer is not trusted for sizing: the output grows as it is
+    // produced, up to `maxSize` bytes, and the trailer's CRC and length are checked afterwards.
+    // Throws CompressionException for input shorter than a gzip stream can be, a damaged or
+    // truncated stream, bytes after its end, or output larger than `maxSize`.
+    static std::vector<std::uint8_t> Decompress(std::span<const std::uint8_t> data,
+                                                std::size_t maxSize = MAX_DECOMPRESSED_SIZE);
+};
