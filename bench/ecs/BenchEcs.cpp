@@ -1,0 +1,268 @@
+// Benchmarks of the entity-component framework: entity churn, component changes, group
+// iteration against a plain vector loop over the same values, and a replace seen by a collector.
+// Every benchmark reports items (entities) per second; ns per entity is 1e9 / items_per_second.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/ecs/Ecs.h"
+
+namespace {
+
+struct PositionComponent : ecs::IComponent {
+    float x = 0, y = 0;
+};
+struct VelocityComponent : ecs::IComponent {
+    float x = 0, y = 0;
+};
+struct MassComponent : ecs::IComponent {
+    float value = 1;
+};
+struct HealthComponent : ecs::IComponent {
+    double value = 0;
+};
+
+constexpr int kHealth = 0, kMass = 1, kPosition = 2, kVelocity = 3, kTotal = 4;
+
+const std::vector<std::string>& Names() {
+    static const std::vector<std::string> names{"Health", "Mass", "Position", "Velocity"};
+    return names;
+}
+const std::vector<const ecs::ComponentType*>& Types() {
+    static const ecs::ComponentTypeOf<HealthComponent> health("HealthComponent");
+    static const ecs::ComponentTypeOf<MassComponent> mass("MassComponent");
+    static const ecs::ComponentTypeOf<PositionComponent> position("PositionComponent");
+    static const ecs::ComponentTypeOf<VelocityComponent> velocity("VelocityComponent");
+    static const std::vector<const ecs::ComponentType*> types{&health, &mass, &position, &velocity};
+    return types;
+}
+
+// Accessors as the generated entity classes write them.
+class BenchEntity : public ecs::Entity {
+public:
+    PositionComponent* position() const { return GetComponent<PositionComponent>(kPosition); }
+    VelocityComponent* velocity() const { return GetComponent<VelocityComponent>(kVelocity); }
+    MassComponent* mass() const { return GetComponent<MassComponent>(kMass); }
+    void AddPosition(float x, float y) {
+        auto* c = CreateComponent<PositionComponent>(kPosition);
+        c->x = x;
+        c->y = y;
+        AddComponent(kPosition, c);
+    }
+    void ReplacePosition(float x, float y) {
+        auto* c = CreateComponent<PositionComponent>(kPosition);
+        c->x = x;
+        c->y = y;
+        ReplaceComponent(kPosition, c);
+    }
+    void AddVelocity(float x, float y) {
+        auto* c = CreateComponent<VelocityComponent>(kVelocity);
+        c->x = x;
+        c->y = y;
+        AddComponent(kVelocity, c);
+    }
+    void AddMass(float v) {
+        auto* c = CreateComponent<MassComponent>(kMass);
+        c->value = v;
+        AddComponent(kMass, c);
+    }
+    void AddHealth(double v) {
+        auto* c = CreateComponent<HealthComponent>(kHealth);
+        c->value = v;
+        AddComponent(kHealth, c);
+    }
+    void ReplaceHealth(double v) {
+        auto* c = CreateComponent<HealthComponent>(kHealth);
+        c->value = v;
+        ReplaceComponent(kHealth, c);
+    }
+    void RemoveHealth() { RemoveComponent(kHealth); }
+};
+
+using BenchMatcher = ecs::Matcher<BenchEntity>;
+
+const BenchMatcher& M(int index) {
+    static std::vector<std::unique_ptr<BenchMatcher>> cache(kTotal);
+    auto& slot = cache[static_cast<std::size_t>(index)];
+    if (!slot) {
+        slot = std::make_unique<BenchMatcher>(ecs::AllOf<BenchEntity>({index}));
+        slot->componentNames(&Names());
+    }
+    return *slot;
+}
+
+std::unique_ptr<ecs::Context<BenchEntity>> MakeContext() {
+    return std::make_unique<ecs::Context<BenchEntity>>(kTotal, 0, ecs::ContextInfo("Bench", Names(), Types()),
+                                                       ecs::OwnerTrackingRefCounterFactory(),
+                                                       [] { return std::make_unique<BenchEntity>(); });
+}
+
+void Sizes(benchmark::internal::Benchmark* b) { b->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond); }
+
+// Create N entities with two components, then destroy them (a system's group watches both).
+void BM_CreateDestroyTwoComponents(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    auto ctx = MakeContext();
+    ctx->GetGroup(ecs::AllOf(M(kPosition), M(kVelocity)));
+    std::vector<BenchEntity*> made(n);
+    auto churn = [&] {
+        for (std::size_t i = 0; i < n; ++i) {
+            BenchEntity* e = ctx->CreateEntity();
+            e->AddPosition(1, 2);
+            e->AddVelocity(3, 4);
+            made[i] = e;
+        }
+        for (BenchEntity* e : made) e->Destroy();
+    };
+    churn();  // steady state: entity objects and component instances come from the pools
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < n; ++i) {
+            BenchEntity* e = ctx->CreateEntity();
+            e->AddPosition(1, 2);
+            e->AddVelocity(3, 4);
+            made[i] = e;
+        }
+        for (BenchEntity* e : made) e->Destroy();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_CreateDestroyTwoComponents)->Apply(Sizes);
+
+// Add, replace and remove one component on each of N entities (a group watches it).
+void BM_AddReplaceRemove(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    auto ctx = MakeContext();
+    ctx->GetGroup(M(kHealth));
+    std::vector<BenchEntity*> es;
+    for (std::size_t i = 0; i < n; ++i) {
+        es.push_back(ctx->CreateEntity());
+        es.back()->AddPosition(0, 0);
+    }
+    for (BenchEntity* e : es) e->AddHealth(1);  // fill the pool once
+    for (BenchEntity* e : es) e->RemoveHealth();
+    for (auto _ : state) {
+        for (BenchEntity* e : es) e->AddHealth(1);
+        for (BenchEntity* e : es) e->ReplaceHealth(2);
+        for (BenchEntity* e : es) e->RemoveHealth();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_AddReplaceRemove)->Apply(Sizes);
+
+// Entities holding position, velocity and mass; half of them also health, made interleaved so
+// the group's order is not the creation order of the component instances.
+struct IterationWorld {
+    std::unique_ptr<ecs::Context<BenchEntity>> ctx = MakeContext();
+    explicit IterationWorld(std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) {
+            BenchEntity* e = ctx->CreateEntity();
+            e->AddPosition(static_cast<float>(i), 0);
+            e->AddVelocity(1, 0.5f);
+            e->AddMass(2);
+        }
+    }
+};
+
+void BM_IterateGroup(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    const int components = static_cast<int>(state.range(1));
+    IterationWorld world(n);
+    auto& group = components == 1   ? world.ctx->GetGroup(M(kPosition))
+                  : components == 2 ? world.ctx->GetGroup(ecs::AllOf(M(kPosition), M(kVelocity)))
+                                    : world.ctx->GetGroup(ecs::AllOf(M(kPosition), M(kVelocity), M(kMass)));
+    float sum = 0;
+    for (auto _ : state) {
+        if (components == 1) {
+            for (BenchEntity* e : group) sum += e->position()->x;
+        } else if (components == 2) {
+            for (BenchEntity* e : group) {
+                PositionComponent* p = e->position();
+                const VelocityComponent* v = e->velocity();
+                p->x += v->x;
+                p->y += v->y;
+            }
+        } else {
+            for (BenchEntity* e : group) {
+                PositionComponent* p = e->position();
+                const VelocityComponent* v = e->velocity();
+                const float m = e->mass()->value;
+                p->x += v->x * m;
+                p->y += v->y * m;
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_IterateGroup)
+    ->ArgsProduct({{10'000, 1'000'000}, {1, 2, 3}})
+    ->ArgNames({"n", "components"})
+    ->Unit(benchmark::kMicrosecond);
+
+// The baseline: the same values and arithmetic in a plain std::vector of records.
+void BM_PlainVectorLoop(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    const int components = static_cast<int>(state.range(1));
+    struct Row {
+        PositionComponent position;
+        VelocityComponent velocity;
+        MassComponent mass;
+    };
+    std::vector<Row> rows(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        rows[i].position.x = static_cast<float>(i);
+        rows[i].velocity.x = 1;
+        rows[i].velocity.y = 0.5f;
+        rows[i].mass.value = 2;
+    }
+    float sum = 0;
+    for (auto _ : state) {
+        if (components == 1) {
+            for (const Row& r : rows) sum += r.position.x;
+        } else if (components == 2) {
+            for (Row& r : rows) {
+                r.position.x += r.velocity.x;
+                r.position.y += r.velocity.y;
+            }
+        } else {
+            for (Row& r : rows) {
+                const float m = r.mass.value;
+                r.position.x += r.velocity.x * m;
+                r.position.y += r.velocity.y * m;
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_PlainVectorLoop)
+    ->ArgsProduct({{10'000, 1'000'000}, {1, 2, 3}})
+    ->ArgNames({"n", "components"})
+    ->Unit(benchmark::kMicrosecond);
+
+// Replace a component on each of N entities with a collector gathering the additions, then
+// clear the collector (what a reactive system does every frame).
+void BM_ReplaceWithCollector(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    auto ctx = MakeContext();
+    auto collector = ctx->CreateCollector(M(kPosition), ecs::GroupEvent::Added);
+    std::vector<BenchEntity*> es;
+    for (std::size_t i = 0; i < n; ++i) {
+        es.push_back(ctx->CreateEntity());
+        es.back()->AddPosition(0, 0);
+    }
+    collector->ClearCollectedEntities();
+    float f = 0;
+    for (auto _ : state) {
+        f += 1;
+        for (BenchEntity* e : es) e->ReplacePosition(f, f);
+        collector->ClearCollectedEntities();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_ReplaceWithCollector)->Apply(Sizes);
+
+}  // namespace

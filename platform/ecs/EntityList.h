@@ -1,0 +1,153 @@
+#pragma once
+// Framework internals: an insertion-ordered list of entities with O(1) add, remove and contains.
+// Positions are indexed by the entity object's slot number (a dense array, no hashing). Removal
+// leaves a hole that iteration skips; holes are squeezed out only when no iterator is alive, so
+// removing during a loop is safe, and entities added during a loop are visited by it.
+#include <cstddef>
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <limits>
+#include <vector>
+
+#include "platform/ecs/Entity.h"
+
+namespace ecs::detail {
+
+template <class TEntity>
+class EntityList {
+public:
+    static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+
+    class Iterator {
+    public:
+        using value_type = TEntity*;
+        using difference_type = std::ptrdiff_t;
+
+        Iterator() = default;
+        Iterator(EntityList* list, std::size_t pos) : list_(list), pos_(pos) {
+            ++list_->iterators_;
+            Skip();
+        }
+        Iterator(const Iterator& o) : list_(o.list_), pos_(o.pos_) {
+            if (list_) ++list_->iterators_;
+        }
+        Iterator& operator=(const Iterator& o) {
+            if (this != &o) {
+                if (o.list_) ++o.list_->iterators_;
+                if (list_) --list_->iterators_;
+                list_ = o.list_;
+                pos_ = o.pos_;
+            }
+            return *this;
+        }
+        ~Iterator() {
+            if (list_) --list_->iterators_;
+        }
+
+        TEntity* operator*() const { return list_->items_[pos_]; }
+        Iterator& operator++() {
+            ++pos_;
+            Skip();
+            return *this;
+        }
+        void operator++(int) { ++*this; }
+        bool operator==(std::default_sentinel_t) const { return list_ == nullptr || pos_ >= list_->items_.size(); }
+
+    private:
+        void Skip() {
+            const auto& items = list_->items_;
+            while (pos_ < items.size() && items[pos_] == nullptr) ++pos_;
+        }
+        EntityList* list_ = nullptr;
+        std::size_t pos_ = 0;
+    };
+
+    bool Contains(const Entity& e) const {
+        const std::uint32_t s = e.slotIndex();
+        return s < positions_.size() && positions_[s] != kNone;
+    }
+
+    bool Add(TEntity* e) {
+        const std::uint32_t s = e->slotIndex();
+        if (s >= positions_.size()) positions_.resize(static_cast<std::size_t>(s) + 1, kNone);
+        if (positions_[s] != kNone) return false;
+        positions_[s] = static_cast<std::uint32_t>(items_.size());
+        items_.push_back(e);
+        ++live_;
+        return true;
+    }
+
+    bool Remove(const Entity& e) {
+        const std::uint32_t s = e.slotIndex();
+        if (s >= positions_.size() || positions_[s] == kNone) return false;
+        items_[positions_[s]] = nullptr;
+        positions_[s] = kNone;
+        --live_;
+        if (iterators_ == 0) {
+            const std::size_t holes = items_.size() - live_;
+            if (live_ == 0)
+                items_.clear();  // every position is already cleared
+            else if (holes > live_ && holes >= 32)
+                Compact();
+        }
+        return true;
+    }
+
+    void Clear() {
+        for (TEntity* e : items_)
+            if (e) positions_[e->slotIndex()] = kNone;
+        if (iterators_ == 0)
+            items_.clear();
+        else
+            std::fill(items_.begin(), items_.end(), nullptr);
+        live_ = 0;
+    }
+
+    // Squeezes out holes unless an iterator is alive.
+    void Compact() {
+        if (iterators_ != 0 || items_.size() == live_) return;
+        std::size_t w = 0;
+        for (std::size_t r = 0; r < items_.size(); ++r) {
+            TEntity* e = items_[r];
+            if (e == nullptr) continue;
+            items_[w] = e;
+            positions_[e->slotIndex()] = static_cast<std::uint32_t>(w);
+            ++w;
+        }
+        items_.resize(w);
+    }
+
+    std::size_t size() const { return live_; }
+    bool empty() const { return live_ == 0; }
+
+    Iterator begin() {
+        Compact();
+        return Iterator(this, 0);
+    }
+    std::default_sentinel_t end() const { return {}; }
+
+    TEntity* First() const {
+        for (TEntity* e : items_)
+            if (e) return e;
+        return nullptr;
+    }
+
+    // Appends the entities in order to `out`.
+    void CopyTo(std::vector<TEntity*>& out) const {
+        out.reserve(out.size() + live_);
+        for (TEntity* e : items_)
+            if (e) out.push_back(e);
+    }
+
+    // Raw slots (holes are nullptr), for loops that must not keep an iterator.
+    const std::vector<TEntity*>& raw() const { return items_; }
+
+private:
+    std::vector<TEntity*> items_;
+    std::vector<std::uint32_t> positions_;
+    std::size_t live_ = 0;
+    int iterators_ = 0;
+};
+
+}  // namespace ecs::detail

@@ -1,0 +1,302 @@
+// Entities: add/replace/remove and their pooling, flags, destroy, reuse and owner tracking.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ecs/tests/TestContext.h"
+
+using namespace ecs_test;
+
+namespace {
+
+// Records a group's signals as text, e.g. "removed:Health".
+struct SignalLog {
+    std::vector<std::string> lines;
+    void Watch(ecs::Group<TestEntity>& g) {
+        g.OnEntityAdded.Add({this, [this](auto&, TestEntity& e, int i, ecs::IComponent*) {
+                                 lines.push_back("added:" + e.ComponentName(i) + (e.isEnabled() ? "" : ":disabled"));
+                             }});
+        g.OnEntityRemoved.Add({this, [this](auto&, TestEntity& e, int i, ecs::IComponent*) {
+                                   lines.push_back("removed:" + e.ComponentName(i) + (e.isEnabled() ? "" : ":disabled"));
+                               }});
+        g.OnEntityUpdated.Add({this, [this](auto&, TestEntity& e, int i, ecs::IComponent*, ecs::IComponent*) {
+                                   lines.push_back("updated:" + e.ComponentName(i));
+                               }});
+    }
+};
+
+}  // namespace
+
+TEST(Entity, AddGetRemoveAndTheirErrors) {
+    TestContext ctx;
+    TestEntity* e = ctx.CreateEntity();
+    e->AddHealth(10);
+    EXPECT_TRUE(e->hasHealth());
+    EXPECT_EQ(e->health()->value, 10);
+    EXPECT_EQ(e->GetComponentIndices(), std::vector<int>{Lookup::Health});
+
+    // A second add fails and leaves the first component in place.
+    HealthComponent* first = e->health();
+    try {
+        e->AddHealth(20);
+        FAIL() << "second add must throw";
+    } catch (const ecs::EntityAlreadyHasComponentException& ex) {
+        EXPECT_EQ(ex.index(), Lookup::Health);
+        EXPECT_EQ(ex.componentName(), "Health");
+        EXPECT_EQ(ex.entityText(), "Entity_0(Health=10)");
+    }
+    EXPECT_EQ(e->health(), first);
+    EXPECT_EQ(first->value, 10);
+
+    e->RemoveHealth();
+    EXPECT_FALSE(e->hasHealth());
+    EXPECT_THROW(e->RemoveHealth(), ecs::EntityDoesNotHaveComponentException);
+    EXPECT_THROW(e->health(), ecs::EntityDoesNotHaveComponentException);
+    // The generic error base catches every kind.
+    EXPECT_THROW(e->GetComponent(Lookup::Health), ecs::EcsException);
+}
+
+TEST(Entity, HasAllAndHasAnyOfIndexLists) {
+    TestContext ctx;
+    TestEntity* e = ctx.CreateEntity();
+    EXPECT_FALSE(e->HasAnyComponent());
+    e->AddHealth(1);
+    e->AddPosition(0, 0);
+    EXPECT_TRUE(e->HasAnyComponent());
+    EXPECT_TRUE(e->HasComponents({Lookup::Health, Lookup::Position}));
+    EXPECT_FALSE(e->HasComponents({Lookup::Health, Lookup::Name}));
+    EXPECT_TRUE(e->HasComponents({}));
+    EXPECT_TRUE(e->HasAnyComponent({Lookup::Name, Lookup::Position}));
+    EXPECT_FALSE(e->HasAnyComponent({Lookup::Name, Lookup::Velocity}));
+    EXPECT_FALSE(e->HasAnyComponent(std::vector<int>{}));
+}
+
+TEST(Entity, ReplacedInstanceGoesToThePoolAndIsHandedOutNext) {
+    TestContext ctx;
+    TestEntity* a = ctx.CreateEntity();
+    TestEntity* b = ctx.CreateEntity();
+    a->AddHealth(1);
+    HealthComponent* old = a->health();
+    a->ReplaceHealth(2);
+    EXPECT_NE(a->health(), old);
+    EXPECT_EQ(a->health()->value, 2);
+    EXPECT_EQ(ctx.GetComponentPool(Lookup::Health).top(), old);
+
+    // The next add of that index on any entity receives that very instance, with its new value.
+    b->AddHealth(7);
+    EXPECT_EQ(b->health(), old);
+    EXPECT_EQ(old->value, 7);
+    EXPECT_TRUE(ctx.GetComponentPool(Lookup::Health).empty());
+
+    // Remove pools too.
+    b->RemoveHealth();
+    EXPECT_EQ(ctx.GetComponentPool(Lookup::Health).top(), old);
+}
+
+TEST(Entity, ReplaceOfTheSameInstanceSignalsAndPoolsNothing) {
+    TestContext ctx;
+    SignalLog log;
+    log.Watch(ctx.GetGroup(M(Lookup::Health)));
+    TestEntity* e = ctx.CreateEntity();
+    e->AddHealth(5);
+    HealthComponent* c = e->health();
+    log.lines.clear();
+
+    c->value = 6;
+    e->ReplaceComponent(Lookup::Health, c);
+    EXPECT_EQ(e->health(), c);
+    EXPECT_TRUE(ctx.GetComponentPool(Lookup::Health).empty());
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"removed:Health", "added:Health", "updated:Health"}));
+}
+
+TEST(Entity, ReplaceOnAnAbsentComponentAddsAndReplaceWithNullRemoves) {
+    TestContext ctx;
+    SignalLog log;
+    log.Watch(ctx.GetGroup(M(Lookup::Health)));
+    TestEntity* e = ctx.CreateEntity();
+
+    e->ReplaceComponent(Lookup::Health, nullptr);  // nothing to add
+    EXPECT_FALSE(e->hasHealth());
+    EXPECT_TRUE(log.lines.empty());
+
+    e->ReplaceHealth(3);
+    EXPECT_EQ(log.lines, std::vector<std::string>{"added:Health"});
+
+    HealthComponent* c = e->health();
+    e->ReplaceComponent(Lookup::Health, nullptr);
+    EXPECT_FALSE(e->hasHealth());
+    EXPECT_EQ(log.lines.back(), "removed:Health");
+    EXPECT_EQ(ctx.GetComponentPool(Lookup::Health).top(), c);
+}
+
+TEST(Entity, FlagSharedInstanceCyclesThroughThePool) {
+    TestContext ctx;
+    TestEntity* a = ctx.CreateEntity();
+    TestEntity* b = ctx.CreateEntity();
+    SignalLog log;
+    log.Watch(ctx.GetGroup(M(Lookup::Destroyed)));
+
+    a->isDestroyed(true);
+    b->isDestroyed(true);
+    EXPECT_EQ(a->GetComponent(Lookup::Destroyed), TestEntity::destroyedComponent());
+    EXPECT_EQ(b->GetComponent(Lookup::Destroyed), TestEntity::destroyedComponent());
+
+    a->isDestroyed(true);  // already set: no change, no signal
+    EXPECT_EQ(log.lines.size(), 2u);
+
+    a->isDestroyed(false);
+    auto& pool = ctx.GetComponentPool(Lookup::Destroyed);
+    ASSERT_EQ(pool.size(), 1u);
+    EXPECT_EQ(pool.top(), TestEntity::destroyedComponent());
+    a->isDestroyed(false);  // already clear: nothing
+    EXPECT_EQ(log.lines.size(), 3u);
+
+    // Setting it again takes the instance back from the pool.
+    b->isDestroyed(false);
+    b->isDestroyed(true);
+    EXPECT_EQ(pool.size(), 1u);
+    EXPECT_EQ(b->GetComponent(Lookup::Destroyed), TestEntity::destroyedComponent());
+}
+
+TEST(Entity, DestroyRemovesComponentsInIndexOrderWhileDisabled) {
+    TestContext ctx;
+    SignalLog log;
+    log.Watch(ctx.GetGroup(ecs::AnyOf(M(Lookup::Health), M(Lookup::Name), M(Lookup::Position))));
+    TestEntity* e = ctx.CreateEntity();
+    e->AddPosition(1, 2);
+    e->AddName("n");
+    e->AddHealth(1);
+    log.lines.clear();
+
+    e->Destroy();
+    // The any-of group drops the entity on the first removal; it then no longer hears of it.
+    EXPECT_EQ(log.lines, std::vector<std::string>{"removed:Health:disabled"});
+    EXPECT_FALSE(e->isEnabled());
+    EXPECT_FALSE(e->HasAnyComponent());
+    EXPECT_EQ(ctx.count(), 0);
+    EXPECT_FALSE(ctx.HasEntity(e));
+
+    // Per-index group: every removal in index order, each seen with isEnabled() false.
+    TestContext ctx2;
+    std::vector<std::string> seen;
+    for (int i : {Lookup::Health, Lookup::Name, Lookup::Position}) {
+        ctx2.GetGroup(M(i)).OnEntityRemoved.Add({&seen, [&seen](auto&, TestEntity& x, int idx, ecs::IComponent* c) {
+            seen.push_back(x.ComponentName(idx) + (x.isEnabled() ? ":enabled" : ":disabled") +
+                           (c != nullptr ? "" : ":null"));
+        }});
+    }
+    TestEntity* f = ctx2.CreateEntity();
+    f->AddPosition(0, 0);
+    f->AddHealth(1);
+    f->AddName("x");
+    f->Destroy();
+    EXPECT_EQ(seen, (std::vector<std::string>{"Health:disabled", "Name:disabled", "Position:disabled"}));
+    EXPECT_EQ(ctx2.GetComponentPool(Lookup::Name).size(), 1u);
+}
+
+TEST(Entity, DestroyedEntityRefusesChanges) {
+    TestContext ctx;
+    TestEntity* e = ctx.CreateEntity();
+    e->AddHealth(1);
+    e->Destroy();
+
+    struct Case {
+        const char* what;
+        std::function<void()> op;
+        const char* operation;
+        const char* component;
+    };
+    const std::vector<Case> cases{
+        {"add", [&] { e->AddName("x"); }, "add", "Name"},
+        {"replace", [&] { e->ReplaceHealth(2); }, "replace", "Health"},
+        {"remove", [&] { e->RemoveHealth(); }, "remove", "Health"},
+        {"flag true", [&] { e->isDestroyed(true); }, "add", "Destroyed"},
+        {"destroy", [&] { e->Destroy(); }, "destroy", ""},
+    };
+    for (const auto& c : cases) {
+        try {
+            c.op();
+            ADD_FAILURE() << c.what << " must throw";
+        } catch (const ecs::EntityIsNotEnabledException& ex) {
+            EXPECT_EQ(ex.operation(), c.operation) << c.what;
+            EXPECT_EQ(ex.componentName(), c.component) << c.what;
+            EXPECT_EQ(ex.entityText(), "Entity_0()") << c.what;
+        }
+    }
+    e->isDestroyed(false);  // setting a flag to false does nothing
+    EXPECT_THROW(e->health(), ecs::EntityDoesNotHaveComponentException);
+}
+
+TEST(Entity, ObjectIsReusedOnlyAfterItsLastOwnerReleasesIt) {
+    TestContext ctx(5);
+    TestEntity* e = ctx.CreateEntity();
+    EXPECT_EQ(e->creationIndex(), 5);
+    e->AddHealth(1);
+    int owner = 0;
+    e->Retain(&owner);
+    e->Destroy();
+    EXPECT_EQ(e->retainCount(), 1);
+    EXPECT_EQ(ctx.retainedEntitiesCount(), 1);
+
+    TestEntity* other = ctx.CreateEntity();  // still held: a new object
+    EXPECT_NE(other, e);
+    EXPECT_EQ(other->creationIndex(), 6);
+
+    e->Release(&owner);
+    EXPECT_EQ(ctx.reusableEntitiesCount(), 1);
+    TestEntity* reused = ctx.CreateEntity();
+    EXPECT_EQ(reused, e);
+    EXPECT_EQ(reused->creationIndex(), 7);
+    EXPECT_TRUE(reused->isEnabled());
+    EXPECT_FALSE(reused->HasAnyComponent());
+    EXPECT_EQ(reused->retainCount(), 1);  // the context
+}
+
+TEST(Entity, RetainAndReleaseErrorsNameTheEntity) {
+    TestContext ctx;
+    TestEntity* e = ctx.CreateEntity();
+    e->AddName("n");
+    int owner = 0, stranger = 0;
+    e->Retain(&owner);
+    try {
+        e->Retain(&owner);
+        FAIL();
+    } catch (const ecs::EntityIsAlreadyRetainedByOwnerException& ex) {
+        EXPECT_EQ(ex.entityText(), "Entity_0(Name)");
+    }
+    try {
+        e->Release(&stranger);
+        FAIL();
+    } catch (const ecs::EntityIsNotRetainedByOwnerException& ex) {
+        EXPECT_EQ(ex.entityText(), "Entity_0(Name)");
+    }
+    EXPECT_EQ(e->retainCount(), 2);  // context + owner, unchanged by the failures
+    e->Release(&owner);
+    EXPECT_THROW(e->Release(&owner), ecs::EntityIsNotRetainedByOwnerException);
+}
+
+TEST(Entity, MisuseThatWouldCorruptMemoryIsRefused) {
+    TestContext ctx;
+    TestEntity* e = ctx.CreateEntity();
+    EXPECT_THROW(e->HasComponent(-1), ecs::ComponentIndexOutOfRangeException);
+    EXPECT_THROW(e->AddComponent(Lookup::TotalComponents, new HealthComponent), ecs::ComponentIndexOutOfRangeException);
+    EXPECT_THROW(e->AddComponent(Lookup::Health, nullptr), ecs::NullComponentException);
+    EXPECT_THROW(e->AddComponent(Lookup::Health, new NameComponent), ecs::ComponentTypeMismatchException);
+    EXPECT_THROW(e->GetComponent<NameComponent>(Lookup::Name), ecs::EntityDoesNotHaveComponentException);
+    e->AddHealth(1);
+    EXPECT_THROW(e->GetComponent<NameComponent>(Lookup::Health), ecs::ComponentTypeMismatchException);
+    NameComponent stray;  // a refused push leaves the instance with the caller
+    EXPECT_THROW(ctx.GetComponentPool(Lookup::Health).Push(&stray), ecs::ComponentTypeMismatchException);
+
+    // Re-adding the held instance fails without freeing it (it stays valid).
+    HealthComponent* held = e->health();
+    EXPECT_THROW(e->AddComponent(Lookup::Health, held), ecs::EntityAlreadyHasComponentException);
+    EXPECT_EQ(e->health()->value, 1);
+    // A default-constructed entity outside any context refuses everything without crashing.
+    TestEntity loose;
+    EXPECT_THROW(loose.AddHealth(1), ecs::ComponentIndexOutOfRangeException);
+    EXPECT_THROW(loose.Destroy(), ecs::EntityIsNotEnabledException);
+    EXPECT_EQ(loose.ToString(), "Entity_0()");
+}
