@@ -13,7 +13,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "ecs/OrderedMap.h"
+#include "core/utils/OrderedMap.h"
 #include "ecs/ValueTypes.h"
 
 // One parsed script call (core/script); components only hold them.

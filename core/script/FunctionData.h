@@ -6,13 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include "core/script/ScriptMap.h"
+#include "core/utils/OrderedMap.h"
 #include "core/script/ScriptValue.h"
 
 // Report "currencies": currency id to the summed amounts added, in the order first granted.
-using ScriptCurrencyReport = ScriptMap<std::string, double>;
+using ScriptCurrencyReport = OrderedMap<std::string, double>;
 // Report "infinite_currencies": currency id to the summed seconds of unlimited use.
-using ScriptInfiniteCurrencyReport = ScriptMap<std::string, float>;
+using ScriptInfiniteCurrencyReport = OrderedMap<std::string, float>;
 
 class FunctionData {
 public:

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "core/script/AbstractOrvelScriptFunction.h"
-#include "core/script/ScriptMap.h"
+#include "core/utils/OrderedMap.h"
 
 class WeightedRandomOrvelScriptFunction : public AbstractOrvelScriptFunction {
 public:
     // Key to weight, in the order the call body lists them.
-    ScriptMap<std::string, float> elements;
+    OrderedMap<std::string, float> elements;
 
     ScriptValue Execute(FunctionData* functionData) override;
     // Every key, in map order.

@@ -74,7 +74,7 @@ COMPONENT_INCLUDES = """#include <memory>
 #include <vector>
 
 #include "ecs/FieldTypes.h"
-#include "ecs/OrderedMap.h"
+#include "core/utils/OrderedMap.h"
 #include "ecs/ValueTypes.h"
 #include "ecs/gen/ContextAttributes.gen.h"
 #include <nlohmann/json_fwd.hpp>

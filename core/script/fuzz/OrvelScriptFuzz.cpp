@@ -22,7 +22,7 @@ public:
     OrvelScriptProperty<float> f;
     OrvelScriptProperty<double> d;
     OrvelScriptProperty<std::string> s;
-    ScriptMap<std::string, float> weights;
+    OrderedMap<std::string, float> weights;
     std::vector<int> list;
 
     ScriptValue Execute(FunctionData* data) override {

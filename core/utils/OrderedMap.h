@@ -1,6 +1,7 @@
 #pragma once
-// A map that keeps its entries in insertion order, for component fields whose iteration order
-// matters (weighted picks, timers, saved JSON). Meant for small maps: lookups scan the entries.
+// A map that keeps its entries in insertion order, for values whose iteration order
+// matters (weighted picks, per-currency reports, timers, saved JSON). Meant for small maps:
+// lookups scan the entries.
 // Keys must not be changed through an iterator.
 #include <algorithm>
 #include <cstddef>
