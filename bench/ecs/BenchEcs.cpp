@@ -38,12 +38,16 @@ const std::vector<const ecs::ComponentType*>& Types() {
     return types;
 }
 
-// Accessors as the generated entity classes write them.
+// Accessors as the generated entity classes write them: a constant index and the index's own
+// class, so the class check is left out; the checked forms are there to measure what it costs.
 class BenchEntity : public ecs::Entity {
 public:
-    PositionComponent* position() const { return GetComponent<PositionComponent>(kPosition); }
-    VelocityComponent* velocity() const { return GetComponent<VelocityComponent>(kVelocity); }
-    MassComponent* mass() const { return GetComponent<MassComponent>(kMass); }
+    PositionComponent* position() const { return GetComponentUnchecked<PositionComponent>(kPosition); }
+    VelocityComponent* velocity() const { return GetComponentUnchecked<VelocityComponent>(kVelocity); }
+    MassComponent* mass() const { return GetComponentUnchecked<MassComponent>(kMass); }
+    PositionComponent* checkedPosition() const { return GetComponent<PositionComponent>(kPosition); }
+    VelocityComponent* checkedVelocity() const { return GetComponent<VelocityComponent>(kVelocity); }
+    MassComponent* checkedMass() const { return GetComponent<MassComponent>(kMass); }
     void AddPosition(float x, float y) {
         auto* c = CreateComponent<PositionComponent>(kPosition);
         c->x = x;
@@ -150,8 +154,8 @@ void BM_AddReplaceRemove(benchmark::State& state) {
 }
 BENCHMARK(BM_AddReplaceRemove)->Apply(Sizes);
 
-// Entities holding position, velocity and mass; half of them also health, made interleaved so
-// the group's order is not the creation order of the component instances.
+// Entities holding position, velocity and mass, each entity's three instances made one after
+// the other (as a spawner does), like the rows of the plain loop below.
 struct IterationWorld {
     std::unique_ptr<ecs::Context<BenchEntity>> ctx = MakeContext();
     explicit IterationWorld(std::size_t n) {
@@ -164,29 +168,35 @@ struct IterationWorld {
     }
 };
 
-void BM_IterateGroup(benchmark::State& state) {
+// The group loop over 1, 2 or 3 components; `Checked` reads them through the class-checked
+// typed access instead of the generated accessors' form.
+template <bool Checked>
+void IterateGroup(benchmark::State& state) {
     const auto n = static_cast<std::size_t>(state.range(0));
     const int components = static_cast<int>(state.range(1));
     IterationWorld world(n);
     auto& group = components == 1   ? world.ctx->GetGroup(M(kPosition))
                   : components == 2 ? world.ctx->GetGroup(ecs::AllOf(M(kPosition), M(kVelocity)))
                                     : world.ctx->GetGroup(ecs::AllOf(M(kPosition), M(kVelocity), M(kMass)));
+    auto position = [](const BenchEntity* e) { return Checked ? e->checkedPosition() : e->position(); };
+    auto velocity = [](const BenchEntity* e) { return Checked ? e->checkedVelocity() : e->velocity(); };
+    auto mass = [](const BenchEntity* e) { return Checked ? e->checkedMass() : e->mass(); };
     float sum = 0;
     for (auto _ : state) {
         if (components == 1) {
-            for (BenchEntity* e : group) sum += e->position()->x;
+            for (BenchEntity* e : group) sum += position(e)->x;
         } else if (components == 2) {
             for (BenchEntity* e : group) {
-                PositionComponent* p = e->position();
-                const VelocityComponent* v = e->velocity();
+                PositionComponent* p = position(e);
+                const VelocityComponent* v = velocity(e);
                 p->x += v->x;
                 p->y += v->y;
             }
         } else {
             for (BenchEntity* e : group) {
-                PositionComponent* p = e->position();
-                const VelocityComponent* v = e->velocity();
-                const float m = e->mass()->value;
+                PositionComponent* p = position(e);
+                const VelocityComponent* v = velocity(e);
+                const float m = mass(e)->value;
                 p->x += v->x * m;
                 p->y += v->y * m;
             }
@@ -196,7 +206,14 @@ void BM_IterateGroup(benchmark::State& state) {
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
 }
+
+void BM_IterateGroup(benchmark::State& state) { IterateGroup<false>(state); }
+void BM_IterateGroupChecked(benchmark::State& state) { IterateGroup<true>(state); }
 BENCHMARK(BM_IterateGroup)
+    ->ArgsProduct({{10'000, 1'000'000}, {1, 2, 3}})
+    ->ArgNames({"n", "components"})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IterateGroupChecked)
     ->ArgsProduct({{10'000, 1'000'000}, {1, 2, 3}})
     ->ArgNames({"n", "components"})
     ->Unit(benchmark::kMicrosecond);

@@ -42,8 +42,10 @@ public:
         for (std::size_t i = 0; i < groups_.size(); ++i) {
             GroupType& g = *groups_[i];
             const GroupEvent ev = events_[i];
-            if (ev == GroupEvent::Added || ev == GroupEvent::AddedOrRemoved) g.OnEntityAdded.Add(Listener());
-            if (ev == GroupEvent::Removed || ev == GroupEvent::AddedOrRemoved) g.OnEntityRemoved.Add(Listener());
+            if (ev == GroupEvent::Added || ev == GroupEvent::AddedOrRemoved)
+                g.OnEntityAdded.template AddMember<&Collector::Collect>(this);
+            if (ev == GroupEvent::Removed || ev == GroupEvent::AddedOrRemoved)
+                g.OnEntityRemoved.template AddMember<&Collector::Collect>(this);
         }
     }
 
@@ -65,9 +67,7 @@ public:
     // Releases every gathered entity and empties the set.
     void ClearCollectedEntities() {
         if (entities_.empty()) return;
-        buffer_.clear();
-        entities_.CopyTo(buffer_);
-        entities_.Clear();
+        entities_.TakeAll(buffer_);  // the list keeps the buffer's storage for the next frame
         for (TEntity* e : buffer_) e->Release(this);
         buffer_.clear();
     }

@@ -128,8 +128,13 @@ private:
 
     template <class F>
     void ForEachGroup(const std::vector<GroupType*>& list, F&& f);
+    // The destroy path, without a virtual call per component.
+    void RemoveComponentsOf(TEntity& entity);
+    void RemoveComponentOf(TEntity& entity, int index);
+    void ReleaseByContext(TEntity& entity);
     // Component slots of a new entity object, carved from slabs so neighbours sit together.
     IComponent** NewSlots();
+    void MakeSpares();
 
     int totalComponents_;
     int startCreationIndex_;
@@ -146,6 +151,14 @@ private:
     static constexpr std::size_t kEntitiesPerSlab = 256;
     detail::EntityList<TEntity> entities_;
     std::vector<TEntity*> reusable_;
+    // Entity objects made ahead with their counters, not yet part of the context.
+    struct Spare {
+        std::unique_ptr<TEntity> entity;
+        std::unique_ptr<IEntityRefCounter> counter;
+    };
+    std::vector<Spare> spares_;
+    std::size_t spareNext_ = 0;
+    static constexpr std::size_t kMaxSpares = 64;
 
     std::unordered_map<MatcherType, std::unique_ptr<GroupType>, MatcherHash<TEntity>> groups_;
     std::vector<std::vector<GroupType*>> groupsForIndex_;
@@ -211,14 +224,12 @@ TEntity* Context<TEntity>::CreateEntity() {
         entity = reusable_.back();
         reusable_.pop_back();
     } else {
-        std::unique_ptr<TEntity> made = entityFactory_();
-        if (!made) throw ContextInfoException(info_.name, "the entity factory made no entity");
-        entity = made.get();
+        if (spareNext_ == spares_.size()) MakeSpares();
+        Spare& spare = spares_[spareNext_++];
+        entity = spare.entity.get();
         const auto slot = static_cast<std::uint32_t>(allEntities_.size());
-        auto counter = refCounterFactory_(*entity);
-        if (!counter) throw ContextInfoException(info_.name, "the entity-reference factory made no counter");
-        entity->InitializeInContext(slot, totalComponents_, NewSlots(), shared_.get(), std::move(counter));
-        allEntities_.push_back(std::move(made));
+        entity->InitializeInContext(slot, totalComponents_, NewSlots(), shared_.get(), std::move(spare.counter));
+        allEntities_.push_back(std::move(spare.entity));
     }
     entity->Reactivate(creationIndex_++);
     entity->Retain(this);
@@ -226,6 +237,28 @@ TEntity* Context<TEntity>::CreateEntity() {
     if (!groupsMatchingEmpty_.empty())
         ForEachGroup(groupsMatchingEmpty_, [&](GroupType& g) { g.HandleEntity(*entity, -1, nullptr); });
     return entity;
+}
+
+template <class TEntity>
+void Context<TEntity>::MakeSpares() {
+    // Entity objects are made in runs (1, 1, 2, 4, ... up to kMaxSpares at a time) so that they
+    // lie together in memory rather than between the component instances made in between;
+    // a loop over a group then reads fewer cache lines.
+    spares_.clear();
+    spareNext_ = 0;
+    const std::size_t run = std::clamp<std::size_t>(allEntities_.size(), 1, kMaxSpares);
+    for (std::size_t i = 0; i < run; ++i) {
+        try {
+            std::unique_ptr<TEntity> made = entityFactory_();
+            if (!made) throw ContextInfoException(info_.name, "the entity factory made no entity");
+            auto counter = refCounterFactory_(*made);
+            if (!counter) throw ContextInfoException(info_.name, "the entity-reference factory made no counter");
+            spares_.push_back(Spare{std::move(made), std::move(counter)});
+        } catch (...) {
+            if (spares_.empty()) throw;  // the request that needs an object fails
+            return;  // a later request meets the failure again when it needs the object
+        }
+    }
 }
 
 template <class TEntity>
@@ -363,14 +396,62 @@ void Context<TEntity>::OnDestroyEntity(Entity& entity) {
     entities_.Remove(typed);
     // The context lets go of the entity whatever an observer throws meanwhile.
     try {
-        typed.InternalDestroy();
+        typed.enabled_ = false;
+        RemoveComponentsOf(typed);
         if (!groupsMatchingEmpty_.empty())
             ForEachGroup(groupsMatchingEmpty_, [&](GroupType& g) { g.HandleEntity(typed, -1, nullptr); });
     } catch (...) {
-        typed.Release(this);
+        ReleaseByContext(typed);
         throw;
     }
-    typed.Release(this);
+    ReleaseByContext(typed);
+}
+
+template <class TEntity>
+void Context<TEntity>::RemoveComponentsOf(TEntity& entity) {
+    // Every component goes, even when a listener throws; the first exception follows.
+    for (int index = 0; index < totalComponents_ && entity.componentCount_ > 0; ++index) {
+        if (entity.components_[static_cast<std::size_t>(index)] == nullptr) continue;
+        try {
+            RemoveComponentOf(entity, index);
+        } catch (...) {
+            for (int rest = index + 1; rest < totalComponents_ && entity.componentCount_ > 0; ++rest) {
+                if (entity.components_[static_cast<std::size_t>(rest)] == nullptr) continue;
+                try {
+                    RemoveComponentOf(entity, rest);
+                } catch (...) {  // the first exception is the one reported
+                }
+            }
+            throw;
+        }
+    }
+}
+
+template <class TEntity>
+void Context<TEntity>::RemoveComponentOf(TEntity& entity, int index) {
+    // What Entity::RemoveComponent does after its checks, with the groups told directly.
+    const auto i = static_cast<std::size_t>(index);
+    IComponent* previous = entity.components_[i];
+    entity.components_[i] = nullptr;
+    --entity.componentCount_;
+    ComponentPool& pool = shared_->pools[i];
+    try {
+        ForEachGroup(groupsForIndex_[i], [&](GroupType& g) { g.HandleEntity(entity, index, previous); });
+    } catch (...) {
+        pool.PushUnchecked(previous);
+        throw;
+    }
+    pool.PushUnchecked(previous);
+}
+
+template <class TEntity>
+void Context<TEntity>::ReleaseByContext(TEntity& entity) {
+    if (entity.tracked_) [[likely]] {
+        entity.tracking_.counter.Release(this);
+        if (entity.tracking_.counter.retainCount() == 0) Context::OnEntityReleased(entity);
+    } else {
+        entity.Release(this);
+    }
 }
 
 template <class TEntity>

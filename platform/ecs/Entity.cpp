@@ -1,5 +1,7 @@
 #include "platform/ecs/Entity.h"
 
+#include <new>
+
 #include <fmt/format.h>
 
 #include "platform/ecs/Exceptions.h"
@@ -13,7 +15,9 @@ const ContextInfo& EmptyInfo() {
 }
 }  // namespace
 
-Entity::~Entity() = default;
+Entity::~Entity() {
+    if (tracked_) tracking_.counter.~OwnerTrackingRefCounter();
+}
 
 void Entity::InitializeInContext(std::uint32_t slot, int totalComponents, IComponent** slots,
                                  detail::ContextShared* shared, std::unique_ptr<IEntityRefCounter> refCounter) {
@@ -21,14 +25,14 @@ void Entity::InitializeInContext(std::uint32_t slot, int totalComponents, ICompo
     totalComponents_ = totalComponents;
     components_ = slots;
     shared_ = shared;
-    refCounter_ = std::move(refCounter);
-    ownerTracking_ = dynamic_cast<OwnerTrackingRefCounter*>(refCounter_.get());
-}
-
-void Entity::Reactivate(int creationIndex) {
-    creationIndex_ = creationIndex;
-    enabled_ = true;
-    reusable_ = false;
+    // The standard counter lives inside the entity, beside what component changes touch; a
+    // counter of another class is kept as given.
+    if (refCounter != nullptr && typeid(*refCounter) == typeid(OwnerTrackingRefCounter)) {
+        new (&tracking_.counter) OwnerTrackingRefCounter(*this);
+        tracked_ = true;
+    } else {
+        refCounter_ = std::move(refCounter);
+    }
 }
 
 const ContextInfo& Entity::contextInfo() const { return shared_ ? *shared_->info : EmptyInfo(); }
@@ -57,46 +61,41 @@ void Entity::ThrowTypedAccessMismatch(int index, const std::type_info& requested
     throw ComponentTypeMismatchException(index, ComponentName(index), expected->name(), requested.name());
 }
 
-void Entity::AddComponent(int index, IComponent* component) {
+bool Entity::SameTypeSlow(const std::type_info& a, const std::type_info* b) { return a == *b; }
+
+void Entity::CheckAdd(int index, IComponent* component) {
     try {
         CheckIndex(index);
         if (component == nullptr) throw NullComponentException("add", index, ComponentName(index), ToString());
-        const auto i = static_cast<std::size_t>(index);
-        if (!detail::SameType(typeid(*component), shared_->typeInfos[i]))
-            throw ComponentTypeMismatchException(index, ComponentName(index), shared_->typeInfos[i]->name(),
+        if (!IsIndexType(index, typeid(*component)))
+            throw ComponentTypeMismatchException(index, ComponentName(index),
+                                                 shared_->typeInfos[static_cast<std::size_t>(index)]->name(),
                                                  typeid(*component).name());
         if (!enabled_) throw EntityIsNotEnabledException("add", ComponentName(index), ToString());
-        if (components_[i] != nullptr) throw EntityAlreadyHasComponentException(index, ComponentName(index), ToString());
+        if (components_[static_cast<std::size_t>(index)] != nullptr)
+            throw EntityAlreadyHasComponentException(index, ComponentName(index), ToString());
     } catch (...) {
         Discard(component);
         throw;
     }
-    components_[static_cast<std::size_t>(index)] = component;
-    ++componentCount_;
-    shared_->observer->OnComponentAdded(*this, index, component);
 }
 
-void Entity::ReplaceComponent(int index, IComponent* component) {
-    const auto i = static_cast<std::size_t>(index);
+void Entity::CheckReplace(int index, IComponent* component) {
     try {
         CheckIndex(index);
-        if (component != nullptr && !detail::SameType(typeid(*component), shared_->typeInfos[i]))
-            throw ComponentTypeMismatchException(index, ComponentName(index), shared_->typeInfos[i]->name(),
+        if (component != nullptr && !IsIndexType(index, typeid(*component)))
+            throw ComponentTypeMismatchException(index, ComponentName(index),
+                                                 shared_->typeInfos[static_cast<std::size_t>(index)]->name(),
                                                  typeid(*component).name());
         if (!enabled_) throw EntityIsNotEnabledException("replace", ComponentName(index), ToString());
     } catch (...) {
         Discard(component);
         throw;
     }
-    IComponent* previous = components_[i];
-    if (previous == nullptr) {
-        if (component != nullptr) AddComponent(index, component);
-        return;
-    }
-    if (component == nullptr) {
-        RemoveComponentUnchecked(index);
-        return;
-    }
+}
+
+void Entity::ReplaceExisting(std::size_t i, IComponent* previous, IComponent* component) {
+    const int index = static_cast<int>(i);
     if (component == previous) {
         shared_->observer->OnComponentReplaced(*this, index, previous, previous);
         return;
@@ -111,11 +110,10 @@ void Entity::ReplaceComponent(int index, IComponent* component) {
     shared_->pools[i].PushUnchecked(previous);
 }
 
-void Entity::RemoveComponent(int index) {
+void Entity::ThrowRemoveFailure(int index) const {
     CheckIndex(index);
     if (!enabled_) throw EntityIsNotEnabledException("remove", ComponentName(index), ToString());
-    if (components_[static_cast<std::size_t>(index)] == nullptr) ThrowDoesNotHave("remove", index);
-    RemoveComponentUnchecked(index);
+    ThrowDoesNotHave("remove", index);
 }
 
 void Entity::RemoveComponentUnchecked(int index) {
@@ -154,11 +152,6 @@ void Entity::InternalDestroyComponents() {
             throw;
         }
     }
-}
-
-void Entity::InternalDestroy() {
-    enabled_ = false;
-    InternalDestroyComponents();
 }
 
 void Entity::DisposeAll(std::vector<IComponent*>& out) {
@@ -218,10 +211,7 @@ void Entity::SetFlag(int index, bool value, IComponent* sharedInstance) {
     AddComponent(index, instance != nullptr ? instance : sharedInstance);
 }
 
-void Entity::Destroy() {
-    if (!enabled_) throw EntityIsNotEnabledException("destroy", "", ToString());
-    shared_->observer->OnDestroyEntity(*this);
-}
+void Entity::ThrowDestroyDisabled() const { throw EntityIsNotEnabledException("destroy", "", ToString()); }
 
 std::string Entity::ToString() const {
     std::string s = fmt::format("Entity_{}(", creationIndex_);
@@ -249,8 +239,14 @@ void Entity::ReleaseSlow(const void* owner) {
     if (refCounter_->retainCount() == 0) shared_->observer->OnEntityReleased(*this);
 }
 
-int Entity::retainCount() const { return refCounter_ ? refCounter_->retainCount() : 0; }
+int Entity::retainCount() const {
+    const IEntityRefCounter* counter = refCounter();
+    return counter ? counter->retainCount() : 0;
+}
 
-bool Entity::IsRetainedBy(const void* owner) const { return refCounter_ && refCounter_->IsRetainedBy(owner); }
+bool Entity::IsRetainedBy(const void* owner) const {
+    const IEntityRefCounter* counter = refCounter();
+    return counter && counter->IsRetainedBy(owner);
+}
 
 }  // namespace ecs

@@ -72,8 +72,14 @@ public:
     // The instance at `index`; EntityDoesNotHaveComponentException when there is none (also on
     // a destroyed entity).
     IComponent* GetComponent(int index) const;
+    // The same, checking that T is the class registered for `index` (ComponentTypeMismatchException).
     template <class T>
     T* GetComponent(int index) const;
+    // The same without the class check, for callers that guarantee T is the class of `index`
+    // (the generated accessors, which pass their own constant index and component class). The
+    // index range and the presence of the component are still checked.
+    template <class T>
+    T* GetComponentUnchecked(int index) const;
     bool HasComponent(int index) const;
     bool HasComponents(const std::vector<int>& indices) const;    // all of them (true for none)
     bool HasAnyComponent(const std::vector<int>& indices) const;  // at least one of them
@@ -112,7 +118,9 @@ public:
     void Release(const void* owner);
     int retainCount() const;
     bool IsRetainedBy(const void* owner) const;
-    const IEntityRefCounter* refCounter() const { return refCounter_.get(); }
+    const IEntityRefCounter* refCounter() const {
+        return tracked_ ? static_cast<const IEntityRefCounter*>(&tracking_.counter) : refCounter_.get();
+    }
 
     // Stable number of this entity object within its context (0, 1, 2, ... in order of making);
     // groups and collectors index their positions by it.
@@ -127,43 +135,67 @@ private:
     void InitializeInContext(std::uint32_t slot, int totalComponents, IComponent** slots, detail::ContextShared* shared,
                              std::unique_ptr<IEntityRefCounter> refCounter);
     void Reactivate(int creationIndex);
-    void InternalDestroy();
     void InternalDestroyComponents();
     void RemoveComponentUnchecked(int index);
     void DisposeAll(std::vector<IComponent*>& out);
 
+    [[gnu::always_inline]] bool IndexInRange(int index) const {
+        return static_cast<unsigned>(index) < static_cast<unsigned>(totalComponents_);
+    }
     void CheckIndex(int index) const;
+    // Whether `type` is the class registered for the in-range `index`: a pointer compare, with the
+    // full type_info compare out of line for the rare case of duplicate type_info objects.
+    [[gnu::always_inline]] bool IsIndexType(int index, const std::type_info& type) const {
+        const std::type_info* expected = shared_->typeInfos[static_cast<std::size_t>(index)];
+        return &type == expected || SameTypeSlow(type, expected);
+    }
+    static bool SameTypeSlow(const std::type_info& a, const std::type_info* b);
     void RetainSlow(const void* owner);
     void ReleaseSlow(const void* owner);
-    [[noreturn, gnu::cold]] void ThrowIndexOutOfRange(int index) const;
-    IComponent* CreateNewComponent(int index);
+    // Slow paths of the component operations: each throws the error of the first failed check,
+    // in the order the operation documents, discarding `component` first; it returns when every
+    // check passes after all.
+    [[gnu::cold, gnu::noinline]] void CheckAdd(int index, IComponent* component);
+    [[gnu::cold, gnu::noinline]] void CheckReplace(int index, IComponent* component);
+    [[noreturn, gnu::cold, gnu::noinline]] void ThrowRemoveFailure(int index) const;
+    [[noreturn, gnu::cold, gnu::noinline]] void ThrowDestroyDisabled() const;
+    [[noreturn, gnu::cold, gnu::noinline]] void ThrowIndexOutOfRange(int index) const;
+    [[gnu::noinline]] IComponent* CreateNewComponent(int index);
     void Discard(IComponent* component);
-    [[noreturn, gnu::cold]] void ThrowDoesNotHave(const char* operation, int index) const;
-    [[noreturn, gnu::cold]] void ThrowTypedAccessMismatch(int index, const std::type_info& requested) const;
+    void ReplaceExisting(std::size_t i, IComponent* previous, IComponent* component);
+    [[noreturn, gnu::cold, gnu::noinline]] void ThrowDoesNotHave(const char* operation, int index) const;
+    [[noreturn, gnu::cold, gnu::noinline]] void ThrowTypedAccessMismatch(int index,
+                                                                         const std::type_info& requested) const;
 
+    // Hot fields first: typed access reads the first two, component changes the first line.
     IComponent** components_ = nullptr;  // totalComponents_ slots in the context's slab storage
     int totalComponents_ = 0;
     int componentCount_ = 0;
-    int creationIndex_ = 0;
+    detail::ContextShared* shared_ = nullptr;
     bool enabled_ = false;
     bool reusable_ = false;  // on the context's reusable stack
+    bool tracked_ = false;   // counts with tracking_ (the standard counter, kept in the entity)
     std::uint32_t slot_ = 0;
-    detail::ContextShared* shared_ = nullptr;
-    std::unique_ptr<IEntityRefCounter> refCounter_;
-    OwnerTrackingRefCounter* ownerTracking_ = nullptr;  // refCounter_ when it is the standard one
+    int creationIndex_ = 0;
+    std::unique_ptr<IEntityRefCounter> refCounter_;  // any other counter
+    union TrackingSlot {
+        TrackingSlot() {}
+        ~TrackingSlot() {}
+        OwnerTrackingRefCounter counter;
+    } tracking_;
 };
 
-inline void Entity::CheckIndex(int index) const {
-    if (static_cast<unsigned>(index) >= static_cast<unsigned>(totalComponents_)) [[unlikely]]
+[[gnu::always_inline]] inline void Entity::CheckIndex(int index) const {
+    if (!IndexInRange(index)) [[unlikely]]
         ThrowIndexOutOfRange(index);
 }
 
-inline bool Entity::HasComponent(int index) const {
+[[gnu::always_inline]] inline bool Entity::HasComponent(int index) const {
     CheckIndex(index);
     return components_[static_cast<std::size_t>(index)] != nullptr;
 }
 
-inline IComponent* Entity::GetComponent(int index) const {
+[[gnu::always_inline]] inline IComponent* Entity::GetComponent(int index) const {
     CheckIndex(index);
     IComponent* c = components_[static_cast<std::size_t>(index)];
     if (c == nullptr) [[unlikely]]
@@ -171,42 +203,91 @@ inline IComponent* Entity::GetComponent(int index) const {
     return c;
 }
 
-inline IComponent* Entity::CreateComponent(int index) {
+[[gnu::always_inline]] inline IComponent* Entity::CreateComponent(int index) {
     CheckIndex(index);
     if (IComponent* pooled = shared_->pools[static_cast<std::size_t>(index)].Pop()) return pooled;
     return CreateNewComponent(index);
 }
 
+inline void Entity::AddComponent(int index, IComponent* component) {
+    // One combined test on the hot path; the cold path sorts out which check failed.
+    if (!IndexInRange(index) || component == nullptr || !enabled_ ||
+        components_[static_cast<std::size_t>(index)] != nullptr || !IsIndexType(index, typeid(*component))) [[unlikely]]
+        CheckAdd(index, component);
+    components_[static_cast<std::size_t>(index)] = component;
+    ++componentCount_;
+    shared_->observer->OnComponentAdded(*this, index, component);
+}
+
+inline void Entity::ReplaceComponent(int index, IComponent* component) {
+    if (!IndexInRange(index) || !enabled_ || (component != nullptr && !IsIndexType(index, typeid(*component))))
+        [[unlikely]]
+        CheckReplace(index, component);
+    const auto i = static_cast<std::size_t>(index);
+    IComponent* previous = components_[i];
+    if (previous != nullptr && component != nullptr) [[likely]] {
+        ReplaceExisting(i, previous, component);
+    } else if (previous == nullptr) {
+        if (component != nullptr) AddComponent(index, component);
+    } else {
+        RemoveComponentUnchecked(index);
+    }
+}
+
+inline void Entity::RemoveComponent(int index) {
+    if (!IndexInRange(index) || !enabled_ || components_[static_cast<std::size_t>(index)] == nullptr) [[unlikely]]
+        ThrowRemoveFailure(index);
+    RemoveComponentUnchecked(index);
+}
+
+inline void Entity::Destroy() {
+    if (!enabled_) [[unlikely]]
+        ThrowDestroyDisabled();
+    shared_->observer->OnDestroyEntity(*this);
+}
+
+inline void Entity::Reactivate(int creationIndex) {
+    creationIndex_ = creationIndex;
+    enabled_ = true;
+    reusable_ = false;
+}
+
 inline void Entity::Retain(const void* owner) {
-    if (ownerTracking_ != nullptr) [[likely]]
-        ownerTracking_->Retain(owner);
+    if (tracked_) [[likely]]
+        tracking_.counter.Retain(owner);
     else
         RetainSlow(owner);
 }
 
 inline void Entity::Release(const void* owner) {
-    if (ownerTracking_ != nullptr) [[likely]] {
-        ownerTracking_->Release(owner);
-        if (ownerTracking_->retainCount() == 0) shared_->observer->OnEntityReleased(*this);
+    if (tracked_) [[likely]] {
+        tracking_.counter.Release(owner);
+        if (tracking_.counter.retainCount() == 0) shared_->observer->OnEntityReleased(*this);
     } else {
         ReleaseSlow(owner);
     }
 }
 
 template <class T>
-T* Entity::GetComponent(int index) const {
+[[gnu::always_inline]] inline T* Entity::GetComponent(int index) const {
     IComponent* c = GetComponent(index);
-    if (!detail::SameType(typeid(T), shared_->typeInfos[static_cast<std::size_t>(index)])) [[unlikely]]
+    if (!IsIndexType(index, typeid(T))) [[unlikely]]
         ThrowTypedAccessMismatch(index, typeid(T));
     return static_cast<T*>(c);
 }
 
 template <class T>
-T* Entity::CreateComponent(int index) {
+[[gnu::always_inline]] inline T* Entity::GetComponentUnchecked(int index) const {
+    return static_cast<T*>(GetComponent(index));
+}
+
+template <class T>
+[[gnu::always_inline]] inline T* Entity::CreateComponent(int index) {
     CheckIndex(index);
-    if (!detail::SameType(typeid(T), shared_->typeInfos[static_cast<std::size_t>(index)]))
+    if (!IsIndexType(index, typeid(T))) [[unlikely]]
         ThrowTypedAccessMismatch(index, typeid(T));
-    return static_cast<T*>(CreateComponent(index));
+    if (IComponent* pooled = shared_->pools[static_cast<std::size_t>(index)].Pop()) return static_cast<T*>(pooled);
+    return static_cast<T*>(CreateNewComponent(index));
 }
 
 }  // namespace ecs

@@ -95,9 +95,8 @@ public:
             throw;
         }
         active_ = true;
-        group_->OnEntityAdded.Add(GroupType::ChangeSignal::Listener::template Bind<&AbstractEntityIndex::OnAdded>(this));
-        group_->OnEntityRemoved.Add(
-            GroupType::ChangeSignal::Listener::template Bind<&AbstractEntityIndex::OnRemoved>(this));
+        group_->OnEntityAdded.template AddMember<&AbstractEntityIndex::OnAdded>(this);
+        group_->OnEntityRemoved.template AddMember<&AbstractEntityIndex::OnRemoved>(this);
     }
 
     void Deactivate() override {

@@ -2,7 +2,9 @@
 // Framework internals: an insertion-ordered list of entities with O(1) add, remove and contains.
 // Positions are indexed by the entity object's slot number (a dense array, no hashing). Removal
 // leaves a hole that iteration skips; holes are squeezed out only when no iterator is alive, so
-// removing during a loop is safe, and entities added during a loop are visited by it.
+// removing during a loop is safe, and entities added during a loop are visited by it. Holes at
+// the front (first in, first out, as when everything is destroyed in creation order) cost
+// nothing: the list starts past them and squeezes them out only when it would otherwise grow.
 #include <cstddef>
 #include <algorithm>
 #include <cstdint>
@@ -55,9 +57,11 @@ public:
         bool operator==(std::default_sentinel_t) const { return list_ == nullptr || pos_ >= list_->items_.size(); }
 
     private:
+        // Holes appear only when entities leave during a loop, so the test rarely loops.
         void Skip() {
             const auto& items = list_->items_;
-            while (pos_ < items.size() && items[pos_] == nullptr) ++pos_;
+            while (pos_ < items.size() && items[pos_] == nullptr) [[unlikely]]
+                ++pos_;
         }
         EntityList* list_ = nullptr;
         std::size_t pos_ = 0;
@@ -70,8 +74,12 @@ public:
 
     bool Add(TEntity* e) {
         const std::uint32_t s = e->slotIndex();
-        if (s >= positions_.size()) positions_.resize(static_cast<std::size_t>(s) + 1, kNone);
+        if (s >= positions_.size()) [[unlikely]]
+            GrowPositions(s);
         if (positions_[s] != kNone) return false;
+        // Full and at least half holes: squeeze instead of growing.
+        if (items_.size() == items_.capacity() && items_.size() - live_ >= live_ && iterators_ == 0) [[unlikely]]
+            Compact();
         positions_[s] = static_cast<std::uint32_t>(items_.size());
         items_.push_back(e);
         ++live_;
@@ -81,34 +89,60 @@ public:
     bool Remove(const Entity& e) {
         const std::uint32_t s = e.slotIndex();
         if (s >= positions_.size() || positions_[s] == kNone) return false;
-        items_[positions_[s]] = nullptr;
+        const std::uint32_t p = positions_[s];
+        items_[p] = nullptr;
         positions_[s] = kNone;
         --live_;
-        if (iterators_ == 0) {
-            const std::size_t holes = items_.size() - live_;
-            if (live_ == 0)
+        if (live_ == 0) {
+            if (iterators_ == 0) {
                 items_.clear();  // every position is already cleared
-            else if (holes > live_ && holes >= 32)
-                Compact();
+                head_ = 0;
+            } else {
+                head_ = items_.size();
+            }
+        } else if (p == head_) {
+            while (items_[head_] == nullptr) ++head_;  // a live item follows
+        } else if (iterators_ == 0) {
+            const std::size_t inner = items_.size() - head_ - live_;
+            if (inner > live_ && inner >= 32) Compact();
         }
         return true;
     }
 
     void Clear() {
-        for (TEntity* e : items_)
-            if (e) positions_[e->slotIndex()] = kNone;
-        if (iterators_ == 0)
+        for (std::size_t i = head_; i < items_.size(); ++i)
+            if (TEntity* e = items_[i]) positions_[e->slotIndex()] = kNone;
+        if (iterators_ == 0) {
             items_.clear();
-        else
+            head_ = 0;
+        } else {
             std::fill(items_.begin(), items_.end(), nullptr);
+            head_ = items_.size();
+        }
+        live_ = 0;
+    }
+
+    // Empties the list into `out` (cleared first), in order; no copy when no iterator is alive.
+    void TakeAll(std::vector<TEntity*>& out) {
+        out.clear();
+        if (iterators_ == 0) {
+            out.swap(items_);
+            std::erase(out, nullptr);
+            head_ = 0;
+        } else {
+            CopyTo(out);
+            std::fill(items_.begin(), items_.end(), nullptr);
+            head_ = items_.size();
+        }
+        for (TEntity* e : out) positions_[e->slotIndex()] = kNone;
         live_ = 0;
     }
 
     // Squeezes out holes unless an iterator is alive.
-    void Compact() {
+    [[gnu::noinline]] void Compact() {
         if (iterators_ != 0 || items_.size() == live_) return;
         std::size_t w = 0;
-        for (std::size_t r = 0; r < items_.size(); ++r) {
+        for (std::size_t r = head_ ? head_ + 1 : 0; r < items_.size(); ++r) {
             TEntity* e = items_[r];
             if (e == nullptr) continue;
             items_[w] = e;
@@ -116,36 +150,40 @@ public:
             ++w;
         }
         items_.resize(w);
+        head_ = 0;
     }
 
     std::size_t size() const { return live_; }
     bool empty() const { return live_ == 0; }
 
     Iterator begin() {
-        Compact();
-        return Iterator(this, 0);
+        if (items_.size() - head_ != live_) Compact();  // holes between live items
+        return Iterator(this, head_);
     }
     std::default_sentinel_t end() const { return {}; }
 
     TEntity* First() const {
-        for (TEntity* e : items_)
-            if (e) return e;
+        for (std::size_t i = head_; i < items_.size(); ++i)
+            if (items_[i]) return items_[i];
         return nullptr;
     }
 
     // Appends the entities in order to `out`.
     void CopyTo(std::vector<TEntity*>& out) const {
         out.reserve(out.size() + live_);
-        for (TEntity* e : items_)
-            if (e) out.push_back(e);
+        for (std::size_t i = head_; i < items_.size(); ++i)
+            if (TEntity* e = items_[i]) out.push_back(e);
     }
 
     // Raw slots (holes are nullptr), for loops that must not keep an iterator.
     const std::vector<TEntity*>& raw() const { return items_; }
 
 private:
+    [[gnu::noinline]] void GrowPositions(std::uint32_t s) { positions_.resize(static_cast<std::size_t>(s) + 1, kNone); }
+
     std::vector<TEntity*> items_;
     std::vector<std::uint32_t> positions_;
+    std::size_t head_ = 0;  // items_[0, head_) are all holes
     std::size_t live_ = 0;
     int iterators_ = 0;
 };

@@ -16,7 +16,33 @@ void OwnerTrackingRefCounter::ThrowNotRetained(const void* owner) const {
 }
 
 bool OwnerTrackingRefCounter::IsRetainedBy(const void* owner) const {
-    return std::find(owners_.begin(), owners_.end(), owner) != owners_.end();
+    return std::find(data_, data_ + size_, owner) != data_ + size_;
+}
+
+const std::vector<const void*>& OwnerTrackingRefCounter::owners() const {
+    if (!ownersCopy_) ownersCopy_ = std::make_unique<std::vector<const void*>>();
+    ownersCopy_->assign(data_, data_ + size_);
+    return *ownersCopy_;
+}
+
+void OwnerTrackingRefCounter::Grow() {
+    const std::uint32_t capacity = capacity_ * 2;
+    auto* grown = new const void*[capacity];
+    std::copy(data_, data_ + size_, grown);
+    if (data_ != inline_) delete[] data_;
+    data_ = grown;
+    capacity_ = capacity;
+}
+
+void OwnerTrackingRefCounter::ReleaseInner(const void* owner) {
+    for (std::uint32_t i = size_; i-- > 0;) {
+        if (data_[i] == owner) {
+            std::copy(data_ + i + 1, data_ + size_, data_ + i);
+            --size_;
+            return;
+        }
+    }
+    ThrowNotRetained(owner);
 }
 
 void CountingRefCounter::Retain(const void*) { ++count_; }

@@ -3,6 +3,7 @@
 // its count drops to 0; every holder (context, group, collector, reactive batch, entity index)
 // retains it under its own address as owner.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -24,39 +25,51 @@ public:
 // Tracks who retains the entity: a second retain by the same owner throws
 // EntityIsAlreadyRetainedByOwnerException, a release by a non-owner
 // EntityIsNotRetainedByOwnerException; both name the entity and leave the count unchanged.
+// The first few owners are kept inside the counter, so retaining and releasing allocate nothing.
 class OwnerTrackingRefCounter final : public IEntityRefCounter {
 public:
     explicit OwnerTrackingRefCounter(const Entity& entity) : entity_(entity) {}
+    ~OwnerTrackingRefCounter() override {
+        if (data_ != inline_) delete[] data_;
+    }
+    OwnerTrackingRefCounter(const OwnerTrackingRefCounter&) = delete;
+    OwnerTrackingRefCounter& operator=(const OwnerTrackingRefCounter&) = delete;
+
     void Retain(const void* owner) override {
-        for (const void* o : owners_)
-            if (o == owner) [[unlikely]]
+        for (std::uint32_t i = 0; i < size_; ++i)
+            if (data_[i] == owner) [[unlikely]]
                 ThrowAlreadyRetained(owner);
-        owners_.push_back(owner);
+        if (size_ == capacity_) [[unlikely]]
+            Grow();
+        data_[size_++] = owner;
     }
     void Release(const void* owner) override {
         // Recent owners (groups, batches) usually leave first, so search from the back.
-        if (!owners_.empty() && owners_.back() == owner) [[likely]] {
-            owners_.pop_back();
+        if (size_ != 0 && data_[size_ - 1] == owner) [[likely]] {
+            --size_;
             return;
         }
-        for (std::size_t i = owners_.size(); i-- > 0;) {
-            if (owners_[i] == owner) {
-                owners_.erase(owners_.begin() + static_cast<std::ptrdiff_t>(i));
-                return;
-            }
-        }
-        ThrowNotRetained(owner);
+        ReleaseInner(owner);
     }
-    int retainCount() const override { return static_cast<int>(owners_.size()); }
+    int retainCount() const override { return static_cast<int>(size_); }
     bool IsRetainedBy(const void* owner) const override;
-    const std::vector<const void*>& owners() const { return owners_; }
+    // The owners in retain order: a copy made at the call, valid until the next call.
+    const std::vector<const void*>& owners() const;
 
 private:
+    static constexpr std::uint32_t kInlineOwners = 6;
+
+    void Grow();
+    void ReleaseInner(const void* owner);
     [[noreturn, gnu::cold]] void ThrowAlreadyRetained(const void* owner) const;
     [[noreturn, gnu::cold]] void ThrowNotRetained(const void* owner) const;
 
     const Entity& entity_;
-    std::vector<const void*> owners_;  // few owners per entity: a flat list beats a hash set
+    const void** data_ = inline_;  // inline_ or a heap array of capacity_ owners
+    std::uint32_t size_ = 0;
+    std::uint32_t capacity_ = kInlineOwners;
+    const void* inline_[kInlineOwners] = {};
+    mutable std::unique_ptr<std::vector<const void*>> ownersCopy_;
 };
 
 // Counts only. A release at count 0 still throws EntityIsNotRetainedByOwnerException.

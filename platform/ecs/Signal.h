@@ -22,6 +22,17 @@ public:
 
     void Add(Listener listener) { entries_.push_back(std::make_unique<Entry>(Entry{std::move(listener), true})); }
 
+    // Adds `target->*Method` as a listener that is called directly rather than through the
+    // delegate's std::function; it is the listener Listener::Bind<Method>(target) for Remove and
+    // Contains. For the framework's own listeners (collectors, entity indices), which run on
+    // every change.
+    template <auto Method, class T>
+    void AddMember(T* target) {
+        auto call = [](void* t, Args... args) { (static_cast<T*>(t)->*Method)(args...); };
+        entries_.push_back(
+            std::make_unique<Entry>(Entry{Listener::template Bind<Method>(target), true, call, target}));
+    }
+
     // Removes the first occurrence; nothing when absent.
     void Remove(const Listener& listener) {
         for (std::size_t i = 0; i < entries_.size(); ++i) {
@@ -63,13 +74,13 @@ private:
             Entry* e = entries_[i].get();  // entries are heap nodes: stable while the list grows
             if (!e->active) continue;
             try {
-                e->listener(args...);
+                e->Call(args...);
             } catch (...) {
                 for (std::size_t j = i + 1; j < n; ++j) {
                     Entry* rest = entries_[j].get();
                     if (!rest->active) continue;
                     try {
-                        rest->listener(args...);
+                        rest->Call(args...);
                     } catch (...) {  // the first exception is the one reported
                     }
                 }
@@ -90,6 +101,15 @@ private:
     struct Entry {
         Listener listener;
         bool active;
+        void (*direct)(void*, Args...) = nullptr;  // set by AddMember
+        void* directTarget = nullptr;
+
+        void Call(Args... args) const {
+            if (direct != nullptr)
+                direct(directTarget, args...);
+            else
+                listener(args...);
+        }
     };
     std::vector<std::unique_ptr<Entry>> entries_;
     int depth_ = 0;

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
 
 namespace engine {
 
@@ -17,6 +18,11 @@ namespace {
 fs::path& RootOverride() {
     static fs::path p;
     return p;
+}
+
+int& AsyncLoadFrames() {
+    static int frames = 0;
+    return frames;
 }
 
 // Splits on both separators so that "a\..\b" is caught as well.
@@ -97,6 +103,30 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
     if (in.bad()) return std::nullopt;
     return std::move(text).str();
 }
+
+int ResourceRequest::FramesPassed() const {
+    // Never negative, though the frame counter restarts with a new engine.
+    return std::max(0, Time::frameCount() - startFrame_);
+}
+
+bool ResourceRequest::isDone() const { return FramesPassed() >= frames_; }
+
+float ResourceRequest::progress() const {
+    if (isDone()) return 1.0f;
+    return static_cast<float>(FramesPassed()) / static_cast<float>(frames_);
+}
+
+const std::optional<std::string>& ResourceRequest::text() const {
+    static const std::optional<std::string> none;
+    return isDone() ? text_ : none;
+}
+
+std::shared_ptr<const ResourceRequest> Resources::LoadTextAsync(std::string_view path) {
+    return std::make_shared<const ResourceRequest>(LoadText(path), Time::frameCount(), AsyncLoadFrames());
+}
+
+int Resources::asyncLoadFrames() { return AsyncLoadFrames(); }
+void Resources::asyncLoadFrames(int frames) { AsyncLoadFrames() = std::max(0, frames); }
 
 std::optional<nlohmann::ordered_json> Resources::LoadSettingsJson(std::string_view name) {
     const auto text = LoadText(name);

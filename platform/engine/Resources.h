@@ -7,6 +7,7 @@
 // logged and the result is the same as for a missing resource. A missing resource yields none
 // without a message (callers decide whether to log). Main thread only.
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,27 @@
 #include <nlohmann/json.hpp>
 
 namespace engine {
+
+// An asynchronous text load: the request is done once its frames have passed (at once by
+// default), and its load fraction rises from 0 to 1 meanwhile. The text is there only once done.
+class ResourceRequest {
+public:
+    ResourceRequest(std::optional<std::string> text, int startFrame, int frames)
+        : text_(std::move(text)), startFrame_(startFrame), frames_(frames) {}
+
+    bool isDone() const;
+    // The load fraction: frames passed over frames needed, 1 once done.
+    float progress() const;
+    // The loaded text once done; none before that and for a refused, missing or unreadable path.
+    const std::optional<std::string>& text() const;
+
+private:
+    int FramesPassed() const;
+
+    std::optional<std::string> text_;
+    int startFrame_;
+    int frames_;
+};
 
 class Resources {
 public:
@@ -26,6 +48,12 @@ public:
     static bool Exists(std::string_view path);
     // The whole file as text, or none (refused, missing or unreadable).
     static std::optional<std::string> LoadText(std::string_view path);
+
+    // Starts an asynchronous load of a text resource (refused paths are logged as for LoadText).
+    static std::shared_ptr<const ResourceRequest> LoadTextAsync(std::string_view path);
+    // How many frames an asynchronous load takes: 0 (done at once) unless set; negative counts as 0.
+    static int asyncLoadFrames();
+    static void asyncLoadFrames(int frames);
 
     // A settings asset: a JSON object in the file named `name`. Missing, unreadable, unparsable or
     // not an object: an error naming the asset is logged and the result is none.

@@ -13,7 +13,7 @@ CONTEXT_FILES = ["game", "meta", "config", "quest", "input"]
 EVENT_KINDS = ["self", "any", "removed", "anyRemoved"]
 CLEANUP_KINDS = ["remove", "destroy"]
 INDEX_KINDS = ["primary", "multi"]
-ROW_KEYS = {"class", "index", "contexts", "kind", "fields", "unique", "events", "listens", "cleanup",
+ROW_KEYS = {"class", "index", "contexts", "kind", "fields", "unique", "events", "eventsLast", "listens", "cleanup",
             "entityIndices", "toString", "afterRead", "notes"}
 SHARED_REF_KEYS = {"class", "index", "sharedFrom", "notes"}
 FIELD_KEYS = {"name", "type", "raw", "from"}
@@ -70,6 +70,7 @@ class Component:
                        for f in row.get("fields", [])]
         self.unique = bool(row.get("unique"))
         self.events = row.get("events", [])
+        self.events_last = row.get("eventsLast", False)
         self.listens = row.get("listens")
         self.cleanup = row.get("cleanup")
         self.entity_indices = row.get("entityIndices", [])
@@ -237,6 +238,30 @@ def _check_context(ctx):
     by_name = {c.name: c for c in ctx.components}
     for comp in ctx.components:
         _check_row(ctx, comp, by_name)
+    _check_context_marks(ctx)
+
+
+def _check_context_marks(ctx):
+    """Marks that several rows of one context must agree on: cleanup places and index names."""
+    places = {}
+    for comp in ctx.components:
+        if comp.cleanup is None:
+            continue
+        order = comp.cleanup["order"]
+        if order in places:
+            _fail(comp.where, "cleanup order %d is taken by %s" % (order, places[order].name))
+        places[order] = comp
+    if places and sorted(places) != list(range(1, len(places) + 1)):
+        _fail(ctx.where, "the cleanup orders of %s are not 1 to %d" % (ctx.name, len(places)))
+    indices = {}
+    for comp in ctx.components:
+        for ix in comp.entity_indices:
+            seen = indices.get(ix["name"])
+            if seen is None:
+                indices[ix["name"]] = (comp, ix)
+            elif not (ix.get("custom") and seen[1].get("custom") and ix["kind"] == seen[1]["kind"]):
+                _fail(comp.where, "entity index %s is marked on %s already; only a custom index spans rows"
+                      % (ix["name"], seen[0].name))
 
 
 def _check_row(ctx, comp, by_name):
@@ -286,6 +311,10 @@ def _check_row(ctx, comp, by_name):
         lname = listener_name(comp.name, ev)
         if lname not in by_name or not by_name[lname].is_listener:
             _fail(where, "has the %s event mark, but %s has no listener component %s" % (ev, ctx.name, lname))
+    if not isinstance(comp.events_last, bool):
+        _fail(where, "\"eventsLast\" is true or false")
+    if comp.events_last and not comp.events:
+        _fail(where, "\"eventsLast\" needs event marks")
     if comp.cleanup is not None:
         if not isinstance(comp.cleanup, dict) or comp.cleanup.get("kind") not in CLEANUP_KINDS \
                 or not isinstance(comp.cleanup.get("order"), int):
@@ -293,8 +322,12 @@ def _check_row(ctx, comp, by_name):
     for ix in comp.entity_indices:
         if not isinstance(ix, dict) or not ix.get("name") or ix.get("kind") not in INDEX_KINDS or not ix.get("key"):
             _fail(where, "an entity index needs a name, a kind (%s) and a key" % ", ".join(INDEX_KINDS))
-        if not ix.get("custom") and ix["key"] not in [f.name for f in comp.fields]:
-            _fail(where, "entity index %s is keyed by %s, which is no field of the row" % (ix["name"], ix["key"]))
+        if not ix.get("custom"):
+            key = next((f for f in comp.public_fields if f.name == ix["key"]), None)
+            if key is None:
+                _fail(where, "entity index %s is keyed by %s, which is no field of the row" % (ix["name"], ix["key"]))
+            if key.type.kind != "prim" or key.type.name not in ("int", "string"):
+                _fail(where, "entity index %s is keyed by %s, which is no int or string" % (ix["name"], ix["key"]))
     if comp.to_string is not None:
         for placeholder in re.findall(r"\{(\w+)\}", comp.to_string):
             if placeholder not in [f.name for f in comp.fields]:

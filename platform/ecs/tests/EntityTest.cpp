@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -254,6 +255,69 @@ TEST(Entity, ObjectIsReusedOnlyAfterItsLastOwnerReleasesIt) {
     EXPECT_EQ(reused->retainCount(), 1);  // the context
 }
 
+TEST(Entity, OwnerTrackingHoldsAnyNumberOfOwnersInRetainOrder) {
+    TestContext ctx;
+    TestEntity* e = ctx.CreateEntity();
+    std::vector<int> owners(10);  // more than the counter keeps inline
+    for (int& o : owners) e->Retain(&o);
+    EXPECT_EQ(e->retainCount(), 11);
+    EXPECT_THROW(e->Retain(&owners[0]), ecs::EntityIsAlreadyRetainedByOwnerException);
+    EXPECT_THROW(e->Retain(&owners[9]), ecs::EntityIsAlreadyRetainedByOwnerException);
+
+    for (int i : {4, 0, 9}) e->Release(&owners[static_cast<std::size_t>(i)]);  // middle, first, last
+    EXPECT_THROW(e->Release(&owners[4]), ecs::EntityIsNotRetainedByOwnerException);
+    EXPECT_FALSE(e->IsRetainedBy(&owners[4]));
+    EXPECT_TRUE(e->IsRetainedBy(&owners[5]));
+    const auto* counter = dynamic_cast<const ecs::OwnerTrackingRefCounter*>(e->refCounter());
+    ASSERT_NE(counter, nullptr);
+    const std::vector<const void*> expected{&owners[1], &owners[2], &owners[3], &owners[5],
+                                            &owners[6], &owners[7], &owners[8]};
+    ASSERT_EQ(counter->owners().size(), 8u);  // the context first
+    EXPECT_EQ(std::vector<const void*>(counter->owners().begin() + 1, counter->owners().end()), expected);
+
+    e->Destroy();
+    for (const void* o : expected) {
+        EXPECT_EQ(ctx.reusableEntitiesCount(), 0);
+        e->Release(o);
+    }
+    EXPECT_EQ(ctx.reusableEntitiesCount(), 1);
+    EXPECT_EQ(ctx.CreateEntity(), e);
+    EXPECT_EQ(e->retainCount(), 1);
+}
+
+TEST(Context, FactoriesOtherThanTheStandardOnes) {
+    // An entity factory that runs dry: the request that finds no object fails, the context goes on.
+    int made = 0;
+    ecs::Context<TestEntity> limited(Lookup::TotalComponents, 0, ecs::ContextInfo("Test", componentNames(), componentTypes()),
+                                     ecs::OwnerTrackingRefCounterFactory(), [&made]() -> std::unique_ptr<TestEntity> {
+                                         if (made == 3) return nullptr;
+                                         ++made;
+                                         return std::make_unique<TestEntity>();
+                                     });
+    std::vector<TestEntity*> es;
+    for (int i = 0; i < 3; ++i) es.push_back(limited.CreateEntity());
+    EXPECT_THROW(limited.CreateEntity(), ecs::ContextInfoException);
+    es[1]->Destroy();
+    EXPECT_EQ(limited.CreateEntity(), es[1]);
+    EXPECT_EQ(limited.count(), 3);
+
+    // A counting reference counter: no owner identity, but a release below zero still fails and
+    // the object is reused once the count is back to zero.
+    ecs::Context<TestEntity> counting(Lookup::TotalComponents, 0, ecs::ContextInfo("Test", componentNames(), componentTypes()),
+                                      ecs::CountingRefCounterFactory(), [] { return std::make_unique<TestEntity>(); });
+    TestEntity* e = counting.CreateEntity();
+    int owner = 0;
+    e->Retain(&owner);
+    e->Retain(&owner);
+    EXPECT_EQ(e->retainCount(), 3);
+    EXPECT_TRUE(e->IsRetainedBy(&owner));
+    e->Destroy();
+    e->Release(&owner);
+    e->Release(&owner);
+    EXPECT_THROW(e->Release(&owner), ecs::EntityIsNotRetainedByOwnerException);
+    EXPECT_EQ(counting.CreateEntity(), e);
+}
+
 TEST(Entity, RetainAndReleaseErrorsNameTheEntity) {
     TestContext ctx;
     TestEntity* e = ctx.CreateEntity();
@@ -285,6 +349,10 @@ TEST(Entity, MisuseThatWouldCorruptMemoryIsRefused) {
     EXPECT_THROW(e->AddComponent(Lookup::Health, nullptr), ecs::NullComponentException);
     EXPECT_THROW(e->AddComponent(Lookup::Health, new NameComponent), ecs::ComponentTypeMismatchException);
     EXPECT_THROW(e->GetComponent<NameComponent>(Lookup::Name), ecs::EntityDoesNotHaveComponentException);
+    // The form without the class check still checks the index and the presence.
+    EXPECT_THROW(e->GetComponentUnchecked<NameComponent>(Lookup::Name), ecs::EntityDoesNotHaveComponentException);
+    EXPECT_THROW(e->GetComponentUnchecked<NameComponent>(Lookup::TotalComponents), ecs::ComponentIndexOutOfRangeException);
+    EXPECT_THROW(e->GetComponentUnchecked<NameComponent>(-1), ecs::ComponentIndexOutOfRangeException);
     e->AddHealth(1);
     EXPECT_THROW(e->GetComponent<NameComponent>(Lookup::Health), ecs::ComponentTypeMismatchException);
     NameComponent stray;  // a refused push leaves the instance with the caller

@@ -115,6 +115,44 @@ TEST(Group, LiveIterationSkipsLeaversAndVisitsJoiners) {
     EXPECT_EQ(g.count(), 0);
 }
 
+TEST(Group, FirstInFirstOutChurnKeepsJoinOrder) {
+    // Entities leave from the front while more join at the back, then the group is emptied
+    // inside a loop that goes on to visit entities joining after that.
+    TestContext ctx;
+    auto& g = ctx.GetGroup(M(Lookup::Health));
+    std::vector<TestEntity*> live;
+    std::size_t front = 0;
+    for (int round = 0; round < 300; ++round) {
+        live.push_back(ctx.CreateEntity());
+        live.back()->AddHealth(round);
+        if (round % 3 != 0) live[front++]->RemoveHealth();
+    }
+    const std::vector<TestEntity*> expected(live.begin() + static_cast<std::ptrdiff_t>(front), live.end());
+    EXPECT_EQ(g.GetEntities(), expected);
+    std::vector<TestEntity*> iterated;
+    for (TestEntity* e : g) iterated.push_back(e);
+    EXPECT_EQ(iterated, expected);
+    EXPECT_FALSE(g.ContainsEntity(live[front - 1]));
+    EXPECT_EQ(g.count(), static_cast<int>(expected.size()));
+
+    std::vector<TestEntity*> visited, joiners;
+    for (TestEntity* e : g) {
+        visited.push_back(e);
+        if (joiners.empty()) {
+            for (TestEntity* member : g.GetEntities()) member->RemoveHealth();
+            for (int i = 0; i < 3; ++i) {
+                joiners.push_back(ctx.CreateEntity());
+                joiners.back()->AddHealth(i);
+            }
+        }
+    }
+    EXPECT_EQ(visited, (std::vector<TestEntity*>{expected.front(), joiners[0], joiners[1], joiners[2]}));
+    EXPECT_EQ(g.GetEntities(), joiners);
+    iterated.clear();
+    for (TestEntity* e : g) iterated.push_back(e);
+    EXPECT_EQ(iterated, joiners);
+}
+
 TEST(Group, SingleEntity) {
     TestContext ctx;
     auto& g = ctx.GetGroup(M(Lookup::Health));

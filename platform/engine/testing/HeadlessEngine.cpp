@@ -39,6 +39,7 @@ HeadlessEngine::~HeadlessEngine() {
     Application::ResetToDefaults();
     Screen::ResetToDefaults();
     Resources::root({});
+    Resources::asyncLoadFrames(0);
     Clock::UseSystemClock();
     LocalTimeZone::UseSystemZone();
     Time::Reset();

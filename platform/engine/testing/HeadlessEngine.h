@@ -18,7 +18,8 @@
 // - Random seeded with options.seed.
 // - The log captured (log()); nothing is echoed.
 // - Resources from the project's resources folder, or from a temporary one after
-//   UseTemporaryResources(); WriteResource writes files into it.
+//   UseTemporaryResources(); WriteResource writes files into it. Asynchronous loads finish at once
+//   unless Resources::asyncLoadFrames is set; it is set back afterwards.
 // The engine is torn down before the folder is removed; Restart() replaces it by a new engine on
 // the same data folder, as a relaunch of the app would (no quit is delivered).
 #include <filesystem>

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "platform/engine/Resources.h"
 #include "platform/engine/testing/HeadlessEngine.h"
@@ -74,3 +75,34 @@ TEST(ResourcesTest, SettingsAssetsLoadAsOrderedObjectsOrLogAnError) {
 }
 
 }  // namespace
+
+TEST(ResourcesTest, AsynchronousLoadsFinishAfterTheirFrames) {
+    HeadlessEngine h;
+    h.WriteResource("Data/Index.json", "[]");
+
+    // By default a load is done inside the call.
+    auto atOnce = Resources::LoadTextAsync("Data/Index");
+    EXPECT_TRUE(atOnce->isDone());
+    EXPECT_EQ(atOnce->progress(), 1.0f);
+    EXPECT_EQ(atOnce->text(), "[]");
+
+    Resources::asyncLoadFrames(3);
+    auto slow = Resources::LoadTextAsync("Data/Index");
+    std::vector<float> fractions;
+    while (!slow->isDone()) {
+        EXPECT_FALSE(slow->text().has_value());
+        fractions.push_back(slow->progress());
+        h.Step();
+    }
+    EXPECT_EQ(fractions, (std::vector<float>{0.0f, 1.0f / 3.0f, 2.0f / 3.0f}));
+    EXPECT_EQ(slow->text(), "[]");
+
+    // Missing and refused paths finish the same way, without text.
+    auto missing = Resources::LoadTextAsync("Data/Missing");
+    auto refused = Resources::LoadTextAsync("../Data/Index");
+    h.StepFrames(3);
+    EXPECT_TRUE(missing->isDone() && refused->isDone());
+    EXPECT_FALSE(missing->text().has_value());
+    EXPECT_FALSE(refused->text().has_value());
+    EXPECT_TRUE(h.log().Contains(LogLevel::Error, "\"../Data/Index\""));
+}

@@ -44,6 +44,18 @@ def rename(stem, old, new):
     return change
 
 
+def set_member(stem, cls, member, value):
+    def change(files):
+        row(files[stem], cls)[member] = value
+    return change
+
+
+def add_index(stem, cls, mark):
+    def change(files):
+        row(files[stem], cls).setdefault("entityIndices", []).append(mark)
+    return change
+
+
 def drop_context(cls, context):
     def change(files):
         r = row(files["game"], cls)
@@ -65,6 +77,15 @@ CASES = [
      "equals InputDataComponent when case is ignored"),
     ("a shared row whose contexts miss a referring file", drop_context("UniqueIdComponent", "Quest"),
      "does not list Quest among its contexts"),
+    ("late events on a component without events", set_member("game", "DoubleTappedComponent", "eventsLast", True),
+     "game.json: DoubleTappedComponent: \"eventsLast\" needs event marks"),
+    ("two cleanup systems at one place", set_member("game", "TappedComponent", "cleanup", {"kind": "remove", "order": 2}),
+     "game.json: TappedComponent: cleanup order 2 is taken by DestroyView"),
+    ("one index name on two rows", add_index("game", "GridComponent", {"name": "UniqueId", "kind": "primary", "key": "gridId"}),
+     "game.json: UniqueIdComponent: entity index UniqueId is marked on Grid already"),
+    ("an index keyed by a field that is no int or text",
+     add_index("game", "SceneLoadingComponent", {"name": "Loading", "kind": "multi", "key": "progression"}),
+     "entity index Loading is keyed by progression, which is no int or string"),
 ]
 
 
@@ -81,14 +102,14 @@ class CatalogueChecks(unittest.TestCase):
         self.dir = tempfile.mkdtemp()
         self.addCleanup(shutil.rmtree, self.dir)
 
-    def run_generator(self, files, name):
+    def run_generator(self, files, name, *options):
         cat = os.path.join(self.dir, name, "catalogue")
         out = os.path.join(self.dir, name, "out")
         os.makedirs(cat)
         for stem, data in files.items():
             with open(os.path.join(cat, stem + ".json"), "w", encoding="utf-8") as fh:
                 json.dump(data, fh)
-        result = subprocess.run([sys.executable, GENERATOR, "--catalogue", cat, "--out", out],
+        result = subprocess.run([sys.executable, GENERATOR, *options, "--catalogue", cat, "--out", out],
                                 capture_output=True, text=True)
         return result, out
 
@@ -96,6 +117,11 @@ class CatalogueChecks(unittest.TestCase):
         result, out = self.run_generator(load_catalogues(), "as_is")
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertTrue(os.path.exists(os.path.join(out, "GameApi.gen.h")))
+        result, out = self.run_generator(load_catalogues(), "events", "--events")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(sorted(os.listdir(out)), sorted(
+            subprocess.run([sys.executable, GENERATOR, "--events", "--list", "--catalogue", "."], capture_output=True,
+                           text=True).stdout.strip().split(";")))
 
     def test_a_disagreeing_catalogue_is_refused_with_its_message(self):
         for number, (what, change, message) in enumerate(CASES):

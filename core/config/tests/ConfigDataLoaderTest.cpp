@@ -1,0 +1,198 @@
+// The loading routine: files in index order, progress while a file is still loading, post-load
+// methods, failures reported to the caller, and the shipped data set.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/config/ConfigDataLoader.h"
+#include "core/config/ConfigManager.h"
+#include "core/config/DataService.h"
+#include "core/config/tests/ConfigTestFixture.h"
+#include "core/config/ConfigErrors.h"
+#include "core/script/OrvelScript.h"
+#include "core/script/PrintOrvelScriptFunction.h"
+#include "core/script/RandomNumberOrvelScriptFunction.h"
+#include "core/script/WeightedRandomOrvelScriptFunction.h"
+#include "core/script/currency/AddCurrencyOrvelScriptFunction.h"
+#include "core/script/currency/AddInfiniteCurrencyInfiniteOrvelScriptFunction.h"
+#include "core/services/HostService.h"
+#include "platform/engine/Resources.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+using Report = std::tuple<int, int, float>;
+
+class ConfigDataLoaderTest : public ConfigFixture {
+protected:
+    ConfigDataLoaderTest() : host(std::make_shared<HostService>()), loader(*host) { host->OnInit(); }
+
+    // Starts a load that records its progress reports, completion and failure.
+    void StartLoad(const std::string& folder = ConfigDataLoader::DATA_FOLDER) {
+        loader.LoadCustom(
+            folder, [this](int i, int n, float p) { reports.emplace_back(i, n, p); }, [this] { ++completed; },
+            [this](const std::string& error) { failures.push_back(error); });
+    }
+
+    std::shared_ptr<HostService> host;
+    ConfigDataLoader loader;
+    std::vector<Report> reports;
+    int completed = 0;
+    Strings failures;
+};
+
+TEST_F(ConfigDataLoaderTest, ReportsProgressWhileEachFileIsStillLoading) {
+    harness.WriteResource("Data/Index.json", R"(["A","B","C"])");
+    harness.WriteResource("Data/A.json", R"({"a":{"Info":{"name":"first"}}})");
+    harness.WriteResource("Data/B.json", R"({"b":{"Info":{"name":"second"}},"a":{"RateConfig":{"triggerLevel":4}}})");
+    harness.WriteResource("Data/C.json", R"({"c":{"Info":{"name":"third"}}})");
+    std::vector<std::vector<ConfigEntity*>> fromB;
+    loader.RegisterPostLoadMethod("B", [&](const std::vector<ConfigEntity*>& entities) { fromB.push_back(entities); });
+    loader.RegisterPostLoadMethod("B", [](const std::vector<ConfigEntity*>&) { FAIL() << "a later registration is ignored"; });
+    engine::Resources::asyncLoadFrames(2);
+
+    StartLoad();
+    int frames = 0;
+    while (completed == 0 && frames < 20) {
+        harness.Step();
+        ++frames;
+    }
+
+    EXPECT_EQ(reports, (std::vector<Report>{{0, 3, 0.0f}, {0, 3, 0.5f}, {1, 3, 0.0f}, {1, 3, 0.5f}, {2, 3, 0.0f}, {2, 3, 0.5f}}));
+    EXPECT_EQ(frames, 6);  // no frame passes between a finished file and the next
+    EXPECT_EQ(completed, 1);
+    ASSERT_EQ(fromB.size(), 1u);
+    EXPECT_EQ(fromB[0], (std::vector<ConfigEntity*>{ConfigManager::GetConfig("b"), ConfigManager::GetConfig("a")}));
+    EXPECT_EQ(ConfigManager::GetConfig("a")->rateConfig().triggerLevel, 4);
+    EXPECT_FALSE(loader.failed());
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(ConfigDataLoaderTest, FilesReadyAtOnceLoadInsideTheCall) {
+    harness.WriteResource("Data/Index.json", R"(["A","Empty"])");
+    harness.WriteResource("Data/A.json", R"({"a":{"Info":{"name":"first"}}})");
+    harness.WriteResource("Data/Empty.txt", "");
+    int emptyCalls = 0;
+    loader.RegisterPostLoadMethod("Empty", [&](const std::vector<ConfigEntity*>& entities) {
+        EXPECT_TRUE(entities.empty());
+        ++emptyCalls;
+    });
+    StartLoad();
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(emptyCalls, 1);
+    EXPECT_TRUE(reports.empty());
+    EXPECT_NE(ConfigManager::GetConfig("a"), nullptr);
+
+    // An index without names completes inside the call as well.
+    harness.WriteResource("Other/Index.json", "[]");
+    StartLoad("Other/");
+    EXPECT_EQ(completed, 2);
+}
+
+TEST_F(ConfigDataLoaderTest, FailuresAreLoggedAndReportedAndKeepWhatWasLoaded) {
+    const struct {
+        const char* index;  // text of <folder>Index, or null for none
+        const char* error;  // a fragment of the error line, which names the file
+        bool firstFileLoaded;
+    } cases[] = {
+        {nullptr, "Config index Case0/Index was not found", false},
+        {"{\"A\":1}", "Config index Case1/Index could not be read", false},
+        {R"(["../Case2/A", "A"])", "Config data file Case2/../Case2/A was not found", false},
+        {R"(["A","Broken"])", "Config data file Case3/Broken could not be loaded", true},
+        {R"(["A","Missing","A"])", "Config data file Case4/Missing was not found", true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        Contexts::sharedInstance(std::make_unique<Contexts>());
+        const std::string folder = "Case" + std::to_string(n++) + "/";
+        if (c.index != nullptr) {
+            harness.WriteResource(folder + "Index.json", c.index);
+            harness.WriteResource(folder + "A.json", R"({"a":{"Info":{"name":"first"}}})");
+            harness.WriteResource(folder + "Broken.json", R"({"b":{"Info":{"name":)");
+        }
+        harness.log().Clear();
+        failures.clear();
+        StartLoad(folder);
+
+        EXPECT_EQ(completed, 0);
+        EXPECT_TRUE(loader.failed());
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_NE(failures[0].find(c.error), std::string::npos) << failures[0];
+        EXPECT_NE(loader.failure().find(c.error), std::string::npos);
+        EXPECT_TRUE(harness.log().Contains(engine::LogLevel::Error, c.error));
+        // What the files before the failing one added stays.
+        EXPECT_EQ(ConfigManager::HasConfig("a"), c.firstFileLoaded);
+    }
+
+    // A later successful load clears the flag.
+    harness.WriteResource("Data/Index.json", R"(["A"])");
+    harness.WriteResource("Data/A.json", "{}");
+    StartLoad();
+    EXPECT_FALSE(loader.failed());
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(ConfigDataLoaderTest, DataServiceOwnsTheLoader) {
+    DataService service(*host);
+    EXPECT_EQ(service.configDataLoader(), nullptr);
+    EXPECT_THROW(service.LoadConfig({}, {}), ServiceNotInitializedException);
+    service.OnInit();
+    EXPECT_EQ(service.GetStatus(), ServiceStatus::INITIALIZED);
+    ASSERT_NE(service.configDataLoader(), nullptr);
+
+    harness.WriteResource("Custom/Index.json", R"(["A"])");
+    harness.WriteResource("Custom/A.json", R"({"a":{"Info":{"name":"first"}}})");
+    bool done = false;
+    service.LoadCustomConfig("Custom/", {}, [&] { done = true; });
+    EXPECT_TRUE(done);
+    EXPECT_NE(ConfigManager::GetConfig("a"), nullptr);
+    service.OnDestroy();
+    EXPECT_EQ(service.GetStatus(), ServiceStatus::DESTROYED);
+}
+
+// The data set the game ships loads whole, with every unique record present once. Its task and
+// item-chest scripts name functions that start-up does not register, one error line each.
+TEST_F(ConfigDataLoaderTest, ShippedDataLoadsWithEveryUniqueRecord) {
+    OrvelScript::AddFunction<PrintOrvelScriptFunction>("Print");
+    OrvelScript::AddFunction<RandomNumberOrvelScriptFunction>("RandomNumber");
+    OrvelScript::AddFunction<WeightedRandomOrvelScriptFunction>("WeightedRandom");
+    OrvelScript::AddFunction<AddCurrencyOrvelScriptFunction>("AddCurrency");
+    OrvelScript::AddFunction<AddInfiniteCurrencyInfiniteOrvelScriptFunction>("AddInfiniteCurrency");
+    StartLoad();
+
+    ASSERT_EQ(completed, 1) << (failures.empty() ? "" : failures[0]);
+    const Strings unregistered = {"EarnCurrencyTask", "SpendCurrencyTask", "LevelUpTask", "OpenGameTask",
+                                  "LoginTask",        "ReachLevelTask",    "TaskChainMul", "GetItemChestRarity"};
+    for (const std::string& line : Errors()) {
+        bool allowed = false;
+        for (const std::string& name : unregistered) {
+            const std::string expected = "[OrvelScript]Script function not found: " + name;
+            allowed = allowed || (line.size() >= expected.size() && line.ends_with(expected));
+        }
+        EXPECT_TRUE(allowed) << line;
+    }
+    for (const auto& captured : harness.log().Lines()) EXPECT_NE(captured.level, engine::LogLevel::Exception) << captured.text;
+
+    ConfigContext& c = config();
+    EXPECT_TRUE(c.hasDailyRewardConfig());
+    EXPECT_TRUE(c.hasEnemyConfig());
+    EXPECT_TRUE(c.hasEnergyConfig());
+    EXPECT_TRUE(c.hasHeroConfig());
+    EXPECT_TRUE(c.hasPlayerLevelConfig());
+    EXPECT_TRUE(c.hasRateConfig());
+    EXPECT_TRUE(c.hasShopConfig());
+    EXPECT_TRUE(c.hasSkillsConfig());
+    EXPECT_TRUE(c.hasStageConfig());
+    EXPECT_TRUE(c.hasWaveConfig());
+    for (const char* id : {"player_level_data", "stage_data", "wave_data"}) EXPECT_TRUE(ConfigManager::HasConfig(id)) << id;
+    EXPECT_EQ(c.playerLevelConfigEntity(), ConfigManager::GetConfig("player_level_data"));
+    EXPECT_EQ(c.stageConfigEntity(), ConfigManager::GetConfig("stage_data"));
+    EXPECT_EQ(c.waveConfigEntity(), ConfigManager::GetConfig("wave_data"));
+    EXPECT_EQ(ConfigManager::GetConfig(ConfigMatcher::CurrencyConfig()).size(), 7u);
+}
+
+}  // namespace

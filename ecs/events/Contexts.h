@@ -1,0 +1,74 @@
+#pragma once
+// The one root of all entity state: the five contexts and the entity indices registered on them.
+// Every part of the game reaches the contexts through Contexts::sharedInstance().
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ecs/gen/ConfigApi.gen.h"
+#include "ecs/gen/GameApi.gen.h"
+#include "ecs/gen/InputApi.gen.h"
+#include "ecs/gen/MetaApi.gen.h"
+#include "ecs/gen/QuestApi.gen.h"
+
+// One context of the root seen without its entity class (for code that walks all of them).
+class IContext {
+public:
+    virtual ~IContext() = default;
+    virtual const std::string& name() const = 0;
+    virtual int count() const = 0;
+    // The enabled entities, in creation order.
+    virtual std::vector<ecs::Entity*> GetAllEntities() const = 0;
+    // The framework's context reset: every entity destroyed, creation indices restarted.
+    virtual void Reset() = 0;
+};
+
+class Contexts {
+public:
+    // Names of the entity indices, under which each context registers and looks them up.
+    static constexpr const char* ConfigId = "ConfigId";
+    static constexpr const char* Grid = "Grid";
+    static constexpr const char* GridElementDefinition = "GridElementDefinition";
+    static constexpr const char* GridElementEntityIndex = "GridElementEntityIndex";
+    static constexpr const char* Scene = "Scene";
+    static constexpr const char* TagEntityIndex = "TagEntityIndex";
+    static constexpr const char* TaskSetTask = "TaskSetTask";
+    static constexpr const char* UniqueId = "UniqueId";
+
+    // Creates the contexts (config, game, input, meta, quest, in that order), then registers the
+    // thirteen entity indices on them.
+    Contexts();
+    ~Contexts();
+    Contexts(const Contexts&) = delete;
+    Contexts& operator=(const Contexts&) = delete;
+
+    // The root of the process: the first read creates it, later reads return the same root.
+    static Contexts& sharedInstance();
+    // Replaces the root of the process (test fixtures). Null drops it; the next read then
+    // creates a new one. Whatever still refers to the old root's contexts must be gone first.
+    static void sharedInstance(std::unique_ptr<Contexts> contexts);
+
+    ConfigContext& config() { return *config_; }
+    GameContext& game() { return *game_; }
+    InputContext& input() { return *input_; }
+    MetaContext& meta() { return *meta_; }
+    QuestContext& quest() { return *quest_; }
+
+    // A new list of the five contexts: config, game, input, meta, quest.
+    std::vector<IContext*> allContexts() const;
+    // Resets every context, in the order of allContexts().
+    void Reset();
+
+private:
+    void InitializeEntityIndices();  // generated from the catalogues' entity-index marks
+
+    template <class TContext>
+    class Handle;
+
+    std::unique_ptr<ConfigContext> config_;
+    std::unique_ptr<GameContext> game_;
+    std::unique_ptr<InputContext> input_;
+    std::unique_ptr<MetaContext> meta_;
+    std::unique_ptr<QuestContext> quest_;
+    std::vector<std::unique_ptr<IContext>> handles_;
+};

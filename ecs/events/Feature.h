@@ -1,0 +1,36 @@
+#pragma once
+// Feature: the named system lists of the game are classes derived from it that add their members
+// in their constructors. It is the framework's system list: a child takes part in each pass
+// (initialise, execute, cleanup, tear-down) whose role it implements, a nested list in all four,
+// and deactivating or clearing the reactive systems walks into nested lists.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ecs/Systems.h"
+
+// A system that tells its class name, so that a list can say what it holds and in which order.
+class INamedSystem {
+public:
+    virtual ~INamedSystem() = default;
+    virtual std::string_view systemName() const = 0;
+};
+
+class Feature : public ecs::Systems, public INamedSystem {
+public:
+    Feature() = default;
+    // The name is not kept.
+    explicit Feature(std::string_view name);
+
+    // Appends the system to the lists of the passes it takes part in and returns this list, so
+    // that calls chain. Nothing checks for duplicates.
+    Feature& Add(std::unique_ptr<ecs::ISystem> system);
+
+    std::string_view systemName() const override { return "Feature"; }
+    // The class names of the children in the order of addition ("?" for a child that has none).
+    std::vector<std::string> SystemNames() const;
+
+private:
+    std::vector<const ecs::ISystem*> children_;
+};
