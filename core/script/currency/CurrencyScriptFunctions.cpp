@@ -1,21 +1,7 @@
 #include "core/script/currency/AddCurrencyOrvelScriptFunction.h"
 #include "core/script/currency/AddInfiniteCurrencyInfiniteOrvelScriptFunction.h"
-#include "core/script/currency/CurrencyScriptContext.h"
+#include "ecs/events/Contexts.h"
 #include "meta/currency/CurrencyExtensions.h"
-
-namespace {
-MetaContext* sharedMetaContext = nullptr;
-}
-
-void CurrencyScriptContext::Set(MetaContext* metaContext) { sharedMetaContext = metaContext; }
-
-MetaContext& CurrencyScriptContext::Get() {
-    if (sharedMetaContext == nullptr)
-        throw CurrencyScriptContextMissingException("The currency script functions have no meta context");
-    return *sharedMetaContext;
-}
-
-bool CurrencyScriptContext::IsSet() { return sharedMetaContext != nullptr; }
 
 ScriptValue AddCurrencyOrvelScriptFunction::Execute(FunctionData* functionData) {
     const bool sandboxed = functionData != nullptr && functionData->isSandbox;
@@ -23,7 +9,7 @@ ScriptValue AddCurrencyOrvelScriptFunction::Execute(FunctionData* functionData) 
     const double value = amount.GetValue(functionData);
     if (!sandboxed) {
         const std::string type = functionData != nullptr && !functionData->source.empty() ? functionData->source : "unknown";
-        CurrencyExtensions::AddCurrency(CurrencyScriptContext::Get(), currencyId, value, CurrencyEventData(type, currencyId));
+        CurrencyExtensions::AddCurrency(Contexts::sharedInstance().meta(), currencyId, value, CurrencyEventData(type, currencyId));
     }
     if (functionData != nullptr) functionData->GetReturnData<ScriptCurrencyReport>("currencies")[currencyId] += value;
     return std::make_pair(currencyId, amount);
@@ -33,7 +19,7 @@ ScriptValue AddInfiniteCurrencyInfiniteOrvelScriptFunction::Execute(FunctionData
     const bool sandboxed = functionData != nullptr && functionData->isSandbox;
     const std::string currencyId = currency.GetValue(functionData);
     const float seconds = time.GetValue(functionData);
-    if (!sandboxed) CurrencyExtensions::AddInfiniteCurrency(CurrencyScriptContext::Get(), currencyId, seconds);
+    if (!sandboxed) CurrencyExtensions::AddInfiniteCurrency(Contexts::sharedInstance().meta(), currencyId, seconds);
     if (functionData != nullptr) {
         functionData->GetReturnData<ScriptInfiniteCurrencyReport>("infinite_currencies")[currencyId] += seconds;
     }

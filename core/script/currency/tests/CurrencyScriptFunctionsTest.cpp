@@ -8,7 +8,7 @@
 #include "core/script/RandomNumberOrvelScriptFunction.h"
 #include "core/script/currency/AddCurrencyOrvelScriptFunction.h"
 #include "core/script/currency/AddInfiniteCurrencyInfiniteOrvelScriptFunction.h"
-#include "core/script/currency/CurrencyScriptContext.h"
+#include "ecs/events/Contexts.h"
 #include "meta/currency/CurrencyExtensions.h"
 #include "platform/engine/testing/LogCapture.h"
 
@@ -23,18 +23,18 @@ protected:
     }
 
     void SetUp() override { NewWallet(); }
-    void TearDown() override { CurrencyScriptContext::Set(nullptr); }
+    void TearDown() override { Contexts::sharedInstance(nullptr); }
 
-    // A fresh meta context with three empty currencies, handed to the currency functions.
+    // A fresh contexts root whose meta context holds three empty currencies.
     void NewWallet() {
-        meta = std::make_unique<MetaContext>();
+        Contexts::sharedInstance(std::make_unique<Contexts>());
+        meta = &Contexts::sharedInstance().meta();
         for (const char* id : {"gold", "diamond", "energy"}) {
             MetaEntity* e = meta->CreateEntity();
             e->AddUniqueId(id);
             e->AddCurrency(0);
         }
         meta->SetPlayerMetrics(std::make_shared<PlayerMetricsData>());
-        CurrencyScriptContext::Set(meta.get());
     }
 
     double Held(const std::string& id) { return CurrencyExtensions::GetCurrency(*meta, id); }
@@ -50,7 +50,7 @@ protected:
     }
 
     engine::testing::LogCapture log;
-    std::unique_ptr<MetaContext> meta;
+    MetaContext* meta = nullptr;
 };
 
 TEST_F(CurrencyScriptFunctionsTest, AddCurrencyGrantsUnlessSandboxedAndAlwaysReports) {
@@ -112,7 +112,7 @@ TEST_F(CurrencyScriptFunctionsTest, AddInfiniteCurrencyGrantsUnlessSandboxedAndS
     EXPECT_EQ(fn[0]->Execute(nullptr).ToString(), "[energy, 60]");
 }
 
-TEST_F(CurrencyScriptFunctionsTest, GrantingNeedsAKnownCurrencyAndAMetaContext) {
+TEST_F(CurrencyScriptFunctionsTest, GrantingNeedsAKnownCurrency) {
     const auto unknown = Parse(R"~(#AddCurrency("currency":"ruby","amount":1) #AddInfiniteCurrency("currency":"ruby","time":1))~");
     FunctionData sandbox;
     sandbox.isSandbox = true;
@@ -120,11 +120,6 @@ TEST_F(CurrencyScriptFunctionsTest, GrantingNeedsAKnownCurrencyAndAMetaContext) 
     FunctionData real;
     EXPECT_THROW(unknown[0]->Execute(&real), CurrencyMisuseException);
     EXPECT_THROW(unknown[1]->Execute(&real), CurrencyMisuseException);
-
-    CurrencyScriptContext::Set(nullptr);
-    const auto gold = Parse(R"~(#AddCurrency("currency":"gold","amount":1))~");
-    EXPECT_THROW(gold[0]->Execute(&real), CurrencyScriptContextMissingException);
-    EXPECT_NO_THROW(gold[0]->Execute(&sandbox));
 }
 
 }  // namespace
