@@ -119,12 +119,13 @@ public:
     std::string ToString() const { return info_.name; }
 
 private:
-    void OnComponentAdded(Entity& entity, int index, IComponent* component) override;
-    void OnComponentRemoved(Entity& entity, int index, IComponent* component) override;
-    void OnComponentReplaced(Entity& entity, int index, IComponent* previous, IComponent* replacement) override;
-    void OnEntityReleased(Entity& entity) override;
-    void OnDestroyEntity(Entity& entity) override;
-    void DiscardComponent(IComponent* instance) override;
+    // Final: the destroy path does what OnComponentRemoved and OnEntityReleased do, directly.
+    void OnComponentAdded(Entity& entity, int index, IComponent* component) final;
+    void OnComponentRemoved(Entity& entity, int index, IComponent* component) final;
+    void OnComponentReplaced(Entity& entity, int index, IComponent* previous, IComponent* replacement) final;
+    void OnEntityReleased(Entity& entity) final;
+    void OnDestroyEntity(Entity& entity) final;
+    void DiscardComponent(IComponent* instance) final;
 
     template <class F>
     void ForEachGroup(const std::vector<GroupType*>& list, F&& f);

@@ -78,7 +78,8 @@ public:
             GrowPositions(s);
         if (positions_[s] != kNone) return false;
         // Full and at least half holes: squeeze instead of growing.
-        if (items_.size() == items_.capacity() && items_.size() - live_ >= live_ && iterators_ == 0) [[unlikely]]
+        if (items_.size() == items_.capacity() && items_.size() - live_ >= live_ && items_.size() != live_ &&
+            iterators_ == 0) [[unlikely]]
             Compact();
         positions_[s] = static_cast<std::uint32_t>(items_.size());
         items_.push_back(e);
@@ -142,7 +143,7 @@ public:
     [[gnu::noinline]] void Compact() {
         if (iterators_ != 0 || items_.size() == live_) return;
         std::size_t w = 0;
-        for (std::size_t r = head_ ? head_ + 1 : 0; r < items_.size(); ++r) {
+        for (std::size_t r = head_; r < items_.size(); ++r) {
             TEntity* e = items_[r];
             if (e == nullptr) continue;
             items_[w] = e;

@@ -223,7 +223,7 @@ def _entity_members(comp, ctx, interface=False):
         ], []
     fill = "".join("    component->%s = %s;\n" % (f.name, f.arg) for f in comp.public_fields)
     inline = [
-        "%s& %s() const%s { return *GetComponent<%s>(%s); }" % (cls, x, ov, cls, idx),
+        "%s& %s() const%s { return *GetComponentUnchecked<%s>(%s); }" % (cls, x, ov, cls, idx),
         "bool has%s() const%s { return HasComponent(%s); }" % (X, ov, idx),
         "void Add%s(%s)%s;" % (X, params, ov),
         "void Replace%s(%s)%s;" % (X, params, ov),
