@@ -271,7 +271,7 @@ bool Expect(std::string_view s, size_t& pos, char c) {
 
 std::optional<DateTime> DateTime::TryParse(std::string_view s) {
     size_t pos = 0;
-    int year, month, day, hour = 0, minute = 0, second = 0;
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     int64_t fraction = 0;
     if (!Digits(s, pos, 4, year) || !Expect(s, pos, '-') || !Digits(s, pos, 2, month) || !Expect(s, pos, '-') ||
         !Digits(s, pos, 2, day))
