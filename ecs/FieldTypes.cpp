@@ -32,115 +32,80 @@ std::optional<ItemRarity> ItemRarityFromName(std::string_view name) {
     return std::nullopt;
 }
 
-void ReadJson(const json::Value& object, TimerSkipData& record) {
-    json::Read(object, "currencyId", record.currencyId);
-    json::Read(object, "currencyAmount", record.currencyAmount);
-}
-void WriteJson(json::Value& object, const TimerSkipData& record) {
-    json::Write(object, "currencyId", record.currencyId);
-    json::Write(object, "currencyAmount", record.currencyAmount);
-}
+constexpr auto kTimerSkipDataMembers = [](auto& r, auto&& visit) {
+    visit("currencyId", r.currencyId);
+    visit("currencyAmount", r.currencyAmount);
+};
+void ReadJson(const json::Value& object, TimerSkipData& record) { json::ReadMembers(object, record, kTimerSkipDataMembers); }
+void WriteJson(json::Value& object, const TimerSkipData& record) { json::WriteMembers(object, record, kTimerSkipDataMembers); }
 
-void ReadJson(const json::Value& object, TimerData& record) {
-    json::Read(object, "current", record.current);
-    json::Read(object, "duration", record.duration);
-    json::Read(object, "offline", record.offline);
-    json::Read(object, "skipData", record.skipData);
-}
-void WriteJson(json::Value& object, const TimerData& record) {
-    json::Write(object, "current", record.current);
-    json::Write(object, "duration", record.duration);
-    json::Write(object, "offline", record.offline);
-    json::Write(object, "skipData", record.skipData);
-}
+constexpr auto kTimerDataMembers = [](auto& r, auto&& visit) {
+    visit("current", r.current);
+    visit("duration", r.duration);
+    visit("offline", r.offline);
+    visit("skipData", r.skipData);
+};
+void ReadJson(const json::Value& object, TimerData& record) { json::ReadMembers(object, record, kTimerDataMembers); }
+void WriteJson(json::Value& object, const TimerData& record) { json::WriteMembers(object, record, kTimerDataMembers); }
 
-void ReadJson(const json::Value& object, MinMax& record) {
-    json::Read(object, "min", record.min);
-    json::Read(object, "max", record.max);
-}
-void WriteJson(json::Value& object, const MinMax& record) {
-    json::Write(object, "min", record.min);
-    json::Write(object, "max", record.max);
-}
+constexpr auto kMinMaxMembers = [](auto& r, auto&& visit) {
+    visit("min", r.min);
+    visit("max", r.max);
+};
+void ReadJson(const json::Value& object, MinMax& record) { json::ReadMembers(object, record, kMinMaxMembers); }
+void WriteJson(json::Value& object, const MinMax& record) { json::WriteMembers(object, record, kMinMaxMembers); }
 
-void ReadJson(const json::Value& object, PlayerMetricsData& record) {
-    json::Read(object, "shopOpenIndex", record.shopOpenIndex);
-    json::Read(object, "shopDuration", record.shopDuration);
-    json::Read(object, "shopLastSelectedItem", record.shopLastSelectedItem);
-    json::Read(object, "shopPurchasedPayloads", record.shopPurchasedPayloads);
-    json::Read(object, "shopSource", record.shopSource);
-    json::Read(object, "totalGoldCollected", record.totalGoldCollected);
-    json::Read(object, "totalGoldSpent", record.totalGoldSpent);
-}
-void WriteJson(json::Value& object, const PlayerMetricsData& record) {
-    json::Write(object, "shopOpenIndex", record.shopOpenIndex);
-    json::Write(object, "shopDuration", record.shopDuration);
-    json::Write(object, "shopLastSelectedItem", record.shopLastSelectedItem);
-    json::Write(object, "shopPurchasedPayloads", record.shopPurchasedPayloads);
-    json::Write(object, "shopSource", record.shopSource);
-    json::Write(object, "totalGoldCollected", record.totalGoldCollected);
-    json::Write(object, "totalGoldSpent", record.totalGoldSpent);
-}
+constexpr auto kPlayerMetricsDataMembers = [](auto& r, auto&& visit) {
+    visit("shopOpenIndex", r.shopOpenIndex);
+    visit("shopDuration", r.shopDuration);
+    visit("shopLastSelectedItem", r.shopLastSelectedItem);
+    visit("shopPurchasedPayloads", r.shopPurchasedPayloads);
+    visit("shopSource", r.shopSource);
+    visit("totalGoldCollected", r.totalGoldCollected);
+    visit("totalGoldSpent", r.totalGoldSpent);
+};
+void ReadJson(const json::Value& object, PlayerMetricsData& record) { json::ReadMembers(object, record, kPlayerMetricsDataMembers); }
+void WriteJson(json::Value& object, const PlayerMetricsData& record) { json::WriteMembers(object, record, kPlayerMetricsDataMembers); }
 
-void ReadJson(const json::Value& object, ContextUIData& record) {
-    json::Read(object, "pathToPrefab", record.pathToPrefab);
-    json::Read(object, "uid", record.uid);
-}
-void WriteJson(json::Value& object, const ContextUIData& record) {
-    json::Write(object, "pathToPrefab", record.pathToPrefab);
-    json::Write(object, "uid", record.uid);
-}
+constexpr auto kContextUIDataMembers = [](auto& r, auto&& visit) {
+    visit("pathToPrefab", r.pathToPrefab);
+    visit("uid", r.uid);
+};
+void ReadJson(const json::Value& object, ContextUIData& record) { json::ReadMembers(object, record, kContextUIDataMembers); }
+void WriteJson(json::Value& object, const ContextUIData& record) { json::WriteMembers(object, record, kContextUIDataMembers); }
 
-void ReadJson(const json::Value& object, CurrencyShopProductConfigCostData& record) {
-    json::Read(object, "currencyId", record.currencyId);
-    json::Read(object, "currencyAmount", record.currencyAmount);
-}
-void WriteJson(json::Value& object, const CurrencyShopProductConfigCostData& record) {
-    json::Write(object, "currencyId", record.currencyId);
-    json::Write(object, "currencyAmount", record.currencyAmount);
-}
+constexpr auto kCurrencyShopProductConfigCostDataMembers = [](auto& r, auto&& visit) {
+    visit("currencyId", r.currencyId);
+    visit("currencyAmount", r.currencyAmount);
+};
+void ReadJson(const json::Value& object, CurrencyShopProductConfigCostData& record) { json::ReadMembers(object, record, kCurrencyShopProductConfigCostDataMembers); }
+void WriteJson(json::Value& object, const CurrencyShopProductConfigCostData& record) { json::WriteMembers(object, record, kCurrencyShopProductConfigCostDataMembers); }
 
-void ReadJson(const json::Value& object, StageConfigComponentData& record) {
-    json::Read(object, "requiredWave", record.requiredWave);
-    json::Read(object, "rewardChestId", record.rewardChestId);
-    json::Read(object, "enemyDamage", record.enemyDamage);
-    json::Read(object, "enemyHealth", record.enemyHealth);
-    json::Read(object, "warEnemyDamage", record.warEnemyDamage);
-    json::Read(object, "warEnemyHealth", record.warEnemyHealth);
-    json::Read(object, "collectableDrop", record.collectableDrop);
-    json::Read(object, "collectTimer", record.collectTimer);
-}
-void WriteJson(json::Value& object, const StageConfigComponentData& record) {
-    json::Write(object, "requiredWave", record.requiredWave);
-    json::Write(object, "rewardChestId", record.rewardChestId);
-    json::Write(object, "enemyDamage", record.enemyDamage);
-    json::Write(object, "enemyHealth", record.enemyHealth);
-    json::Write(object, "warEnemyDamage", record.warEnemyDamage);
-    json::Write(object, "warEnemyHealth", record.warEnemyHealth);
-    json::Write(object, "collectableDrop", record.collectableDrop);
-    json::Write(object, "collectTimer", record.collectTimer);
-}
+constexpr auto kStageConfigComponentDataMembers = [](auto& r, auto&& visit) {
+    visit("requiredWave", r.requiredWave);
+    visit("rewardChestId", r.rewardChestId);
+    visit("enemyDamage", r.enemyDamage);
+    visit("enemyHealth", r.enemyHealth);
+    visit("warEnemyDamage", r.warEnemyDamage);
+    visit("warEnemyHealth", r.warEnemyHealth);
+    visit("collectableDrop", r.collectableDrop);
+    visit("collectTimer", r.collectTimer);
+};
+void ReadJson(const json::Value& object, StageConfigComponentData& record) { json::ReadMembers(object, record, kStageConfigComponentDataMembers); }
+void WriteJson(json::Value& object, const StageConfigComponentData& record) { json::WriteMembers(object, record, kStageConfigComponentDataMembers); }
 
-void ReadJson(const json::Value& object, WaveConfigComponentData& record) {
-    json::Read(object, "gridNumber", record.gridNumber);
-    json::Read(object, "enemyTypes", record.enemyTypes);
-    json::Read(object, "enemyAmounts", record.enemyAmounts);
-    json::Read(object, "enemyDamageMultiplier", record.enemyDamageMultiplier);
-    json::Read(object, "enemyHealthMultiplier", record.enemyHealthMultiplier);
-    json::Read(object, "xpGain", record.xpGain);
-    json::Read(object, "isBossBattle", record.isBossBattle);
-    json::Read(object, "waveTitle", record.waveTitle);
-}
-void WriteJson(json::Value& object, const WaveConfigComponentData& record) {
-    json::Write(object, "gridNumber", record.gridNumber);
-    json::Write(object, "enemyTypes", record.enemyTypes);
-    json::Write(object, "enemyAmounts", record.enemyAmounts);
-    json::Write(object, "enemyDamageMultiplier", record.enemyDamageMultiplier);
-    json::Write(object, "enemyHealthMultiplier", record.enemyHealthMultiplier);
-    json::Write(object, "xpGain", record.xpGain);
-    json::Write(object, "isBossBattle", record.isBossBattle);
-    json::Write(object, "waveTitle", record.waveTitle);
-}
+constexpr auto kWaveConfigComponentDataMembers = [](auto& r, auto&& visit) {
+    visit("gridNumber", r.gridNumber);
+    visit("enemyTypes", r.enemyTypes);
+    visit("enemyAmounts", r.enemyAmounts);
+    visit("enemyDamageMultiplier", r.enemyDamageMultiplier);
+    visit("enemyHealthMultiplier", r.enemyHealthMultiplier);
+    visit("xpGain", r.xpGain);
+    visit("isBossBattle", r.isBossBattle);
+    visit("waveTitle", r.waveTitle);
+};
+void ReadJson(const json::Value& object, WaveConfigComponentData& record) { json::ReadMembers(object, record, kWaveConfigComponentDataMembers); }
+void WriteJson(json::Value& object, const WaveConfigComponentData& record) { json::WriteMembers(object, record, kWaveConfigComponentDataMembers); }
 
 void ReadJson(const json::Value& object, PlayerLevelConfigComponentData& record) {
     json::Read(object, "requiredXp", record.requiredXp);
