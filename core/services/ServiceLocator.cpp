@@ -34,7 +34,8 @@ engine::Routine ServiceLocator::Run(std::shared_ptr<Lifetime> lifetime) {
         if (cursor >= servicesOrdered.size()) break;
         const std::shared_ptr<IService> current = servicesOrdered[cursor++];
         if (!current) throw ServiceLocatorException("A service registered as none cannot be initialised");
-        const std::string name = logging::ShortClassName(typeid(*current));
+        const IService& service = *current;
+        const std::string name = logging::ShortClassName(typeid(service));
         engine::Log::Info("[ServiceLocator] Initializing => [" + name + "]");
         current->OnInit();
         while (current->GetStatus() != ServiceStatus::INITIALIZED) {

@@ -52,10 +52,12 @@ public:
         const std::shared_ptr<IService>& service = Find(typeid(T));
         if (!service) return nullptr;
         std::shared_ptr<T> typed = std::dynamic_pointer_cast<T>(service);
-        if (!typed)
-            throw ServiceCastException("The service " + logging::ShortClassName(typeid(*service)) + " registered under " +
+        if (!typed) {
+            const IService& held = *service;
+            throw ServiceCastException("The service " + logging::ShortClassName(typeid(held)) + " registered under " +
                                        logging::ShortClassName(typeid(T)) + " is not a " +
                                        logging::ShortClassName(typeid(T)));
+        }
         return typed;
     }
 

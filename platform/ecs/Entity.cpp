@@ -27,7 +27,8 @@ void Entity::InitializeInContext(std::uint32_t slot, int totalComponents, ICompo
     shared_ = shared;
     // The standard counter lives inside the entity, beside what component changes touch; a
     // counter of another class is kept as given.
-    if (refCounter != nullptr && typeid(*refCounter) == typeid(OwnerTrackingRefCounter)) {
+    const IEntityRefCounter* given = refCounter.get();
+    if (given != nullptr && typeid(*given) == typeid(OwnerTrackingRefCounter)) {
         new (&tracking_.counter) OwnerTrackingRefCounter(*this);
         tracked_ = true;
     } else {
