@@ -16,14 +16,10 @@
 #include <nlohmann/json.hpp>
 
 #include "core/config/ConfigManager.h"
+#include "core/script/currency/StartupScriptFunctions.h"
 #include "core/persistence/DatabaseService.h"
 #include "core/persistence/PersistenceService.h"
 #include "core/script/OrvelScript.h"
-#include "core/script/PrintOrvelScriptFunction.h"
-#include "core/script/RandomNumberOrvelScriptFunction.h"
-#include "core/script/WeightedRandomOrvelScriptFunction.h"
-#include "core/script/currency/AddCurrencyOrvelScriptFunction.h"
-#include "core/script/currency/AddInfiniteCurrencyInfiniteOrvelScriptFunction.h"
 #include "core/serialization/EntitySerializationExtensions.h"
 #include "ecs/events/Contexts.h"
 #include "platform/engine/Application.h"
@@ -45,11 +41,7 @@ struct ShippedData {
 
     ShippedData() {
         engine::Log::SetEcho(false);
-        OrvelScript::AddFunction<PrintOrvelScriptFunction>("Print");
-        OrvelScript::AddFunction<RandomNumberOrvelScriptFunction>("RandomNumber");
-        OrvelScript::AddFunction<WeightedRandomOrvelScriptFunction>("WeightedRandom");
-        OrvelScript::AddFunction<AddCurrencyOrvelScriptFunction>("AddCurrency");
-        OrvelScript::AddFunction<AddInfiniteCurrencyInfiniteOrvelScriptFunction>("AddInfiniteCurrency");
+        RegisterStartupScriptFunctions();
         const auto index = engine::Resources::LoadText("Data/Index");
         if (!index) throw std::runtime_error("Data/Index is missing");
         for (const auto& name : nlohmann::ordered_json::parse(*index)) {

@@ -9,13 +9,9 @@
 #include <string_view>
 
 #include "core/config/ConfigErrors.h"
+#include "core/script/currency/StartupScriptFunctions.h"
 #include "core/config/ConfigManager.h"
 #include "core/script/OrvelScript.h"
-#include "core/script/PrintOrvelScriptFunction.h"
-#include "core/script/RandomNumberOrvelScriptFunction.h"
-#include "core/script/WeightedRandomOrvelScriptFunction.h"
-#include "core/script/currency/AddCurrencyOrvelScriptFunction.h"
-#include "core/script/currency/AddInfiniteCurrencyInfiniteOrvelScriptFunction.h"
 #include "core/serialization/EntitySerializationExtensions.h"
 #include "ecs/events/Contexts.h"
 #include "platform/engine/Log.h"
@@ -36,11 +32,7 @@ void CheckRoundTrip(ConfigContext& config, ConfigEntity& entity) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::SetEcho(false);
-    OrvelScript::AddFunction<PrintOrvelScriptFunction>("Print");
-    OrvelScript::AddFunction<RandomNumberOrvelScriptFunction>("RandomNumber");
-    OrvelScript::AddFunction<WeightedRandomOrvelScriptFunction>("WeightedRandom");
-    OrvelScript::AddFunction<AddCurrencyOrvelScriptFunction>("AddCurrency");
-    OrvelScript::AddFunction<AddInfiniteCurrencyInfiniteOrvelScriptFunction>("AddInfiniteCurrency");
+    RegisterStartupScriptFunctions();
     return 0;
 }
 

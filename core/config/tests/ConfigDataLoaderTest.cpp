@@ -8,16 +8,12 @@
 #include <vector>
 
 #include "core/config/ConfigDataLoader.h"
+#include "core/script/currency/StartupScriptFunctions.h"
 #include "core/config/ConfigManager.h"
 #include "core/config/DataService.h"
 #include "core/config/tests/ConfigTestFixture.h"
 #include "core/config/ConfigErrors.h"
 #include "core/script/OrvelScript.h"
-#include "core/script/PrintOrvelScriptFunction.h"
-#include "core/script/RandomNumberOrvelScriptFunction.h"
-#include "core/script/WeightedRandomOrvelScriptFunction.h"
-#include "core/script/currency/AddCurrencyOrvelScriptFunction.h"
-#include "core/script/currency/AddInfiniteCurrencyInfiniteOrvelScriptFunction.h"
 #include "core/services/HostService.h"
 #include "platform/engine/Resources.h"
 
@@ -157,11 +153,7 @@ TEST_F(ConfigDataLoaderTest, DataServiceOwnsTheLoader) {
 // The data set the game ships loads whole, with every unique record present once. Its task and
 // item-chest scripts name functions that start-up does not register, one error line each.
 TEST_F(ConfigDataLoaderTest, ShippedDataLoadsWithEveryUniqueRecord) {
-    OrvelScript::AddFunction<PrintOrvelScriptFunction>("Print");
-    OrvelScript::AddFunction<RandomNumberOrvelScriptFunction>("RandomNumber");
-    OrvelScript::AddFunction<WeightedRandomOrvelScriptFunction>("WeightedRandom");
-    OrvelScript::AddFunction<AddCurrencyOrvelScriptFunction>("AddCurrency");
-    OrvelScript::AddFunction<AddInfiniteCurrencyInfiniteOrvelScriptFunction>("AddInfiniteCurrency");
+    RegisterStartupScriptFunctions();
     StartLoad();
 
     ASSERT_EQ(completed, 1) << (failures.empty() ? "" : failures[0]);
