@@ -1,9 +1,11 @@
 // Instantiation scopes, scene membership, module order, posted work and the reset registry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Application.h"
@@ -273,9 +275,8 @@ TEST(ResetRegistryTest, TheHarnessPutsProcessStateBackUpperLayersFirst) {
     EXPECT_EQ(engine::Resources::asyncLoadFrames(), 0);
     EXPECT_FALSE(engine::Clock::isFixed());
     EXPECT_FALSE(engine::Input::GetKey("a"));
-    engine::Log::SetEcho(false);
+    engine::testing::LogCapture capture;
     engine::Log::Info("after the harness");
-    engine::Log::SetEcho(true);
     EXPECT_FALSE(strayHeard);
 
     // A hook that throws is logged and the others still run.
@@ -283,7 +284,6 @@ TEST(ResetRegistryTest, TheHarnessPutsProcessStateBackUpperLayersFirst) {
     engine::ResetRegistry::Register("test.throws-once", [] {
         if (!std::exchange(thrown, true)) throw std::runtime_error("reset failed");
     });
-    engine::testing::LogCapture capture;
     engine::ResetRegistry::ResetAll();
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Exception, "test.throws-once reset: reset failed"));
     EXPECT_EQ(gCounterResets, before + 3);
