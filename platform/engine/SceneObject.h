@@ -151,8 +151,8 @@ public:
 
     // ---- behaviours ----------------------------------------------------------------------------
     // Adds a behaviour of type T built from `args`; Awake and OnEnable run inside the call when
-    // the object is active in the hierarchy. Throws EngineMisuseException while the object is
-    // being destroyed.
+    // the object is active in the hierarchy and not held by an InstantiationScope. Throws
+    // EngineMisuseException while the object is being destroyed.
     template <class T, class... Args>
     T* AddBehaviour(Args&&... args);
     // The first behaviour, in the order they were added, that is a T (a class or an interface).

@@ -11,7 +11,8 @@
 // Construction and destruction both reset every piece of process-wide state through
 // ResetRegistry::ResetAll (the engine's and what upper layers registered: the contexts root, the
 // script registry, console declarations, core settings, ...), so a test starts from start-up state
-// and leaves nothing behind. On top of that it sets up:
+// and leaves nothing behind (a LogCapture made before the harness loses its listener to that reset:
+// use log()). On top of that it sets up:
 // - Application::persistentDataPath(): a fresh temporary folder (dataPath()), removed afterwards.
 // - The wall clock fixed at options.utcNow (2026-01-01T00:00:00Z by default) and the local zone
 //   at options.localOffset (UTC by default); SetUtcNow / AdvanceClock / SetLocalOffset change them.
