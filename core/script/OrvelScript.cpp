@@ -10,11 +10,16 @@
 #include "core/script/OrvelScriptProperty.h"
 #include "core/script/ScriptErrors.h"
 #include "core/logging/Dbg.h"
+#include "platform/engine/ResetRegistry.h"
 
 namespace {
 
+// A process reset empties the registry; start-up registers the functions again.
 std::map<std::string, OrvelScript::FunctionFactory, std::less<>>& Functions() {
-    static std::map<std::string, OrvelScript::FunctionFactory, std::less<>> functions;
+    static std::map<std::string, OrvelScript::FunctionFactory, std::less<>> functions = [] {
+        engine::ResetRegistry::Register("core.script-functions", [] { Functions().clear(); });
+        return std::map<std::string, OrvelScript::FunctionFactory, std::less<>>();
+    }();
     return functions;
 }
 

@@ -3,9 +3,16 @@
 #include <fmt/format.h>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/ResetRegistry.h"
 #include "platform/engine/Resources.h"
 
 CoreSettings* CoreSettings::Instance() {
+    // A process reset forgets the kept asset.
+    static const bool resetRegistered = [] {
+        engine::ResetRegistry::Register("core.settings", &CoreSettings::ResetInstance);
+        return true;
+    }();
+    (void)resetRegistered;
     if (!instance) instance = Load();
     return instance.get();
 }

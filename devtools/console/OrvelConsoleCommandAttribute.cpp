@@ -2,9 +2,15 @@
 
 #include <utility>
 
+#include "platform/engine/ResetRegistry.h"
+
 namespace {
+// A process reset empties the table; start-up declares the commands again.
 std::vector<OrvelConsoleCommandDeclaration>& Table() {
-    static std::vector<OrvelConsoleCommandDeclaration> table;
+    static std::vector<OrvelConsoleCommandDeclaration> table = [] {
+        engine::ResetRegistry::Register("devtools.console-commands", [] { OrvelConsoleDeclarations::Clear(); });
+        return std::vector<OrvelConsoleCommandDeclaration>();
+    }();
     return table;
 }
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ecs/events/Contexts.h"
 
+#include "platform/engine/ResetRegistry.h"
+
 template <class TContext>
 class Contexts::Handle final : public IContext {
 public:
@@ -19,9 +21,12 @@ private:
 
 namespace {
 // Never destroyed: the root lives until the process ends, so nothing depends on the order in
-// which static objects are torn down at exit.
+// which static objects are torn down at exit. A process reset drops the root.
 std::unique_ptr<Contexts>& SharedSlot() {
-    static auto* slot = new std::unique_ptr<Contexts>();
+    static auto* slot = [] {
+        engine::ResetRegistry::Register("ecs.contexts", [] { Contexts::sharedInstance(nullptr); });
+        return new std::unique_ptr<Contexts>();
+    }();
     return *slot;
 }
 }  // namespace

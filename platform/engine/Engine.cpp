@@ -151,17 +151,30 @@ Engine::Engine() {
     PlayerPrefs::Reload();
     const auto start = std::chrono::steady_clock::now();
     realtime_ = [start] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    activeScene_ = &CreateScene("Default");
+    scenes_.push_back(std::unique_ptr<Scene>(new Scene(*this, "DontDestroyOnLoad", nextSceneId_++, true)));
+    persistentScene_ = scenes_.back().get();
 }
 
 Engine::~Engine() {
     tearingDown_ = true;
     DestroyAllRoutines();
     // Callbacks cannot create objects now, so this ends.
-    while (!roots_.empty()) DestroyObjectNow(roots_.front().get());
+    for (auto* list : {&scenes_, &unloadedScenes_})
+        for (const auto& scene : *list)
+            while (!scene->roots_.empty()) DestroyObjectNow(scene->roots_.front().get());
     FreeDead();
     pendingObjects_.clear();
     pendingBehaviours_.clear();
+    {
+        std::lock_guard lock(postedMutex_);
+        posted_.clear();
+    }
     while (!modules_.empty()) modules_.pop_back();
+    for (auto* list : {&unloadedScenes_, &scenes_}) {
+        for (const auto& scene : *list) scene->life_.reset();
+        list->clear();
+    }
     Input::Reset();
     Application::SetPlaying(false);
     gCurrent = nullptr;
@@ -204,13 +217,14 @@ void Engine::Step(float deltaSeconds) {
     DeliverApplicationEvents();
     if (quitDelivered_) return;
     Input::Sample();
-    for (size_t i = 0; i < modules_.size(); ++i) Guard([&] { modules_[i].second->EarlyFrame(); });
+    RunPostedWork();
+    RunModules(EnginePhase::EarlyFrame);
     RunStarts();
     RunFixedSteps();
     ForEachStarted([](Behaviour* b) { b->Update(); });
     RunRoutinesAfterUpdate();
     ForEachStarted([](Behaviour* b) { b->LateUpdate(); });
-    for (size_t i = 0; i < modules_.size(); ++i) Guard([&] { modules_[i].second->LateFrame(); });
+    RunModules(EnginePhase::LateFrame);
     RunEndOfFrameRoutines();
     RunDestruction();
 }
@@ -228,6 +242,44 @@ void Engine::QueueApplicationFocus(bool focused) {
 void Engine::QueueApplicationQuit() {
     std::lock_guard lock(eventsMutex_);
     events_.push_back({AppEventKind::Quit, true});
+}
+
+void Engine::PostToMainThread(std::function<void()> work) {
+    if (!work) return;
+    std::lock_guard lock(postedMutex_);
+    posted_.push_back(std::move(work));
+}
+
+void Engine::RunPostedWork() {
+    std::deque<std::function<void()>> work;
+    {
+        std::lock_guard lock(postedMutex_);
+        work.swap(posted_);
+    }
+    for (auto& w : work) Guard(w);
+}
+
+// ---- modules -----------------------------------------------------------------------------------
+
+EngineModule& Engine::AddModule(std::type_index type, EnginePhase phase, int rank, std::unique_ptr<EngineModule> module) {
+    if (phase != EnginePhase::None)
+        for (const auto& m : modules_)
+            if (m.phase == phase && m.rank == rank)
+                throw EngineMisuseException(fmt::format("Engine modules {} and {} have the same phase and rank {}",
+                                                        m.type.name(), type.name(), rank));
+    modules_.push_back({type, phase, rank, std::move(module)});
+    return *modules_.back().module;
+}
+
+void Engine::RunModules(EnginePhase phase) {
+    // A module made during this step first runs in the next frame.
+    std::vector<const ModuleEntry*> list;
+    for (const auto& m : modules_)
+        if (m.phase == phase) list.push_back(&m);
+    std::sort(list.begin(), list.end(), [](const ModuleEntry* a, const ModuleEntry* b) { return a->rank < b->rank; });
+    std::vector<EngineModule*> run;
+    for (const ModuleEntry* m : list) run.push_back(m->module.get());
+    for (EngineModule* m : run) Guard([&] { m->OnFrame(); });
 }
 
 void Engine::Quit() {
@@ -315,16 +367,134 @@ SceneObject* Engine::CreateObject(std::string name, SceneObject* parent) {
     std::unique_ptr<SceneObject> o(new SceneObject(*this, std::move(name)));
     SceneObject* raw = o.get();
     raw->parent_ = parent;
+    raw->scene_ = parent ? nullptr : activeScene_;
     raw->activeInHierarchy_ = parent ? parent->activeInHierarchy_ : true;
-    (parent ? parent->children_ : roots_).push_back(std::move(o));
+    if (instantiationDepth_ > 0) {
+        raw->wakeHeld_ = true;
+        heldObjects_.emplace_back(raw);
+    }
+    (parent ? parent->children_ : activeScene_->roots_).push_back(std::move(o));
     return raw;
 }
 
 std::vector<SceneObject*> Engine::rootObjects() const {
     std::vector<SceneObject*> out;
-    out.reserve(roots_.size());
-    for (const auto& r : roots_) out.push_back(r.get());
+    for (Scene* scene : scenes()) {
+        const auto roots = scene->rootObjects();
+        out.insert(out.end(), roots.begin(), roots.end());
+    }
     return out;
+}
+
+// ---- scenes ------------------------------------------------------------------------------------
+
+Scene& Engine::CreateScene(std::string name) {
+    if (tearingDown_) throw EngineMisuseException("CreateScene while the engine is tearing down");
+    scenes_.push_back(std::unique_ptr<Scene>(new Scene(*this, std::move(name), nextSceneId_++, false)));
+    return *scenes_.back();
+}
+
+std::vector<Scene*> Engine::scenes() const {
+    std::vector<Scene*> out;
+    for (const auto& scene : scenes_)
+        if (!scene->persistent_) out.push_back(scene.get());
+    if (persistentScene_) out.push_back(persistentScene_);
+    return out;
+}
+
+Scene* Engine::FindScene(std::string_view name) const {
+    for (Scene* scene : scenes())
+        if (scene->name_ == name) return scene;
+    return nullptr;
+}
+
+void Engine::CheckSceneArgument(const Scene& scene, const char* operation) const {
+    if (scene.engine_ != this) throw EngineMisuseException(fmt::format("{} with a scene of another engine", operation));
+    if (!scene.loaded_) throw EngineMisuseException(fmt::format("{} with the unloaded scene \"{}\"", operation, scene.name_));
+    if (scene.persistent_) throw EngineMisuseException(fmt::format("{} with the persistent scene", operation));
+}
+
+void Engine::SetActiveScene(Scene& scene) {
+    CheckSceneArgument(scene, "SetActiveScene");
+    activeScene_ = &scene;
+}
+
+void Engine::UnloadScene(Scene& scene) {
+    if (tearingDown_) throw EngineMisuseException("UnloadScene while the engine is tearing down");
+    CheckSceneArgument(scene, "UnloadScene");
+    if (&scene == activeScene_) {
+        Scene* next = nullptr;
+        for (const auto& other : scenes_)
+            if (other.get() != &scene && !other->persistent_) {
+                next = other.get();
+                break;
+            }
+        if (!next) throw EngineMisuseException(fmt::format("UnloadScene: \"{}\" is the only scene", scene.name_));
+        activeScene_ = next;
+    }
+    scene.loaded_ = false;
+    for (const auto& root : scene.roots_) RequestDestroy(root.get());
+    auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& p) { return p.get() == &scene; });
+    unloadedScenes_.push_back(std::move(*it));
+    scenes_.erase(it);
+    if (scene.roots_.empty()) FreeUnloadedScenes();
+}
+
+void Engine::MoveToScene(SceneObject* root, Scene& scene) {
+    if (tearingDown_ || root->scene_ == &scene) return;
+    auto& from = root->scene_->roots_;
+    auto it = std::find_if(from.begin(), from.end(), [root](const auto& p) { return p.get() == root; });
+    std::unique_ptr<SceneObject> self = std::move(*it);
+    from.erase(it);
+    root->scene_ = &scene;
+    scene.roots_.push_back(std::move(self));
+}
+
+void Engine::FreeUnloadedScenes() {
+    std::erase_if(unloadedScenes_, [](const std::unique_ptr<Scene>& scene) {
+        if (!scene->roots_.empty()) return false;
+        scene->life_.reset();
+        return true;
+    });
+}
+
+// ---- instantiation -----------------------------------------------------------------------------
+
+InstantiationScope::InstantiationScope() : InstantiationScope(Engine::Current()) {}
+
+InstantiationScope::InstantiationScope(Engine& engine) : engine_(engine) { engine_.BeginInstantiation(); }
+
+InstantiationScope::~InstantiationScope() { engine_.EndInstantiation(); }
+
+void Engine::EndInstantiation() {
+    if (--instantiationDepth_ > 0) return;
+    // Callbacks may open scopes of their own; those end on their own.
+    std::vector<ObjectRef<SceneObject>> held;
+    held.swap(heldObjects_);
+    for (const auto& ref : held) {
+        SceneObject* o = ref.get();
+        if (!o || !o->wakeHeld_) continue;
+        // Start from the top-most held ancestor, so that parents wake first.
+        SceneObject* top = o;
+        for (SceneObject* p = o->parent_; p; p = p->parent_)
+            if (p->wakeHeld_) top = p;
+        ReleaseHeld(top);
+    }
+}
+
+void Engine::ReleaseHeld(SceneObject* o) {
+    if (o->wakeHeld_) {
+        o->wakeHeld_ = false;
+        std::vector<Behaviour*> list;
+        for (const auto& b : o->behaviours_) list.push_back(b.get());
+        for (Behaviour* b : list) {
+            // A callback may have deactivated it; it then wakes when it becomes active again.
+            if (o->destroying_ || !o->activeInHierarchy_) break;
+            WakeAndEnable(b);
+        }
+    }
+    for (SceneObject* c : o->children())
+        if (c->parent_ == o) ReleaseHeld(c);
 }
 
 namespace {
@@ -341,8 +511,8 @@ void Walk(SceneObject* o, const std::function<bool(SceneObject*)>& visit, bool& 
 SceneObject* Engine::Find(std::string_view name) const {
     SceneObject* found = nullptr;
     bool stop = false;
-    for (const auto& r : roots_) {
-        Walk(r.get(), [&](SceneObject* o) { return o->name() == name ? (found = o, true) : false; }, stop);
+    for (SceneObject* r : rootObjects()) {
+        Walk(r, [&](SceneObject* o) { return o->name() == name ? (found = o, true) : false; }, stop);
         if (stop) break;
     }
     return found;
@@ -351,8 +521,8 @@ SceneObject* Engine::Find(std::string_view name) const {
 SceneObject* Engine::FindWithTag(std::string_view tag) const {
     SceneObject* found = nullptr;
     bool stop = false;
-    for (const auto& r : roots_) {
-        Walk(r.get(), [&](SceneObject* o) { return o->tag() == tag ? (found = o, true) : false; }, stop);
+    for (SceneObject* r : rootObjects()) {
+        Walk(r, [&](SceneObject* o) { return o->tag() == tag ? (found = o, true) : false; }, stop);
         if (stop) break;
     }
     return found;
@@ -361,8 +531,8 @@ SceneObject* Engine::FindWithTag(std::string_view tag) const {
 std::vector<SceneObject*> Engine::FindAllWithTag(std::string_view tag) const {
     std::vector<SceneObject*> out;
     bool stop = false;
-    for (const auto& r : roots_)
-        Walk(r.get(), [&](SceneObject* o) {
+    for (SceneObject* r : rootObjects())
+        Walk(r, [&](SceneObject* o) {
             if (o->tag() == tag) out.push_back(o);
             return false;
         }, stop);
@@ -370,13 +540,13 @@ std::vector<SceneObject*> Engine::FindAllWithTag(std::string_view tag) const {
 }
 
 std::vector<std::unique_ptr<SceneObject>>& Engine::SiblingsOf(SceneObject* o) {
-    return o->parent_ ? o->parent_->children_ : roots_;
+    return o->parent_ ? o->parent_->children_ : o->scene_->roots_;
 }
 
 void Engine::RegisterBehaviour(Behaviour* b) { behaviours_.push_back(b); }
 
 void Engine::WakeAndEnable(Behaviour* b) {
-    if (b->destroying_) return;
+    if (b->destroying_ || b->owner_->wakeHeld_) return;
     if (!b->awoken_) {
         b->awoken_ = true;
         Guard([&] { b->Awake(); });
@@ -457,6 +627,7 @@ void Engine::DestroyObjectNow(SceneObject* root) {
         for (const auto& c : o->children_) collect(c.get());
     };
     collect(root);
+    Scene* const scene = &root->scene();
     auto stopTheirRoutines = [&] {
         std::vector<uint64_t> ids;
         for (const auto& [id, s] : routines_)
@@ -495,6 +666,7 @@ void Engine::DestroyObjectNow(SceneObject* root) {
         sibs.erase(it);
     }
     root->parent_ = nullptr;
+    root->scene_ = scene;
 }
 
 void Engine::DestroyBehaviourNow(Behaviour* b) {
@@ -523,6 +695,7 @@ void Engine::FreeDead() {
     deadBehaviours_.clear();
     behaviours.clear();
     objects.clear();
+    FreeUnloadedScenes();
 }
 
 // ---- routines ----------------------------------------------------------------------------------

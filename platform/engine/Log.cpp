@@ -68,6 +68,13 @@ void Log::SetEcho(bool echo) {
     s.echo = echo;
 }
 
+void Log::Reset() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.listeners.clear();
+    s.echo = true;
+}
+
 bool Log::Echo() {
     auto& s = State();
     std::lock_guard lock(s.mutex);

@@ -27,6 +27,8 @@ public:
     // Whether lines are also printed to standard error (on by default; tests capture instead).
     static void SetEcho(bool echo);
     static bool Echo();
+    // Drops every listener and turns the echo back on (the reset registry's hook).
+    static void Reset();
 };
 
 }  // namespace engine

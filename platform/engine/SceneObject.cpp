@@ -85,11 +85,16 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
     const Quaternion worldRot = transform_->rotation();
     const Vector3 worldScale = transform_->lossyScale();
 
+    // Back at the top level, the object stays in its scene; one that is being unloaded takes
+    // no new object, so it goes to the active scene instead.
+    Scene* topScene = root()->scene_;
+    if (!topScene->isLoaded()) topScene = &engine_->activeScene();
     auto& from = engine_->SiblingsOf(this);
     auto it = std::find_if(from.begin(), from.end(), [this](const auto& p) { return p.get() == this; });
     std::unique_ptr<SceneObject> self = std::move(*it);
     from.erase(it);
     parent_ = newParent;
+    scene_ = newParent ? nullptr : topScene;
     engine_->SiblingsOf(this).push_back(std::move(self));
 
     if (worldPositionStays) {
@@ -166,9 +171,14 @@ SceneObject* SceneObject::root() {
     return o;
 }
 
-void SceneObject::DontDestroyOnLoad() { root()->dontDestroyOnLoad_ = true; }
+Scene& SceneObject::scene() const { return *const_cast<SceneObject*>(this)->root()->scene_; }
 
-bool SceneObject::isDontDestroyOnLoad() const { return const_cast<SceneObject*>(this)->root()->dontDestroyOnLoad_; }
+void SceneObject::DontDestroyOnLoad() {
+    if (destroying_) return;
+    engine_->MoveToScene(root(), engine_->persistentScene());
+}
+
+bool SceneObject::isDontDestroyOnLoad() const { return &scene() == &engine_->persistentScene(); }
 
 void SceneObject::ReplaceTransform(std::unique_ptr<Transform> transform) {
     if (!transform || &transform->sceneObject() != this)

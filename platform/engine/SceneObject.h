@@ -2,7 +2,8 @@
 // Scene objects and their behaviours.
 //
 // A SceneObject has a name, a tag, an active flag, a parent and ordered children, a Transform and
-// an ordered list of behaviours. The engine owns every object: create them with
+// an ordered list of behaviours; a top-level object belongs to a scene (Scene.h), a child to its
+// top-level ancestor's. The engine owns every object: create them with
 // SceneObject::Create (or Engine::CreateObject) and end them with Destroy. Destruction takes
 // effect at the end of the frame; the object (with its children) then runs OnDisable and
 // OnDestroy and is freed. Keep ObjectRef<SceneObject> / ObjectRef<T> across frames, not raw
@@ -10,7 +11,8 @@
 //
 // Behaviour callbacks (override the ones you need):
 //   Awake            once, inside AddBehaviour when the object is active in the hierarchy, else
-//                    when it first becomes active
+//                    when it first becomes active; for objects built inside an InstantiationScope
+//                    (Engine.h), when the outermost scope ends
 //   OnEnable         after Awake, and whenever the behaviour becomes enabled and active
 //   OnDisable        whenever it stops being enabled and active (also before OnDestroy)
 //   Start            once, at the start phase of the first frame in which it is enabled and
@@ -36,6 +38,7 @@
 namespace engine {
 
 class Engine;
+class Scene;
 class SceneObject;
 
 class Behaviour : public Object {
@@ -102,13 +105,15 @@ private:
 
 class SceneObject : public Object {
 public:
-    // A new active object at the top level (or under `parent`) of the current engine's scene.
-    // Throws EngineMisuseException when there is no engine.
+    // A new active object at the top level of the current engine's active scene (or under
+    // `parent`). Throws EngineMisuseException when there is no engine.
     static SceneObject* Create(std::string name, SceneObject* parent = nullptr);
 
     ~SceneObject() override;
 
     Engine& engine() const { return *engine_; }
+    // The scene of the top-level ancestor.
+    Scene& scene() const;
     const std::string& name() const { return name_; }
     void name(std::string n) { name_ = std::move(n); }
     const std::string& tag() const { return tag_; }
@@ -123,7 +128,8 @@ public:
 
     // ---- hierarchy -----------------------------------------------------------------------------
     SceneObject* parent() const { return parent_; }
-    // Moves the object under `newParent` (null: the top level), as the last child. With
+    // Moves the object under `newParent` (null: the top level of its current scene), as the last
+    // child; under a parent it joins that parent's scene. With
     // `worldPositionStays` the world position, rotation and scale are kept. Making an object its
     // own ancestor throws EngineMisuseException.
     void SetParent(SceneObject* newParent, bool worldPositionStays = true);
@@ -145,8 +151,8 @@ public:
 
     // ---- behaviours ----------------------------------------------------------------------------
     // Adds a behaviour of type T built from `args`; Awake and OnEnable run inside the call when
-    // the object is active in the hierarchy. Throws EngineMisuseException while the object is
-    // being destroyed.
+    // the object is active in the hierarchy and not held by an InstantiationScope. Throws
+    // EngineMisuseException while the object is being destroyed.
     template <class T, class... Args>
     T* AddBehaviour(Args&&... args);
     // The first behaviour, in the order they were added, that is a T (a class or an interface).
@@ -164,8 +170,10 @@ public:
     const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
 
     // ---- life ----------------------------------------------------------------------------------
-    // Keeps this object's top-level ancestor when scenes are loaded.
+    // Moves this object's top-level ancestor to the engine's persistent scene, which is never
+    // unloaded. Nothing happens while the object is being destroyed.
     void DontDestroyOnLoad();
+    // In the persistent scene.
     bool isDontDestroyOnLoad() const;
     // Destroy was requested on this object (not counting ancestors) and the frame has not ended.
     bool isDestroyPending() const { return destroyPending_; }
@@ -191,9 +199,10 @@ private:
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
-    bool dontDestroyOnLoad_ = false;
+    bool wakeHeld_ = false;  // built inside an instantiation scope that has not ended
     bool destroyPending_ = false;
     bool destroying_ = false;
+    Scene* scene_ = nullptr;  // top-level objects only
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::unique_ptr<Transform> transform_;

@@ -1,5 +1,5 @@
 #pragma once
-// A headless engine with its log captured, and a fresh contexts root for each test.
+// A headless engine with its log captured; its process reset gives each test a fresh contexts root.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,9 +11,6 @@
 
 class ConfigFixture : public ::testing::Test {
 protected:
-    ConfigFixture() { Contexts::sharedInstance(std::make_unique<Contexts>()); }
-    ~ConfigFixture() override { Contexts::sharedInstance(nullptr); }
-
     ConfigContext& config() { return Contexts::sharedInstance().config(); }
     std::vector<std::string> Errors() { return harness.log().Texts(engine::LogLevel::Error); }
 

@@ -5,12 +5,13 @@
 
 #include "core/constants/Constants.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/testing/HeadlessEngine.h"
 
 namespace {
 
 class ConstantsTest : public ::testing::Test {
 protected:
-    void TearDown() override { engine::Screen::ResetToDefaults(); }
+    engine::testing::HeadlessEngine harness;  // puts the screen back afterwards
 };
 
 TEST_F(ConstantsTest, DragThresholdFollowsTheDensityWithHalvesToEven) {

@@ -9,7 +9,7 @@
 #include "core/logging/LogColors.h"
 #include "core/logging/StringLoggingExtensions.h"
 #include "platform/engine/Time.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "platform/engine/testing/HeadlessEngine.h"
 
 using engine::LogLevel;
 using engine::testing::LogCapture;
@@ -29,14 +29,11 @@ namespace {
 class DbgTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Time::Reset();
         for (int i = 0; i < 812; ++i) engine::Time::AdvanceFrame(0.016f, 0.0);
     }
-    void TearDown() override {
-        Dbg::isLoggable = false;
-        engine::Time::Reset();
-    }
-    LogCapture log;
+    void TearDown() override { Dbg::isLoggable = false; }
+    engine::testing::HeadlessEngine harness;  // frame time starts at 0 and is put back afterwards
+    LogCapture& log = harness.log();
 };
 
 struct Foo {};

@@ -9,7 +9,7 @@
 #include "core/persistence/CorePersistenceService.h"
 #include "core/persistence/tests/TempFolder.h"
 #include "platform/engine/Clock.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "platform/engine/testing/HeadlessEngine.h"
 
 namespace {
 
@@ -45,16 +45,10 @@ void WriteJson(json::Value& j, const SaveRecord& r) {
 class DatabaseServiceTest : public ::testing::Test {
 protected:
     TempFolder folder;
-    engine::testing::LogCapture log;
-
-    void SetUp() override {
-        engine::LocalTimeZone::SetFixedOffset(engine::TimeSpan(1, 0, 0));
-        engine::Clock::SetFixed(DateTime(2026, 1, 2, 3, 4, 5, DateTimeKind::Local));
-    }
-    void TearDown() override {
-        engine::Clock::UseSystemClock();
-        engine::LocalTimeZone::UseSystemZone();
-    }
+    // The clock at 2026-01-02 03:04:05 local time, one hour east of UTC.
+    engine::testing::HeadlessEngine harness{{.utcNow = DateTime(2026, 1, 2, 2, 4, 5, DateTimeKind::Utc),
+                                             .localOffset = engine::TimeSpan(1, 0, 0)}};
+    engine::testing::LogCapture& log = harness.log();
 
     std::string dbPath() const { return folder.file("gameDB"); }
 

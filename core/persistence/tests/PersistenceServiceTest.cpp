@@ -4,26 +4,16 @@
 
 #include <filesystem>
 
-#include "core/persistence/tests/TempFolder.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "platform/engine/testing/HeadlessEngine.h"
 
 namespace {
 
 class PersistenceServiceTest : public ::testing::Test {
 protected:
-    TempFolder folder;
-    engine::testing::LogCapture log;
-
-    void SetUp() override {
-        engine::Application::persistentDataPath(folder.path().string());
-        engine::PlayerPrefs::Reload();
-    }
-    void TearDown() override {
-        engine::PlayerPrefs::Reload();
-        engine::Application::persistentDataPath("");
-    }
+    // Stored preferences in the harness's temporary data folder, forgotten afterwards.
+    engine::testing::HeadlessEngine harness;
+    engine::testing::LogCapture& log = harness.log();
 };
 
 TEST_F(PersistenceServiceTest, RecordsLiveInTheStoredPreferences) {

@@ -9,9 +9,7 @@ namespace {
 
 class CoreSettingsTest : public ::testing::Test {
 protected:
-    CoreSettingsTest() { CoreSettings::ResetInstance(); }
-    ~CoreSettingsTest() override { CoreSettings::ResetInstance(); }
-    engine::testing::HeadlessEngine harness;
+    engine::testing::HeadlessEngine harness;  // forgets the kept asset before and after
 };
 
 TEST_F(CoreSettingsTest, ReadsTheShippedAsset) {

@@ -5,6 +5,7 @@
 
 #include "devtools/console/OrvelConsole.h"
 #include "devtools/console/OrvelConsoleCommandAttribute.h"
+#include "platform/engine/testing/HeadlessEngine.h"
 
 namespace {
 
@@ -18,8 +19,8 @@ TEST(OrvelConsoleTest, LoggerAppendsLines) {
 }
 
 TEST(OrvelConsoleTest, DeclarationsKeepTheirOrderAndRunTheirMethod) {
-    OrvelConsoleDeclarations::Clear();
     std::vector<std::string> ran;
+    engine::testing::HeadlessEngine harness;  // an empty table before and after
     OrvelConsoleDeclarations::DeclareCommand(OrvelConsoleCommandAttribute("safe_area"), [&] { ran.push_back("safe_area"); });
     OrvelConsoleDeclarations::DeclareCommand(OrvelConsoleCommandAttribute("reset_game"), [&] { ran.push_back("reset_game"); });
     OrvelConsoleDeclarations::DeclareCommand(OrvelConsoleCommandAttribute("safe_area"), [&] { ran.push_back("second"); });
@@ -32,7 +33,6 @@ TEST(OrvelConsoleTest, DeclarationsKeepTheirOrderAndRunTheirMethod) {
     found->method();
     EXPECT_EQ(ran, std::vector<std::string>{"safe_area"});
     EXPECT_EQ(OrvelConsoleDeclarations::FindCommand("cmdlist"), nullptr);
-    OrvelConsoleDeclarations::Clear();
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "ecs/ComponentDescriptor.h"
 #include "ecs/events/Contexts.h"
 #include "ecs/events/ContextsExtensions.h"
+#include "platform/engine/ResetRegistry.h"
+#include "platform/engine/testing/HeadlessEngine.h"
 #include "ecs/events/GridElementEntityIndex.h"
 #include "ecs/events/TagEntityIndex.h"
 #include "platform/json/Json.h"
@@ -17,7 +19,7 @@ namespace {
 std::string Message(const ecs::EcsException& e) { return e.message() + " | " + e.hint(); }
 
 TEST(ContextsTest, SharedRootIsMadeOnceAndCanBeReplaced) {
-    Contexts::sharedInstance(nullptr);
+    engine::testing::HeadlessEngine harness;
     Contexts& first = Contexts::sharedInstance();
     EXPECT_EQ(&Contexts::sharedInstance(), &first);
 
@@ -25,7 +27,11 @@ TEST(ContextsTest, SharedRootIsMadeOnceAndCanBeReplaced) {
     Contexts* made = replacement.get();
     Contexts::sharedInstance(std::move(replacement));
     EXPECT_EQ(&Contexts::sharedInstance(), made);
-    Contexts::sharedInstance(nullptr);
+
+    // A process reset drops the root; the next read makes a new, empty one.
+    Contexts::sharedInstance().game().CreateEntity();
+    engine::ResetRegistry::ResetAll();
+    EXPECT_EQ(Contexts::sharedInstance().game().count(), 0);
 }
 
 TEST(ContextsTest, AllContextsInRootOrder) {

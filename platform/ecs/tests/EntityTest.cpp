@@ -255,6 +255,33 @@ TEST(Entity, ObjectIsReusedOnlyAfterItsLastOwnerReleasesIt) {
     EXPECT_EQ(reused->retainCount(), 1);  // the context
 }
 
+TEST(Entity, RefIsNoneOnceTheEntityIsDestroyedOrItsObjectReused) {
+    TestContext ctx;
+    TestEntity* first = ctx.CreateEntity();
+    TestEntity* second = ctx.CreateEntity();
+    ecs::EntityRef<TestEntity> destroyed = first;
+    ecs::EntityRef<TestEntity> live = second;
+    EXPECT_EQ(destroyed.get(), first);
+    EXPECT_EQ(destroyed.creationIndex(), 0);
+
+    first->Destroy();
+    EXPECT_EQ(destroyed.get(), nullptr);
+    EXPECT_FALSE(destroyed);
+
+    TestEntity* next = ctx.CreateEntity();
+    ASSERT_EQ(next, first);  // the same object, for a new entity
+    EXPECT_EQ(destroyed.get(), nullptr);
+    ecs::EntityRef<TestEntity> reused = next;
+    EXPECT_EQ(reused.get(), next);
+    EXPECT_FALSE(reused == destroyed);
+
+    EXPECT_EQ(live.get(), second);
+    EXPECT_TRUE(live);
+    live.reset();
+    EXPECT_EQ(live.get(), nullptr);
+    EXPECT_EQ(ecs::EntityRef<TestEntity>().get(), nullptr);
+}
+
 TEST(Entity, OwnerTrackingHoldsAnyNumberOfOwnersInRetainOrder) {
     TestContext ctx;
     TestEntity* e = ctx.CreateEntity();

@@ -7,15 +7,16 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/ResetRegistry.h"
 #include "platform/engine/Resources.h"
-#include "platform/engine/Screen.h"
-#include "platform/engine/Time.h"
 
 namespace engine::testing {
 
 namespace fs = std::filesystem;
+
+HeadlessEngine::ProcessReset::ProcessReset() { ResetRegistry::ResetAll(); }
+HeadlessEngine::ProcessReset::~ProcessReset() { ResetRegistry::ResetAll(); }
 
 HeadlessEngine::HeadlessEngine(HeadlessOptions options) : options_(options) {
     std::string pattern = (fs::temp_directory_path() / "engine-test-XXXXXX").string();
@@ -24,8 +25,6 @@ HeadlessEngine::HeadlessEngine(HeadlessOptions options) : options_(options) {
     dataPath_ = root_ / "data";
     fs::create_directories(dataPath_);
 
-    Application::ResetToDefaults();
-    Screen::ResetToDefaults();
     Application::persistentDataPath(dataPath_.string());
     Clock::SetFixed(options_.utcNow);
     LocalTimeZone::SetFixedOffset(options_.localOffset);
@@ -35,15 +34,6 @@ HeadlessEngine::HeadlessEngine(HeadlessOptions options) : options_(options) {
 
 HeadlessEngine::~HeadlessEngine() {
     engine_.reset();
-    PlayerPrefs::Reload();
-    Application::ResetToDefaults();
-    Screen::ResetToDefaults();
-    Resources::root({});
-    Resources::asyncLoadFrames(0);
-    Clock::UseSystemClock();
-    LocalTimeZone::UseSystemZone();
-    Time::Reset();
-    Input::Reset();
     std::error_code ec;
     fs::remove_all(root_, ec);
 }

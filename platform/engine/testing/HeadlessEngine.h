@@ -8,9 +8,12 @@
 //   h.StepSeconds(2.0, 0.1f);                       // 20 frames of 0.1 s
 //   EXPECT_TRUE(h.log().Contains(engine::LogLevel::Error, "..."));
 //
-// What it sets up, and restores on destruction:
-// - Application::persistentDataPath(): a fresh temporary folder (dataPath()), removed afterwards;
-//   Application and Screen values back to their defaults.
+// Construction and destruction both reset every piece of process-wide state through
+// ResetRegistry::ResetAll (the engine's and what upper layers registered: the contexts root, the
+// script registry, console declarations, core settings, ...), so a test starts from start-up state
+// and leaves nothing behind (a LogCapture made before the harness loses its listener to that reset:
+// use log()). On top of that it sets up:
+// - Application::persistentDataPath(): a fresh temporary folder (dataPath()), removed afterwards.
 // - The wall clock fixed at options.utcNow (2026-01-01T00:00:00Z by default) and the local zone
 //   at options.localOffset (UTC by default); SetUtcNow / AdvanceClock / SetLocalOffset change them.
 // - Real time is a manual value: each Step(dt) advances it by dt (unless
@@ -19,7 +22,7 @@
 // - The log captured (log()); nothing is echoed.
 // - Resources from the project's resources folder, or from a temporary one after
 //   UseTemporaryResources(); WriteResource writes files into it. Asynchronous loads finish at once
-//   unless Resources::asyncLoadFrames is set; it is set back afterwards.
+//   unless Resources::asyncLoadFrames is set.
 // The engine is torn down before the folder is removed; Restart() replaces it by a new engine on
 // the same data folder, as a relaunch of the app would (no quit is delivered).
 #include <filesystem>
@@ -88,8 +91,18 @@ public:
     void Restart();
 
 private:
+    // Resets process-wide state when made and when destroyed; the first member, so it runs before
+    // anything else is set up and after everything else is gone.
+    struct ProcessReset {
+        ProcessReset();
+        ~ProcessReset();
+        ProcessReset(const ProcessReset&) = delete;
+        ProcessReset& operator=(const ProcessReset&) = delete;
+    };
+
     void BuildEngine();
 
+    ProcessReset reset_;
     HeadlessOptions options_;
     LogCapture log_;
     std::filesystem::path root_;

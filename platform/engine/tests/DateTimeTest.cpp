@@ -9,6 +9,7 @@
 
 #include "platform/engine/Clock.h"
 #include "platform/engine/DateTime.h"
+#include "platform/engine/testing/HeadlessEngine.h"
 
 namespace {
 
@@ -18,14 +19,11 @@ using engine::DateTimeOutOfRangeException;
 using engine::LocalTimeZone;
 using engine::TimeSpan;
 
-// Fixes the local zone for one test.
-struct FixedZone {
-    explicit FixedZone(TimeSpan offset) { LocalTimeZone::SetFixedOffset(offset); }
-    ~FixedZone() { LocalTimeZone::UseSystemZone(); }
-};
+// A harness with the local zone fixed at `offset`.
+engine::testing::HeadlessOptions InZone(TimeSpan offset) { return {.localOffset = offset}; }
 
 TEST(DateTimeTest, IsoTextRoundTripsTicksAndKind) {
-    FixedZone zone(TimeSpan(1, 0, 0));
+    engine::testing::HeadlessEngine harness(InZone(TimeSpan(1, 0, 0)));
     struct Case {
         DateTime value;
         const char* text;
@@ -131,7 +129,7 @@ TEST(DateTimeTest, LeavingTheRangeThrows) {
 }
 
 TEST(DateTimeTest, ZoneConversionsAndTheClock) {
-    FixedZone zone(TimeSpan(2, 0, 0));
+    engine::testing::HeadlessEngine harness(InZone(TimeSpan(2, 0, 0)));
     const DateTime utc(2026, 6, 1, 22, 30, 0, DateTimeKind::Utc);
     const DateTime local = utc.ToLocalTime();
     EXPECT_EQ(local.Kind(), DateTimeKind::Local);

@@ -9,6 +9,8 @@
 #include <map>
 #include <random>
 
+#include "platform/engine/testing/HeadlessEngine.h"
+
 namespace {
 
 enum class Rarity { Common = 0, Rare = 1, Epic = 7 };
@@ -218,7 +220,7 @@ TEST(JsonRecords, MismatchesFailWithThePathAndNeverThrowFromText) {
 }
 
 TEST(JsonDateTime, IsoRoundTripKeepsTicksAndKind) {
-    engine::LocalTimeZone::SetFixedOffset(engine::TimeSpan(2, 0, 0));
+    engine::testing::HeadlessEngine harness({.localOffset = engine::TimeSpan(2, 0, 0)});
     const std::int64_t ticks = engine::DateTime(2026, 3, 4, 5, 6, 7).Ticks() + 1234567;
     struct Case {
         engine::DateTimeKind kind;
@@ -240,7 +242,6 @@ TEST(JsonDateTime, IsoRoundTripKeepsTicksAndKind) {
     auto shifted = ReadBack<engine::DateTime>("\"2026-03-04T04:06:07.1234567+01:00\"");
     EXPECT_EQ(shifted.Ticks(), ticks);
     EXPECT_EQ(shifted.Kind(), engine::DateTimeKind::Local);
-    engine::LocalTimeZone::UseSystemZone();
 
     auto bad = json::FromText<engine::DateTime>("\"yesterday\"");
     ASSERT_FALSE(bad.ok());

@@ -10,20 +10,18 @@
 #include "core/script/currency/AddInfiniteCurrencyInfiniteOrvelScriptFunction.h"
 #include "ecs/events/Contexts.h"
 #include "meta/currency/CurrencyExtensions.h"
-#include "platform/engine/testing/LogCapture.h"
+#include "platform/engine/testing/HeadlessEngine.h"
 
 namespace {
 
 class CurrencyScriptFunctionsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
+    void SetUp() override {
         OrvelScript::AddFunction<AddCurrencyOrvelScriptFunction>("AddCurrency");
         OrvelScript::AddFunction<AddInfiniteCurrencyInfiniteOrvelScriptFunction>("AddInfiniteCurrency");
         OrvelScript::AddFunction<RandomNumberOrvelScriptFunction>("RandomNumber");
+        NewWallet();
     }
-
-    void SetUp() override { NewWallet(); }
-    void TearDown() override { Contexts::sharedInstance(nullptr); }
 
     // A fresh contexts root whose meta context holds three empty currencies.
     void NewWallet() {
@@ -49,7 +47,9 @@ protected:
         for (const auto& f : functions) f->Execute(data);
     }
 
-    engine::testing::LogCapture log;
+    // Empties the script registry and drops the contexts root before and after each test.
+    engine::testing::HeadlessEngine harness;
+    engine::testing::LogCapture& log = harness.log();
     MetaContext* meta = nullptr;
 };
 
