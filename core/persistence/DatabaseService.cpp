@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "core/logging/Dbg.h"
+#include "core/persistence/CorruptCopy.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
 
@@ -180,16 +181,17 @@ void DatabaseService::RemoveAll() {
 }
 
 void DatabaseService::OnUnreadable(const std::string& key, const std::string& text, const std::string& error) {
-    const std::string corruptKey = key + "_corrupt";
-    Dbg::LogError<DatabaseService>(fmt::format("Stored record \"{}\" cannot be read ({}); its text is kept as \"{}\" and the defaults are used",
-                              key, error, corruptKey));
-    DatabaseItem copy(corruptKey, text, engine::Clock::Now());
+    const CorruptCopy copy = FindCorruptCopy(key, text, [this](const std::string& k) { return GetJson(k); });
+    Dbg::LogError<DatabaseService>(fmt::format("Stored record \"{}\" cannot be read ({}); its text is {} as \"{}\" and the defaults are used",
+                              key, error, copy.alreadyKept ? "already kept" : "kept", copy.key));
+    if (copy.alreadyKept) return;
+    DatabaseItem item(copy.key, text, engine::Clock::Now());
     try {
         auto insert = connection.Prepare(
             R"(INSERT OR REPLACE INTO "DatabaseItem" ("Key", "Data", "Date") VALUES (?, ?, ?))");
-        WriteRow(insert, copy);
+        WriteRow(insert, item);
     } catch (const sqlite::SqliteException& failure) {
-        Dbg::LogError<DatabaseService>(fmt::format("Could not write \"{}\": {}", corruptKey, failure.what()));
+        Dbg::LogError<DatabaseService>(fmt::format("Could not write \"{}\": {}", copy.key, failure.what()));
     }
-    dbDict[corruptKey] = std::move(copy);
+    dbDict[copy.key] = std::move(item);
 }

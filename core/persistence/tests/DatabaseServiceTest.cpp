@@ -239,6 +239,36 @@ TEST_F(DatabaseServiceTest, AnUnreadableCoreRecordIsSetAsideAndDefaultsAreUsed) 
     }
 }
 
+// Each launch that finds the record unreadable in a new way keeps its text beside the earlier ones;
+// the same text read again (a later launch, a second Get) adds no copy.
+TEST_F(DatabaseServiceTest, EveryUnreadableCopyOfARecordIsKept) {
+    const char* texts[] = {"[1]", "{\"is_accepted\":tr", "[1]", "[2]"};
+    for (const char* text : texts) {
+        { DatabaseService create(folder.path().string()); }
+        InsertRaw("core_persistence", text, "2025-12-31 23:59:59");
+        DatabaseService db(folder.path().string());
+        EXPECT_EQ(db.Get("core_persistence", 0), 0);
+        CorePersistenceService core(db);  // reads it again in the same launch
+        core.Save(true);
+    }
+    auto rows = FileRows();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[1], (Row{"core_persistence_corrupt", "[1]", "2026-01-02 03:04:05"}));
+    EXPECT_EQ(rows[2], (Row{"core_persistence_corrupt_2", "{\"is_accepted\":tr", "2026-01-02 03:04:05"}));
+    EXPECT_EQ(rows[3], (Row{"core_persistence_corrupt_3", "[2]", "2026-01-02 03:04:05"}));
+
+    // The values of the core record are kept the same way.
+    DatabaseService db(folder.path().string());
+    CorePersistenceService core(db);
+    for (const char* held : {"\"x\"", "\"y\"", "\"x\""}) {
+        core.SetJson("session_index", held);
+        EXPECT_EQ(core.Get("session_index", 1), 1);
+    }
+    EXPECT_EQ(core.GetJson("session_index_corrupt"), "\"x\"");
+    EXPECT_EQ(core.GetJson("session_index_corrupt_2"), "\"y\"");
+    EXPECT_FALSE(core.GetJson("session_index_corrupt_3"));
+}
+
 TEST_F(DatabaseServiceTest, RemoveAllEmptiesTheTableAndLeavesTheCoreDictionary) {
     DatabaseService db(folder.path().string());
     CorePersistenceService core(db);
