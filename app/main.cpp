@@ -3,8 +3,10 @@
 // end grow here.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -85,10 +87,18 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.dataDir.empty()) engine::Application::persistentDataPath(options.dataDir);
+    // Nothing the player does could be kept without the data folder: stop before starting.
+    const std::string dataFolder = engine::Application::persistentDataPath();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dataFolder, ec)) {
+        std::fprintf(stderr, "game: the data folder \"%s\" does not exist and could not be created\n",
+                     dataFolder.c_str());
+        return 1;
+    }
 
     engine::Engine eng;
     std::printf("game: headless run of %d frames at %.0f fps, data folder %s\n", options.frames,
-                options.fps, engine::Application::persistentDataPath().c_str());
+                options.fps, dataFolder.c_str());
     const float dt = 1.0f / options.fps;
     for (int i = 0; i < options.frames && !eng.isQuit(); ++i) eng.Step(dt);
     eng.Quit();  // delivers the quit callbacks and saves the stored preferences
