@@ -1,4 +1,4 @@
-// The built game executable, run as a player runs it: how it ends without a data folder.
+// The built game executable, run as a player runs it: how it ends on signals and without a data folder.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -120,6 +120,44 @@ private:
     int out_ = -1;
     std::string output_;
 };
+
+const std::vector<std::string> LONG_RUN = {"--frames", "100000000"};
+
+TEST(GameExecutableTest, AnInterruptOrTerminateSignalRunsTheQuitPath) {
+    for (int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(strsignal(signal));
+        TempFolder data;
+        std::vector<std::string> args = LONG_RUN;
+        args.insert(args.end(), {"--data-dir", data.path().string()});
+        GameProcess game(args);
+        ASSERT_TRUE(game.WaitForOutput("headless run")) << game.output();
+        game.Signal(signal);
+        const int status = game.Finish();
+        ASSERT_TRUE(WIFEXITED(status)) << game.output();
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_NE(game.output().find(signal == SIGINT ? "interrupt received, quitting" : "terminate received, quitting"),
+                  std::string::npos)
+            << game.output();
+        EXPECT_NE(game.output().find("; done"), std::string::npos) << game.output();  // printed after the quit
+    }
+}
+
+TEST(GameExecutableTest, ASecondSignalEndsTheGameAtOnce) {
+    TempFolder data;
+    std::vector<std::string> args = LONG_RUN;
+    args.insert(args.end(), {"--data-dir", data.path().string()});
+    GameProcess game(args);
+    ASSERT_TRUE(game.WaitForOutput("headless run")) << game.output();
+    // Both arrive together: stopped, the game holds them pending until it continues.
+    game.Signal(SIGSTOP);
+    game.Signal(SIGINT);
+    game.Signal(SIGTERM);
+    game.Signal(SIGCONT);
+    const int status = game.Finish();
+    ASSERT_TRUE(WIFSIGNALED(status)) << game.output();
+    EXPECT_TRUE(WTERMSIG(status) == SIGINT || WTERMSIG(status) == SIGTERM) << WTERMSIG(status);
+    EXPECT_EQ(game.output().find("; done"), std::string::npos) << game.output();
+}
 
 TEST(GameExecutableTest, WithoutADataFolderTheGameStopsWithAnError) {
     TempFolder temp;
