@@ -138,7 +138,11 @@ TEST(GameExecutableTest, AnInterruptOrTerminateSignalRunsTheQuitPath) {
         EXPECT_NE(game.output().find(signal == SIGINT ? "interrupt received, quitting" : "terminate received, quitting"),
                   std::string::npos)
             << game.output();
-        EXPECT_NE(game.output().find("; done"), std::string::npos) << game.output();  // printed after the quit
+        // The engine delivered the quit (the run stopped early), then the summary after the quit came.
+        const auto ran = game.output().find("game: ran ");
+        ASSERT_NE(ran, std::string::npos) << game.output();
+        EXPECT_LT(std::stol(game.output().substr(ran + 10)), 100000000L);
+        EXPECT_NE(game.output().find("; done", ran), std::string::npos) << game.output();
     }
 }
 
