@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -92,7 +93,11 @@ public:
         while (ReadSome(deadline)) {
         }
         int status = 0;
-        if (::waitpid(pid_, &status, WNOHANG) == 0) {
+        // The output ends as the process exits; it is waitable a moment later.
+        bool ended = false;
+        while (!(ended = ::waitpid(pid_, &status, WNOHANG) == pid_) && Clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (!ended) {
             ::kill(pid_, SIGKILL);
             ::waitpid(pid_, &status, 0);
             ADD_FAILURE() << "the game did not end";
