@@ -1,10 +1,15 @@
 // The game executable. For now it starts the engine headless, steps a number of frames at a fixed
 // rate and prints what it did; later the composition root of the services and the window front
 // end grow here.
+#include <signal.h>
+
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -71,6 +76,30 @@ bool ParseOptions(int argc, char** argv, Options& out, bool& help) {
     return true;
 }
 
+// The interrupt or terminate signal received, 0 while none: set by the handler, polled by the run
+// loop, which then queues the application's quit so that the quit path (and its save) runs.
+volatile std::sig_atomic_t quitSignal = 0;
+
+extern "C" void OnQuitSignal(int signal) {
+    if (quitSignal != 0) {
+        // A second signal ends the process at once, as if no handler were installed.
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+        return;
+    }
+    quitSignal = signal;
+}
+
+void InstallQuitSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnQuitSignal;
+    sigemptyset(&action.sa_mask);
+    sigaddset(&action.sa_mask, SIGINT);
+    sigaddset(&action.sa_mask, SIGTERM);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,12 +114,32 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.dataDir.empty()) engine::Application::persistentDataPath(options.dataDir);
+    // Nothing the player does could be kept without the data folder: stop before starting.
+    const std::string dataFolder = engine::Application::persistentDataPath();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dataFolder, ec)) {
+        std::fprintf(stderr, "game: the data folder \"%s\" does not exist and could not be created\n",
+                     dataFolder.c_str());
+        return 1;
+    }
 
+    InstallQuitSignals();
     engine::Engine eng;
     std::printf("game: headless run of %d frames at %.0f fps, data folder %s\n", options.frames,
-                options.fps, engine::Application::persistentDataPath().c_str());
+                options.fps, dataFolder.c_str());
+    std::fflush(stdout);
     const float dt = 1.0f / options.fps;
-    for (int i = 0; i < options.frames && !eng.isQuit(); ++i) eng.Step(dt);
+    bool quitQueued = false;
+    for (int i = 0; i < options.frames && !eng.isQuit(); ++i) {
+        if (quitSignal != 0 && !quitQueued) {
+            std::printf("game: %s received, quitting (a second signal ends the game at once)\n",
+                        quitSignal == SIGINT ? "interrupt" : "terminate");
+            std::fflush(stdout);
+            eng.QueueApplicationQuit();
+            quitQueued = true;
+        }
+        eng.Step(dt);
+    }
     eng.Quit();  // delivers the quit callbacks and saves the stored preferences
     std::printf("game: ran %d frames, %.2f s of game time; done\n", engine::Time::frameCount(),
                 engine::Time::time());

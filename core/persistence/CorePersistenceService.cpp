@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/logging/Dbg.h"
+#include "core/persistence/CorruptCopy.h"
 
 CorePersistenceService::CorePersistenceService(IPersistenceService& store) : persistenceService(store) {
     corePersistenceDictionary = persistenceService.Get<Dictionary>(PERSISTENCE_KEY, Dictionary{});
@@ -38,8 +39,8 @@ void CorePersistenceService::Save(bool flush) {
 }
 
 void CorePersistenceService::OnUnreadable(const std::string& key, const std::string& text, const std::string& error) {
-    const std::string corruptKey = key + "_corrupt";
-    Dbg::LogError<CorePersistenceService>(fmt::format("Stored value \"{}\" cannot be read ({}); its text is kept as \"{}\" and the default is used",
-                              key, error, corruptKey));
-    corePersistenceDictionary[corruptKey] = text;
+    const CorruptCopy copy = FindCorruptCopy(key, text, [this](const std::string& k) { return GetJson(k); });
+    Dbg::LogError<CorePersistenceService>(fmt::format("Stored value \"{}\" cannot be read ({}); its text is {} as \"{}\" and the default is used",
+                              key, error, copy.alreadyKept ? "already kept" : "kept", copy.key));
+    if (!copy.alreadyKept) corePersistenceDictionary[copy.key] = text;
 }

@@ -2,7 +2,9 @@
 // The store of records held in memory and mirrored into the table "DatabaseItem" of the SQLite
 // file "gameDB" in the persistent data folder. Every record is read when the service is built;
 // reads never touch the file again. A flushed Set rewrites every row, inside one transaction, so
-// an interrupted flush leaves the rows of the previous one whole.
+// an interrupted flush leaves the rows of the previous one whole. A file that fails SQLite's check
+// at open is logged, moved aside with its side files to "gameDB.corrupt-<UTC time>" (never changed
+// or deleted) and replaced by a new empty database, as on a first start.
 #include <string>
 
 #include <nlohmann/ordered_map.hpp>
@@ -18,7 +20,8 @@ public:
 
     // Opens (or creates) "gameDB" in engine::Application::persistentDataPath().
     DatabaseService();
-    // Opens (or creates) "gameDB" in `folder`.
+    // Opens (or creates) "gameDB" in `folder`. Throws SqliteException when the file cannot be opened
+    // or created for another reason than damage, or when a damaged file cannot be moved aside.
     explicit DatabaseService(const std::string& folder);
 
     void OnInit() override;
@@ -36,6 +39,7 @@ protected:
     void OnUnreadable(const std::string& key, const std::string& text, const std::string& error) override;
 
 private:
+    static sqlite::Database OpenChecked(const std::string& path);
     void CreateTable();
     void LoadRows();
     void Flush();

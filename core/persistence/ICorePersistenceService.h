@@ -14,8 +14,9 @@ public:
     virtual bool Has(const std::string& key) = 0;
 
     // The value under `key` read as T. A missing key first stores the text of `initial`. A text
-    // that does not read as T is reported (logged, kept under "<key>_corrupt"), replaced by the
-    // text of `initial`, and `initial` is returned. The underlying store is not consulted.
+    // that does not read as T is reported (logged, kept under "<key>_corrupt", "<key>_corrupt_2",
+    // ...), replaced by the text of `initial`, and `initial` is returned. The underlying store is
+    // not consulted.
     template <class T>
     T Get(const std::string& key, T initial) {
         if (!GetJson(key)) Set(key, initial);
@@ -47,6 +48,7 @@ public:
 
 protected:
     // A held text that does not read as the type asked for: log an error naming the key and keep
-    // the text under "<key>_corrupt". Never throws.
+    // the text under the first free "<key>_corrupt", "<key>_corrupt_2", ... (CorruptCopy.h) unless
+    // one of them holds it already. Never throws.
     virtual void OnUnreadable(const std::string& key, const std::string& text, const std::string& error) = 0;
 };

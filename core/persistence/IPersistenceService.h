@@ -15,7 +15,8 @@ public:
 
     // The record read as T, or `initial` when there is none (nothing is stored). An empty or NULL
     // text reads as T's default (null for a record held by pointer). A text that does not read as
-    // T is reported (logged, its text kept under "<key>_corrupt") and `initial` is returned.
+    // T is reported (logged, its text kept under "<key>_corrupt", "<key>_corrupt_2", ...) and
+    // `initial` is returned.
     template <class T>
     T Get(const std::string& key, T initial) {
         std::optional<std::string> text = GetJson(key);
@@ -47,6 +48,7 @@ public:
 
 protected:
     // A stored text that does not read as the type asked for: log an error naming the key and keep
-    // the text under "<key>_corrupt". Never throws.
+    // the text under the first free "<key>_corrupt", "<key>_corrupt_2", ... (CorruptCopy.h) unless
+    // one of them holds it already. Never throws.
     virtual void OnUnreadable(const std::string& key, const std::string& text, const std::string& error) = 0;
 };

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/logging/Dbg.h"
+#include "core/persistence/CorruptCopy.h"
 #include "platform/engine/PlayerPrefs.h"
 
 void PersistenceService::OnInit() {
@@ -29,8 +30,8 @@ void PersistenceService::Remove(const std::string& key) { engine::PlayerPrefs::D
 void PersistenceService::RemoveAll() { engine::PlayerPrefs::DeleteAll(); }
 
 void PersistenceService::OnUnreadable(const std::string& key, const std::string& text, const std::string& error) {
-    const std::string corruptKey = key + "_corrupt";
-    Dbg::LogError<PersistenceService>(fmt::format("Stored record \"{}\" cannot be read ({}); its text is kept as \"{}\" and the defaults are used",
-                              key, error, corruptKey));
-    engine::PlayerPrefs::SetString(corruptKey, text);
+    const CorruptCopy copy = FindCorruptCopy(key, text, [this](const std::string& k) { return GetJson(k); });
+    Dbg::LogError<PersistenceService>(fmt::format("Stored record \"{}\" cannot be read ({}); its text is {} as \"{}\" and the defaults are used",
+                              key, error, copy.alreadyKept ? "already kept" : "kept", copy.key));
+    if (!copy.alreadyKept) engine::PlayerPrefs::SetString(copy.key, text);
 }

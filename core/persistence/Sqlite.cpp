@@ -15,6 +15,11 @@ namespace {
 
 }  // namespace
 
+bool SqliteException::isDamage() const {
+    const int primary = code_ & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
 Database::Database(const std::string& path, Mode mode) : path_(path) {
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     if (mode == Mode::ReadWrite) flags = SQLITE_OPEN_READWRITE;
@@ -59,6 +64,19 @@ Statement Database::Prepare(Sql sql) {
         Fail(db_, result, std::string("cannot prepare \"") + sql.text() + "\"");
     }
     return Statement(db_, statement);
+}
+
+std::optional<std::string> Database::QuickCheck() {
+    auto check = Prepare("PRAGMA quick_check(10)");
+    std::string problems;
+    while (check.Step()) {
+        std::string line = check.ColumnText(0);
+        if (line == "ok") continue;
+        if (!problems.empty()) problems += "; ";
+        problems += line;
+    }
+    if (problems.empty()) return std::nullopt;
+    return problems;
 }
 
 Statement::~Statement() {

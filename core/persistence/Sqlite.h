@@ -19,6 +19,8 @@ public:
     SqliteException(const std::string& message, int code) : std::runtime_error(message), code_(code) {}
     // SQLite's result code (SQLITE_CONSTRAINT, SQLITE_CANTOPEN, ...).
     int code() const { return code_; }
+    // The file is not a database or its contents are damaged (SQLITE_NOTADB, SQLITE_CORRUPT).
+    bool isDamage() const;
 
 private:
     int code_;
@@ -50,6 +52,9 @@ public:
     // Runs statements that take no parameters and return no rows.
     void Execute(Sql sql);
     Statement Prepare(Sql sql);
+    // Checks the structure of the whole file ("PRAGMA quick_check"): none when it is sound, otherwise
+    // SQLite's account of the first problems found. A file too damaged to be checked throws.
+    std::optional<std::string> QuickCheck();
 
     const std::string& path() const { return path_; }
     sqlite3* handle() const { return db_; }

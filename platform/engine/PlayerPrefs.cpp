@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <string_view>
 #include <system_error>
 #include <variant>
 
@@ -19,6 +20,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
+#include "platform/engine/JsonLimits.h"
 #include "platform/engine/Log.h"
 
 namespace engine {
@@ -44,9 +46,17 @@ PrefsState& State() {
 
 fs::path CurrentFile() { return fs::path(Application::persistentDataPath()) / "prefs.json"; }
 
-// Reads the file's entries; none when the text is not a preferences document.
-std::optional<std::map<std::string, Value, std::less<>>> ParseDocument(const std::string& text, std::string& why) {
-    const auto doc = nlohmann::json::parse(text, nullptr, false);
+// Reads the file's entries by the project's JSON rules (nesting limit, number ranges); none when the
+// text is not a preferences document or a value does not fit its type.
+std::optional<std::map<std::string, Value, std::less<>>> ParseDocument(std::string_view text, std::string& why) {
+    // A byte-order mark that other editors write: not part of the document.
+    constexpr std::string_view UTF8_BOM = "\xEF\xBB\xBF";
+    if (text.substr(0, UTF8_BOM.size()) == UTF8_BOM) text.remove_prefix(UTF8_BOM.size());
+    if (!JsonNestingWithin(text)) {
+        why = fmt::format("JSON nesting is deeper than {} levels", JSON_MAX_DEPTH);
+        return std::nullopt;
+    }
+    const auto doc = nlohmann::json::parse(text, nullptr, false, false);
     if (doc.is_discarded()) {
         why = "not valid JSON";
         return std::nullopt;
@@ -57,23 +67,30 @@ std::optional<std::map<std::string, Value, std::less<>>> ParseDocument(const std
     }
     std::map<std::string, Value, std::less<>> out;
     for (const auto& [key, entry] : doc.items()) {
-        if (!entry.is_object() || entry.size() != 1) {
-            why = fmt::format("the entry \"{}\" is not a typed value", key);
+        auto fail = [&, &key = key](const char* what) {
+            why = fmt::format("the entry \"{}\" {}", key, what);
             return std::nullopt;
-        }
+        };
+        if (!entry.is_object() || entry.size() != 1) return fail("is not a typed value");
         const auto member = entry.begin();
         const std::string& type = member.key();
         const nlohmann::json& v = member.value();
-        if (type == "int" && v.is_number_integer() && v.get<int64_t>() >= std::numeric_limits<int>::min() &&
-            v.get<int64_t>() <= std::numeric_limits<int>::max()) {
-            out[key] = static_cast<int>(v.get<int64_t>());
+        if (type == "int" && v.is_number_unsigned()) {
+            if (v.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())) return fail("is out of range for an int");
+            out[key] = static_cast<int>(v.get<uint64_t>());
+        } else if (type == "int" && v.is_number_integer()) {
+            const int64_t i = v.get<int64_t>();
+            if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max())
+                return fail("is out of range for an int");
+            out[key] = static_cast<int>(i);
         } else if (type == "float" && v.is_number()) {
-            out[key] = static_cast<float>(v.get<double>());
+            const std::optional<float> f = JsonNumberAsFloat(v.get<double>());
+            if (!f) return fail("is out of range for a float");
+            out[key] = *f;
         } else if (type == "string" && v.is_string()) {
             out[key] = v.get<std::string>();
         } else {
-            why = fmt::format("the entry \"{}\" is not a typed value", key);
-            return std::nullopt;
+            return fail("is not a typed value");
         }
     }
     return out;

@@ -2,7 +2,9 @@
 // Stored preferences: int, float and string values by key, kept in one JSON file
 // ("prefs.json" in Application::persistentDataPath()). The file is read on first use; Save()
 // writes it atomically (a temporary file, then a rename). The engine saves when it delivers the
-// quit. A file that cannot be read as preferences is logged as an error, moved aside to
+// quit. The file is read by the project's JSON rules (JsonLimits.h: the nesting limit, numbers in
+// their type's range); a leading UTF-8 byte-order mark is skipped. A file that cannot be read as
+// preferences, or holds a value out of its type's range, is logged as an error, moved aside to
 // "prefs.json.corrupt-<UTC time>" (kept, never deleted), and the defaults are used.
 // A key holds one type at a time: reading it as another type gives the default. Main thread only.
 #include <filesystem>

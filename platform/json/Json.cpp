@@ -27,28 +27,6 @@ void ReadError::Rebuild() {
 
 namespace {
 
-// Nesting is checked before parsing so that the recursive readers and writers stay shallow.
-bool NestingWithin(std::string_view text, int maxDepth) {
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > maxDepth) return false;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return true;
-}
-
 void AppendNumber(std::string& out, double value) {
     if (!std::isfinite(value)) {
         out += "null";
@@ -217,7 +195,8 @@ constexpr double FLOAT_ROUNDING_LIMIT = 340282356779733661637539395458142568448.
 }  // namespace
 
 Result<Value> Parse(std::string_view text) {
-    if (!NestingWithin(text, MAX_DEPTH))
+    // Nesting is checked before parsing so that the recursive readers and writers stay shallow.
+    if (!engine::JsonNestingWithin(text, MAX_DEPTH))
         return Result<Value>::Fail("JSON nesting is deeper than " + std::to_string(MAX_DEPTH) + " levels");
     try {
         return Result<Value>::Ok(Value::parse(text.begin(), text.end()));

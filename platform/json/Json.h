@@ -43,6 +43,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/DateTime.h"
+#include "platform/engine/JsonLimits.h"
 
 namespace json {
 
@@ -119,7 +120,7 @@ private:
 
 // Parses JSON text. Bad input (syntax, invalid UTF-8, nesting deeper than MAX_DEPTH) gives an error
 // with a message; nothing is thrown.
-inline constexpr int MAX_DEPTH = 512;
+inline constexpr int MAX_DEPTH = engine::JSON_MAX_DEPTH;
 Result<Value> Parse(std::string_view text);
 
 // The compact text of a tree with the rules above (non-finite numbers as null, invalid UTF-8 in

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
+#include <sstream>
 
 #include "core/logging/Dbg.h"
 #include "core/persistence/CorePersistenceService.h"
@@ -15,6 +19,13 @@ namespace {
 
 using engine::DateTime;
 using engine::DateTimeKind;
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 struct Row {
     std::string key;
@@ -222,6 +233,36 @@ TEST_F(DatabaseServiceTest, AnUnreadableCoreRecordIsSetAsideAndDefaultsAreUsed) 
     }
 }
 
+// Each launch that finds the record unreadable in a new way keeps its text beside the earlier ones;
+// the same text read again (a later launch, a second Get) adds no copy.
+TEST_F(DatabaseServiceTest, EveryUnreadableCopyOfARecordIsKept) {
+    const char* texts[] = {"[1]", "{\"is_accepted\":tr", "[1]", "[2]"};
+    for (const char* text : texts) {
+        { DatabaseService create(folder.path().string()); }
+        InsertRaw("core_persistence", text, "2025-12-31 23:59:59");
+        DatabaseService db(folder.path().string());
+        EXPECT_EQ(db.Get("core_persistence", 0), 0);
+        CorePersistenceService core(db);  // reads it again in the same launch
+        core.Save(true);
+    }
+    auto rows = FileRows();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[1], (Row{"core_persistence_corrupt", "[1]", "2026-01-02 03:04:05"}));
+    EXPECT_EQ(rows[2], (Row{"core_persistence_corrupt_2", "{\"is_accepted\":tr", "2026-01-02 03:04:05"}));
+    EXPECT_EQ(rows[3], (Row{"core_persistence_corrupt_3", "[2]", "2026-01-02 03:04:05"}));
+
+    // The values of the core record are kept the same way.
+    DatabaseService db(folder.path().string());
+    CorePersistenceService core(db);
+    for (const char* held : {"\"x\"", "\"y\"", "\"x\""}) {
+        core.SetJson("session_index", held);
+        EXPECT_EQ(core.Get("session_index", 1), 1);
+    }
+    EXPECT_EQ(core.GetJson("session_index_corrupt"), "\"x\"");
+    EXPECT_EQ(core.GetJson("session_index_corrupt_2"), "\"y\"");
+    EXPECT_FALSE(core.GetJson("session_index_corrupt_3"));
+}
+
 TEST_F(DatabaseServiceTest, RemoveAllEmptiesTheTableAndLeavesTheCoreDictionary) {
     DatabaseService db(folder.path().string());
     CorePersistenceService core(db);
@@ -278,6 +319,94 @@ TEST_F(DatabaseServiceTest, CoreValuesAreJsonTextsInsideOneRecord) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"event_index\""));
     EXPECT_EQ(reloaded.GetJson("event_index"), "1");
     EXPECT_EQ(reloaded.GetJson("event_index_corrupt"), "\"x\"");
+}
+
+// Damage a flushed multi-page database in the ways a crash or a failing disk does: construction
+// logs the file, moves it (and its side files) aside byte for byte, and starts empty.
+TEST_F(DatabaseServiceTest, ADamagedFileIsMovedAsideAndANewDatabaseIsUsed) {
+    auto truncate = [](std::fstream& file, const std::string& path) {
+        file.close();
+        std::filesystem::resize_file(path, 4096);
+    };
+    auto header = [](std::fstream& file, const std::string&) { file.write("not a database!!", 16); };
+    auto interior = [](std::fstream& file, const std::string& path) {
+        const auto pages = std::filesystem::file_size(path) / 4096;
+        file.seekp(static_cast<std::streamoff>(pages / 2 * 4096));
+        file.write(std::string(4096, '\xA5').data(), 4096);
+    };
+    const std::pair<const char*, std::function<void(std::fstream&, const std::string&)>> damages[] = {
+        {"truncated", truncate}, {"header", header}, {"interior page", interior}};
+    for (std::size_t round = 0; round < std::size(damages); ++round) {
+        const auto& [name, damage] = damages[round];
+        SCOPED_TRACE(name);
+        {
+            DatabaseService db(folder.path().string());
+            for (int i = 0; i < 300; ++i) db.Set("record" + std::to_string(i), std::string(400, 'x'), false);
+            db.Set("last", 1, true);
+        }
+        ASSERT_GT(std::filesystem::file_size(dbPath()), 30u * 4096);
+        {
+            std::fstream file(dbPath(), std::ios::in | std::ios::out | std::ios::binary);
+            damage(file, dbPath());
+        }
+        std::ofstream(dbPath() + "-wal") << "wal bytes";
+        std::ofstream(dbPath() + "-shm") << "shm bytes";
+        const std::string damaged = ReadFile(dbPath());
+        log.Clear();
+
+        DatabaseService db(folder.path().string());
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, dbPath()));
+        EXPECT_FALSE(db.Has("last"));
+        // The fixed clock's time in UTC; a second damage in the same second gets its own name.
+        const std::string aside =
+            dbPath() + ".corrupt-20260102T020405Z" + (round == 0 ? "" : "-" + std::to_string(round + 1));
+        EXPECT_EQ(ReadFile(aside), damaged);
+        EXPECT_EQ(ReadFile(aside + "-wal"), "wal bytes");
+        EXPECT_TRUE(std::filesystem::exists(aside + "-shm"));  // an index SQLite rebuilds from the log
+        EXPECT_TRUE(FileRows().empty());
+
+        // The new file works as on a first start.
+        db.Set("fresh", 2, true);
+        EXPECT_EQ(FileRows().size(), 1u);
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    const std::string stamp = "gameDB.corrupt-20260102T020405Z";
+    EXPECT_EQ(names, (std::vector<std::string>{"gameDB", stamp, stamp + "-2", stamp + "-2-shm", stamp + "-2-wal",
+                                               stamp + "-3", stamp + "-3-shm", stamp + "-3-wal", stamp + "-shm",
+                                               stamp + "-wal"}));
+}
+
+// A flush cut short leaves a hot journal beside a half-written file; that is SQLite's to roll back,
+// not damage to move aside.
+TEST_F(DatabaseServiceTest, AFlushCutShortIsRolledBackNotMovedAside) {
+    {
+        DatabaseService db(folder.path().string());
+        db.Set("kept", 1, true);
+    }
+    TempFolder crash;
+    {
+        sqlite::Database raw(dbPath());
+        raw.Execute("PRAGMA cache_size = 2");  // spill changed pages into the file before the commit
+        raw.Execute("BEGIN");
+        auto insert = raw.Prepare(R"(INSERT INTO "DatabaseItem" ("Key", "Data", "Date") VALUES (?, ?, '2026'))");
+        for (int i = 0; i < 200; ++i) {
+            insert.BindText(1, "lost" + std::to_string(i)).BindText(2, std::string(400, 'y'));
+            insert.Run();
+            insert.Reset();
+        }
+        // The files as a kill at this moment leaves them.
+        std::filesystem::copy_file(dbPath(), crash.file("gameDB"));
+        std::filesystem::copy_file(dbPath() + "-journal", crash.file("gameDB-journal"));
+    }
+    log.Clear();
+    DatabaseService db(crash.path().string());
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "damaged"));
+    EXPECT_EQ(db.Get("kept", 0), 1);
+    EXPECT_FALSE(db.Has("lost0"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(crash.path()), {}), 1);  // the journal was played back
 }
 
 TEST_F(DatabaseServiceTest, AnUnopenableFileThrows) {

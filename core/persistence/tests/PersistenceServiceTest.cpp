@@ -35,6 +35,13 @@ TEST_F(PersistenceServiceTest, RecordsLiveInTheStoredPreferences) {
     EXPECT_EQ(store.Get("broken", 3), 3);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"broken\""));
     EXPECT_EQ(engine::PlayerPrefs::GetString("broken_corrupt"), "\"not a number\"");
+    // A second unreadable text is kept beside the first; the same text again adds no copy.
+    store.Set("broken", std::string("still not"), false);
+    EXPECT_EQ(store.Get("broken", 3), 3);
+    EXPECT_EQ(store.Get("broken", 3), 3);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("broken_corrupt"), "\"not a number\"");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("broken_corrupt_2"), "\"still not\"");
+    EXPECT_FALSE(store.Has("broken_corrupt_3"));
 
     store.Remove("tutorial");
     EXPECT_FALSE(store.Has("tutorial"));

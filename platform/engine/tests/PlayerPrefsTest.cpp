@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -93,8 +94,15 @@ TEST(PlayerPrefsTest, SaveReplacesTheFileAtomically) {
 }
 
 TEST(PlayerPrefsTest, AnUnreadableFileIsMovedAsideAndDefaultsAreUsed) {
-    for (const char* text : {"{not json", "[1,2,3]", R"({"k":5})", R"({"k":{"int":"5"}})", R"({"k":{"int":1e12}})"}) {
-        SCOPED_TRACE(text);
+    const std::string deep = R"({"k":)" + std::string(10'000'000, '[') + std::string(10'000'000, ']') + "}";
+    const std::string texts[] = {"{not json", "[1,2,3]", R"({"k":5})", R"({"k":{"int":"5"}})", R"({"k":{"int":1e12}})",
+                                 // out of range for the type: never read as infinity, a wrapped or a clamped value
+                                 R"({"k":{"float":1e300}})", R"({"k":{"float":-3.5e38}})", R"({"k":{"float":1e400}})",
+                                 R"({"k":{"int":18446744073709551615}})", R"({"k":{"int":2147483648}})",
+                                 // nested deeper than the project's JSON limit
+                                 deep};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 40));
         HeadlessEngine h;
         std::ofstream(h.dataPath() / "prefs.json") << text;
         h.Restart();  // reads the file anew
@@ -109,8 +117,24 @@ TEST(PlayerPrefsTest, AnUnreadableFileIsMovedAsideAndDefaultsAreUsed) {
         PlayerPrefs::Save();
         h.Restart();
         EXPECT_EQ(PlayerPrefs::GetInt("k"), 9);
-        EXPECT_TRUE(fs::exists(aside));
+        ASSERT_TRUE(fs::exists(aside));
     }
+}
+
+// Files other tools wrote: a leading byte-order mark is skipped, and every float text that reads back
+// as a float (the largest one's shortest text lies just above it) is kept.
+TEST(PlayerPrefsTest, AByteOrderMarkIsSkippedAndTheEntriesAreKept) {
+    HeadlessEngine h;
+    std::ofstream(h.dataPath() / "prefs.json")
+        << "\xEF\xBB\xBF" R"({"level":{"int":5},"big":{"float":3.4028235e38},"low":{"float":-3.4028234e38},)"
+        << R"("name":{"string":"x"}})";
+    h.Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("level"), 5);
+    EXPECT_EQ(PlayerPrefs::GetFloat("big"), std::numeric_limits<float>::max());
+    EXPECT_EQ(PlayerPrefs::GetFloat("low"), -std::numeric_limits<float>::max());
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "x");
+    EXPECT_TRUE(h.log().Lines().empty());
+    EXPECT_EQ(FilesIn(h.dataPath()), std::vector<fs::path>{"prefs.json"});
 }
 
 TEST(PlayerPrefsTest, TheDataFolderIsCreatedOnFirstUse) {

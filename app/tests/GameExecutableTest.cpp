@@ -1,0 +1,195 @@
+// The built game executable, run as a player runs it: how it ends on signals and without a data folder.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// A fresh folder under the system's temporary folder, removed at the end.
+class TempFolder {
+public:
+    TempFolder() {
+        path_ = fs::temp_directory_path() / ("game-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
+        fs::create_directories(path_);
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    static inline int counter_ = 0;
+    fs::path path_;
+};
+
+// The game running in a child process, its standard output and error read through one pipe.
+class GameProcess {
+public:
+    explicit GameProcess(const std::vector<std::string>& args, const std::string& xdgDataHome = "") {
+        std::vector<std::string> argText{GAME_EXECUTABLE};
+        argText.insert(argText.end(), args.begin(), args.end());
+        std::vector<std::string> envText;
+        for (char** e = environ; *e != nullptr; ++e)
+            if (xdgDataHome.empty() || std::strncmp(*e, "XDG_DATA_HOME=", 14) != 0) envText.emplace_back(*e);
+        if (!xdgDataHome.empty()) envText.push_back("XDG_DATA_HOME=" + xdgDataHome);
+        std::vector<char*> argv, envp;
+        for (auto& a : argText) argv.push_back(a.data());
+        for (auto& e : envText) envp.push_back(e.data());
+        argv.push_back(nullptr);
+        envp.push_back(nullptr);
+
+        int fds[2];
+        if (::pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::dup2(fds[1], STDOUT_FILENO);
+            ::dup2(fds[1], STDERR_FILENO);
+            ::execve(argv[0], argv.data(), envp.data());
+            ::_exit(127);
+        }
+        ::close(fds[1]);
+        out_ = fds[0];
+    }
+    ~GameProcess() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        ::close(out_);
+    }
+
+    // Reads output until it contains `fragment` or the output ends; false when it never came.
+    bool WaitForOutput(const std::string& fragment) {
+        const auto deadline = Clock::now() + std::chrono::seconds(60);
+        while (output_.find(fragment) == std::string::npos) {
+            if (Clock::now() > deadline || !ReadSome(deadline)) return false;
+        }
+        return true;
+    }
+
+    void Signal(int signal) { ::kill(pid_, signal); }
+
+    // Waits for the end (killing the game after a minute) and returns its wait status.
+    int Finish() {
+        const auto deadline = Clock::now() + std::chrono::seconds(60);
+        while (ReadSome(deadline)) {
+        }
+        int status = 0;
+        // The output ends as the process exits; it is waitable a moment later.
+        bool ended = false;
+        while (!(ended = ::waitpid(pid_, &status, WNOHANG) == pid_) && Clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (!ended) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, &status, 0);
+            ADD_FAILURE() << "the game did not end";
+        }
+        pid_ = -1;
+        return status;
+    }
+
+    const std::string& output() const { return output_; }
+
+private:
+    bool ReadSome(Clock::time_point deadline) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) return false;
+        pollfd p{out_, POLLIN, 0};
+        if (::poll(&p, 1, static_cast<int>(left)) <= 0) return false;
+        char buffer[4096];
+        const ssize_t n = ::read(out_, buffer, sizeof buffer);
+        if (n <= 0) return false;
+        output_.append(buffer, static_cast<size_t>(n));
+        return true;
+    }
+
+    pid_t pid_ = -1;
+    int out_ = -1;
+    std::string output_;
+};
+
+const std::vector<std::string> LONG_RUN = {"--frames", "100000000"};
+
+TEST(GameExecutableTest, AnInterruptOrTerminateSignalRunsTheQuitPath) {
+    for (int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(strsignal(signal));
+        TempFolder data;
+        std::vector<std::string> args = LONG_RUN;
+        args.insert(args.end(), {"--data-dir", data.path().string()});
+        GameProcess game(args);
+        ASSERT_TRUE(game.WaitForOutput("headless run")) << game.output();
+        game.Signal(signal);
+        const int status = game.Finish();
+        ASSERT_TRUE(WIFEXITED(status)) << game.output();
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_NE(game.output().find(signal == SIGINT ? "interrupt received, quitting" : "terminate received, quitting"),
+                  std::string::npos)
+            << game.output();
+        // The engine delivered the quit (the run stopped early), then the summary after the quit came.
+        const auto ran = game.output().find("game: ran ");
+        ASSERT_NE(ran, std::string::npos) << game.output();
+        EXPECT_LT(std::stol(game.output().substr(ran + 10)), 100000000L);
+        EXPECT_NE(game.output().find("; done", ran), std::string::npos) << game.output();
+    }
+}
+
+TEST(GameExecutableTest, ASecondSignalEndsTheGameAtOnce) {
+    TempFolder data;
+    std::vector<std::string> args = LONG_RUN;
+    args.insert(args.end(), {"--data-dir", data.path().string()});
+    GameProcess game(args);
+    ASSERT_TRUE(game.WaitForOutput("headless run")) << game.output();
+    // Both arrive together: stopped, the game holds them pending until it continues.
+    game.Signal(SIGSTOP);
+    game.Signal(SIGINT);
+    game.Signal(SIGTERM);
+    game.Signal(SIGCONT);
+    const int status = game.Finish();
+    ASSERT_TRUE(WIFSIGNALED(status)) << game.output();
+    EXPECT_TRUE(WTERMSIG(status) == SIGINT || WTERMSIG(status) == SIGTERM) << WTERMSIG(status);
+    EXPECT_EQ(game.output().find("; done"), std::string::npos) << game.output();
+}
+
+TEST(GameExecutableTest, WithoutADataFolderTheGameStopsWithAnError) {
+    TempFolder temp;
+    const fs::path file = temp.path() / "a file";
+    std::ofstream(file) << "not a folder";
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string xdgDataHome;
+    };
+    const Case cases[] = {
+        {"--data-dir names a file", {"--frames", "1", "--data-dir", file.string()}, ""},
+        {"the data home cannot be created", {"--frames", "1"}, (file / "home").string()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameProcess game(c.args, c.xdgDataHome);
+        const int status = game.Finish();
+        ASSERT_TRUE(WIFEXITED(status)) << game.output();
+        EXPECT_EQ(WEXITSTATUS(status), 1) << game.output();
+        EXPECT_NE(game.output().find("could not be created"), std::string::npos) << game.output();
+        EXPECT_EQ(game.output().find("headless run"), std::string::npos) << game.output();
+    }
+}
+
+}  // namespace
