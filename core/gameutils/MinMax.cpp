@@ -4,12 +4,12 @@
 
 namespace {
 
-constexpr auto kMinMaxMembers = [](auto& r, auto&& visit) {
+constexpr auto MIN_MAX_MEMBERS = [](auto& r, auto&& visit) {
     visit("min", r.min);
     visit("max", r.max);
 };
 
 }  // namespace
 
-void ReadJson(const json::Value& object, MinMax& record) { json::ReadMembers(object, record, kMinMaxMembers); }
-void WriteJson(json::Value& object, const MinMax& record) { json::WriteMembers(object, record, kMinMaxMembers); }
+void ReadJson(const json::Value& object, MinMax& record) { json::ReadMembers(object, record, MIN_MAX_MEMBERS); }
+void WriteJson(json::Value& object, const MinMax& record) { json::WriteMembers(object, record, MIN_MAX_MEMBERS); }

@@ -9,7 +9,7 @@ public:
     float min = 0.0f;
     float max = 0.0f;
     MinMax() = default;
-    MinMax(float min_, float max_) : min(min_), max(max_) {}
+    MinMax(float minValue, float maxValue) : min(minValue), max(maxValue) {}
     bool operator==(const MinMax&) const = default;
 };
 void ReadJson(const nlohmann::ordered_json& object, MinMax& record);

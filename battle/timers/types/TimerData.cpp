@@ -4,12 +4,12 @@
 
 namespace {
 
-constexpr auto kTimerSkipDataMembers = [](auto& r, auto&& visit) {
+constexpr auto TIMER_SKIP_DATA_MEMBERS = [](auto& r, auto&& visit) {
     visit("currencyId", r.currencyId);
     visit("currencyAmount", r.currencyAmount);
 };
 
-constexpr auto kTimerDataMembers = [](auto& r, auto&& visit) {
+constexpr auto TIMER_DATA_MEMBERS = [](auto& r, auto&& visit) {
     visit("current", r.current);
     visit("duration", r.duration);
     visit("offline", r.offline);
@@ -18,8 +18,8 @@ constexpr auto kTimerDataMembers = [](auto& r, auto&& visit) {
 
 }  // namespace
 
-void ReadJson(const json::Value& object, TimerSkipData& record) { json::ReadMembers(object, record, kTimerSkipDataMembers); }
-void WriteJson(json::Value& object, const TimerSkipData& record) { json::WriteMembers(object, record, kTimerSkipDataMembers); }
+void ReadJson(const json::Value& object, TimerSkipData& record) { json::ReadMembers(object, record, TIMER_SKIP_DATA_MEMBERS); }
+void WriteJson(json::Value& object, const TimerSkipData& record) { json::WriteMembers(object, record, TIMER_SKIP_DATA_MEMBERS); }
 
-void ReadJson(const json::Value& object, TimerData& record) { json::ReadMembers(object, record, kTimerDataMembers); }
-void WriteJson(json::Value& object, const TimerData& record) { json::WriteMembers(object, record, kTimerDataMembers); }
+void ReadJson(const json::Value& object, TimerData& record) { json::ReadMembers(object, record, TIMER_DATA_MEMBERS); }
+void WriteJson(json::Value& object, const TimerData& record) { json::WriteMembers(object, record, TIMER_DATA_MEMBERS); }

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 13> kRarityNames = {
+constexpr std::array<std::string_view, 13> RARITY_NAMES = {
     "Common", "Uncommon", "Rare", "Epic", "Legendary", "Epic2", "Epic3",
     "Epic4", "Epic5", "Legendary2", "Legendary3", "Legendary4", "Legendary5",
 };
@@ -13,8 +13,8 @@ constexpr std::array<std::string_view, 13> kRarityNames = {
 }  // namespace
 
 std::optional<ItemRarity> ItemRarityFromName(std::string_view name) {
-    for (std::size_t i = 0; i < kRarityNames.size(); ++i) {
-        if (kRarityNames[i] == name) return static_cast<ItemRarity>(i);
+    for (std::size_t i = 0; i < RARITY_NAMES.size(); ++i) {
+        if (RARITY_NAMES[i] == name) return static_cast<ItemRarity>(i);
     }
     return std::nullopt;
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr auto kPlayerMetricsDataMembers = [](auto& r, auto&& visit) {
+constexpr auto PLAYER_METRICS_DATA_MEMBERS = [](auto& r, auto&& visit) {
     visit("shopOpenIndex", r.shopOpenIndex);
     visit("shopDuration", r.shopDuration);
     visit("shopLastSelectedItem", r.shopLastSelectedItem);
@@ -16,5 +16,5 @@ constexpr auto kPlayerMetricsDataMembers = [](auto& r, auto&& visit) {
 
 }  // namespace
 
-void ReadJson(const json::Value& object, PlayerMetricsData& record) { json::ReadMembers(object, record, kPlayerMetricsDataMembers); }
-void WriteJson(json::Value& object, const PlayerMetricsData& record) { json::WriteMembers(object, record, kPlayerMetricsDataMembers); }
+void ReadJson(const json::Value& object, PlayerMetricsData& record) { json::ReadMembers(object, record, PLAYER_METRICS_DATA_MEMBERS); }
+void WriteJson(json::Value& object, const PlayerMetricsData& record) { json::WriteMembers(object, record, PLAYER_METRICS_DATA_MEMBERS); }
