@@ -142,8 +142,8 @@ void AfterRead(TaskConfigComponent& component) {
 void AfterRead(TimedShopProductConfigComponent& component) {
     if (component.refreshCron.empty()) return;
     try {
-        component.refreshCronExpression = CronExpression::Parse(component.refreshCron);
-    } catch (const CronFormatException& error) {
+        component.refreshCronExpression = cron::CronExpression::Parse(component.refreshCron);
+    } catch (const cron::CronFormatException& error) {
         Fail(error.what());
     }
 }

@@ -16,11 +16,11 @@
 #include <nlohmann/json.hpp>
 
 #include "core/config/ConfigManager.h"
-#include "core/script/currency/StartupScriptFunctions.h"
 #include "core/persistence/DatabaseService.h"
 #include "core/persistence/PersistenceService.h"
 #include "core/script/OrvelScript.h"
 #include "core/serialization/EntitySerializationExtensions.h"
+#include "core/startup/StartupScriptFunctions.h"
 #include "ecs/events/Contexts.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"

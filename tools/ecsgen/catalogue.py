@@ -7,9 +7,10 @@ import json
 import os
 import re
 
-from typetable import TypeError_, parse_type
+from typetable import NAMED, TypeError_, parse_type
 
 CONTEXT_FILES = ["game", "meta", "config", "quest", "input"]
+TYPES_FILE = "types.json"  # the header of each named field type
 EVENT_KINDS = ["self", "any", "removed", "anyRemoved"]
 CLEANUP_KINDS = ["remove", "destroy"]
 INDEX_KINDS = ["primary", "multi"]
@@ -79,6 +80,7 @@ class Component:
         self.notes = row.get("notes", "")
         self.where = where
         self.index = {}                       # context name -> computed index
+        self.headers = []                     # the headers of the named types its fields hold, after Load
 
     @property
     def public_fields(self):
@@ -210,9 +212,49 @@ def load(directory):
             if not any(c is comp for c, _, _ in contexts[ctx_name].components):
                 _fail(comp.where, "lists %s among its contexts, but %s has no row for it" % (ctx_name, contexts[ctx_name].where))
 
+    headers = _load_type_headers(directory)
+    for comp in full.values():
+        comp.headers = _component_headers(comp, headers)
+
     for ctx in contexts.values():
         _check_context(ctx)
     return contexts
+
+
+def _load_type_headers(directory):
+    """The header of each named type listed in the types file (None: the generated code declares it)."""
+    path = os.path.join(directory, TYPES_FILE)
+    data = _read_json(path)
+    if not isinstance(data, dict) or not isinstance(data.get("types"), list):
+        _fail(TYPES_FILE, "expected an object with a \"types\" list")
+    headers = {}
+    for i, entry in enumerate(data["types"]):
+        if not isinstance(entry, dict) or not isinstance(entry.get("name"), str) or "header" not in entry \
+                or set(entry) - {"name", "header", "notes"}:
+            _fail(TYPES_FILE, "entry %d: an entry has a \"name\" and a \"header\" (and optional \"notes\")" % i)
+        name, header = entry["name"], entry["header"]
+        where = "%s: %s" % (TYPES_FILE, name)
+        if name not in NAMED:
+            _fail(where, "no such named type in the generator's type table")
+        if name in headers:
+            _fail(where, "listed twice")
+        if header is not None and not (isinstance(header, str) and re.fullmatch(r"[A-Za-z0-9_]+(/[A-Za-z0-9_]+)*\.h", header)):
+            _fail(where, "the header is a path from the source root ending in .h, or null")
+        headers[name] = header
+    return headers
+
+
+def _component_headers(comp, headers):
+    out = set()
+    for f in comp.fields:
+        for name in f.type.mentions():
+            if name not in NAMED:
+                continue  # listener interfaces are generated
+            if name not in headers:
+                _fail(comp.where, "field %s: %s names no header for %s" % (f.name, TYPES_FILE, name))
+            if headers[name] is not None:
+                out.add(headers[name])
+    return sorted(out)
 
 
 def _check_context(ctx):

@@ -73,7 +73,6 @@ COMPONENT_INCLUDES = """#include <memory>
 #include <tuple>
 #include <vector>
 
-#include "ecs/FieldTypes.h"
 #include "core/utils/OrderedMap.h"
 #include "ecs/ValueTypes.h"
 #include "ecs/gen/ContextAttributes.gen.h"
@@ -82,6 +81,12 @@ COMPONENT_INCLUDES = """#include <memory>
 #include "platform/ecs/Component.h"
 #include "platform/engine/DateTime.h"
 """
+
+
+def _type_includes(comps):
+    """The includes of the headers that declare the named types of these components' fields."""
+    headers = sorted({h for c in comps for h in c.headers})
+    return "".join('#include "%s"\n' % h for h in headers)
 
 
 def _component_class(comp):
@@ -124,6 +129,8 @@ def _components_header(ctx):
     own = [c for c in ctx.components if not c.shared]
     out = [HEADER, "#pragma once\n// The component classes of the %s context and the listener interfaces their lists hold.\n" % ctx.name,
            COMPONENT_INCLUDES]
+    listened = [ctx.component(c.listens["component"]) for c in own if c.is_listener]
+    out.append(_type_includes(own + listened))
     if any(c.after_read for c in own):
         out.append('#include "ecs/AfterRead.h"\n')
     out.append("\nclass %sEntity;\n\n" % ctx.name)
@@ -140,7 +147,8 @@ def _components_header(ctx):
 
 def _shared_header(shared):
     out = [HEADER, "#pragma once\n// The components that several contexts share, and the entity interface of each, through which\n"
-           "// one piece of code serves the entities of all those contexts.\n", COMPONENT_INCLUDES, "\n"]
+           "// one piece of code serves the entities of all those contexts.\n", COMPONENT_INCLUDES,
+           _type_includes(shared), "\n"]
     for c in shared:
         out.append(_component_class(c))
     out.append("// --- Entity interfaces " + "-" * 71 + "\n\n")

@@ -14,7 +14,8 @@ class TypeError_(Exception):
 PRIMITIVES = {"bool": "bool", "int": "int", "float": "float", "double": "double", "string": "std::string"}
 VALUE_TYPES = {"Vector2", "Vector3", "Vector2Int", "Vector3Int", "Bounds"}
 
-# name -> (C++ spelling, how it is held, its JSON form)
+# name -> (C++ spelling, how it is held, its JSON form); the header that declares each is named by
+# the catalogue's types.json.
 #   held: value | shared (std::shared_ptr) | pointer (not owned)
 #   json: json (the JSON rules read and write it) | entity (written as its creation index) | none (written as null)
 NAMED = {
@@ -31,7 +32,7 @@ NAMED = {
     "MinMax": ("MinMax", "shared", "json"),
     "PlayerMetricsData": ("PlayerMetricsData", "shared", "json"),
     "IObjectGridView": ("IObjectGridView", "shared", "none"),
-    "CronExpression": ("CronExpression", "shared", "none"),
+    "CronExpression": ("cron::CronExpression", "shared", "none"),
     "ScriptFunction": ("AbstractOrvelScriptFunction", "shared", "none"),
     "ContextUIObject": ("ContextUIObject", "pointer", "none"),
     "ICameraController": ("ICameraController", "pointer", "none"),

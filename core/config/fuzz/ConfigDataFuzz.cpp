@@ -9,10 +9,10 @@
 #include <string_view>
 
 #include "core/config/ConfigErrors.h"
-#include "core/script/currency/StartupScriptFunctions.h"
 #include "core/config/ConfigManager.h"
 #include "core/script/OrvelScript.h"
 #include "core/serialization/EntitySerializationExtensions.h"
+#include "core/startup/StartupScriptFunctions.h"
 #include "ecs/events/Contexts.h"
 #include "platform/engine/Log.h"
 

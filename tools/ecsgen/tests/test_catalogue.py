@@ -63,6 +63,12 @@ def drop_context(cls, context):
     return change
 
 
+def drop_type(name):
+    def change(files):
+        files["types"]["types"] = [t for t in files["types"]["types"] if t["name"] != name]
+    return change
+
+
 CASES = [
     # (what is changed, change, text the message must contain)
     ("Hero expected at 78", set_index("HeroComponent", 78),
@@ -86,12 +92,14 @@ CASES = [
     ("an index keyed by a field that is no int or text",
      add_index("game", "SceneLoadingComponent", {"name": "Loading", "kind": "multi", "key": "progression"}),
      "entity index Loading is keyed by progression, which is no int or string"),
+    ("a field type whose header the types file does not name", drop_type("StatType"),
+     "field type: types.json names no header for StatType"),
 ]
 
 
 def load_catalogues():
     files = {}
-    for stem in ("game", "meta", "config", "quest", "input"):
+    for stem in ("game", "meta", "config", "quest", "input", "types"):
         with open(os.path.join(CATALOGUE, stem + ".json"), encoding="utf-8") as fh:
             files[stem] = json.load(fh)
     return files

@@ -6,9 +6,9 @@
 
 #include "core/script/OrvelScript.h"
 #include "core/script/RandomNumberOrvelScriptFunction.h"
-#include "core/script/currency/AddCurrencyOrvelScriptFunction.h"
-#include "core/script/currency/AddInfiniteCurrencyInfiniteOrvelScriptFunction.h"
 #include "ecs/events/Contexts.h"
+#include "meta/currency/AddCurrencyOrvelScriptFunction.h"
+#include "meta/currency/AddInfiniteCurrencyInfiniteOrvelScriptFunction.h"
 #include "meta/currency/CurrencyExtensions.h"
 #include "platform/engine/testing/HeadlessEngine.h"
 

@@ -1,10 +1,5 @@
-#include "core/script/currency/AddCurrencyOrvelScriptFunction.h"
-#include "core/script/currency/AddInfiniteCurrencyInfiniteOrvelScriptFunction.h"
-#include "core/script/currency/StartupScriptFunctions.h"
-#include "core/script/OrvelScript.h"
-#include "core/script/PrintOrvelScriptFunction.h"
-#include "core/script/RandomNumberOrvelScriptFunction.h"
-#include "core/script/WeightedRandomOrvelScriptFunction.h"
+#include "meta/currency/AddCurrencyOrvelScriptFunction.h"
+#include "meta/currency/AddInfiniteCurrencyInfiniteOrvelScriptFunction.h"
 #include "ecs/events/Contexts.h"
 #include "meta/currency/CurrencyExtensions.h"
 
@@ -29,12 +24,4 @@ ScriptValue AddInfiniteCurrencyInfiniteOrvelScriptFunction::Execute(FunctionData
         functionData->GetReturnData<ScriptInfiniteCurrencyReport>("infinite_currencies")[currencyId] += seconds;
     }
     return std::make_pair(currencyId, time);
-}
-
-void RegisterStartupScriptFunctions() {
-    OrvelScript::AddFunction<PrintOrvelScriptFunction>("Print");
-    OrvelScript::AddFunction<RandomNumberOrvelScriptFunction>("RandomNumber");
-    OrvelScript::AddFunction<WeightedRandomOrvelScriptFunction>("WeightedRandom");
-    OrvelScript::AddFunction<AddCurrencyOrvelScriptFunction>("AddCurrency");
-    OrvelScript::AddFunction<AddInfiniteCurrencyInfiniteOrvelScriptFunction>("AddInfiniteCurrency");
 }
