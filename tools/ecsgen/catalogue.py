@@ -7,6 +7,7 @@ import json
 import os
 import re
 
+import records
 from typetable import TypeError_, parse_type
 
 CONTEXT_FILES = ["game", "meta", "config", "quest", "input"]
@@ -14,7 +15,7 @@ EVENT_KINDS = ["self", "any", "removed", "anyRemoved"]
 CLEANUP_KINDS = ["remove", "destroy"]
 INDEX_KINDS = ["primary", "multi"]
 ROW_KEYS = {"class", "index", "contexts", "kind", "fields", "unique", "events", "eventsLast", "listens", "cleanup",
-            "entityIndices", "toString", "afterRead", "notes"}
+            "entityIndices", "toString", "afterRead", "records", "notes"}
 SHARED_REF_KEYS = {"class", "index", "sharedFrom", "notes"}
 FIELD_KEYS = {"name", "type", "raw", "from"}
 
@@ -112,6 +113,7 @@ class Context:
         self.total = total
         self.where = where
         self.components = []                  # in index order after Load
+        self.records = []                     # the records its rows declare, in file order
 
     @property
     def lower(self):
@@ -157,6 +159,12 @@ def load(directory):
         contexts[name] = Context(name, total, where)
         rows[name] = [(r, "%s: %s" % (where, r.get("class", "row %d" % i) if isinstance(r, dict) else "row %d" % i))
                       for i, r in enumerate(data["components"])]
+
+    try:
+        for record in records.load([(name, row, where) for name in rows for row, where in rows[name]]):
+            contexts[record.context].records.append(record)
+    except records.RecordError as e:
+        raise CatalogueError(str(e))
 
     full = {}        # class name -> Component (full rows)
     refs = []        # (context, row, where)
