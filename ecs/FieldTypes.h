@@ -1,8 +1,8 @@
 #pragma once
-// The types that component fields hold, beside the value types: enumerations, small records of
-// configuration and state, and the objects (views, cameras, grids) that components only point at.
-// Records that the configuration or the saved data contain have JSON forms (ReadJson/WriteJson,
-// found by the JSON rules through argument-dependent lookup).
+// The types that component fields hold, beside the value types and the catalogue's records
+// (ecs/gen/Records.gen.h): enumerations, small records of state, and the objects (views, cameras,
+// grids) that components only point at. Records that the saved data contain have JSON forms
+// (ReadJson/WriteJson, found by the JSON rules through argument-dependent lookup).
 #include <array>
 #include <memory>
 #include <optional>

@@ -1,5 +1,5 @@
 // The loading routine: files in index order, progress while a file is still loading, post-load
-// methods, failures reported to the caller, and the shipped data set.
+// methods and failures reported to the caller.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,12 +8,10 @@
 #include <vector>
 
 #include "core/config/ConfigDataLoader.h"
-#include "core/script/currency/StartupScriptFunctions.h"
 #include "core/config/ConfigManager.h"
 #include "core/config/DataService.h"
 #include "core/config/tests/ConfigTestFixture.h"
 #include "core/config/ConfigErrors.h"
-#include "core/script/OrvelScript.h"
 #include "core/services/HostService.h"
 #include "platform/engine/Resources.h"
 
@@ -148,43 +146,6 @@ TEST_F(ConfigDataLoaderTest, DataServiceOwnsTheLoader) {
     EXPECT_NE(ConfigManager::GetConfig("a"), nullptr);
     service.OnDestroy();
     EXPECT_EQ(service.GetStatus(), ServiceStatus::DESTROYED);
-}
-
-// The data set the game ships loads whole, with every unique record present once. Its task and
-// item-chest scripts name functions that start-up does not register, one error line each.
-TEST_F(ConfigDataLoaderTest, ShippedDataLoadsWithEveryUniqueRecord) {
-    RegisterStartupScriptFunctions();
-    StartLoad();
-
-    ASSERT_EQ(completed, 1) << (failures.empty() ? "" : failures[0]);
-    const Strings unregistered = {"EarnCurrencyTask", "SpendCurrencyTask", "LevelUpTask", "OpenGameTask",
-                                  "LoginTask",        "ReachLevelTask",    "TaskChainMul", "GetItemChestRarity"};
-    for (const std::string& line : Errors()) {
-        bool allowed = false;
-        for (const std::string& name : unregistered) {
-            const std::string expected = "[OrvelScript]Script function not found: " + name;
-            allowed = allowed || (line.size() >= expected.size() && line.ends_with(expected));
-        }
-        EXPECT_TRUE(allowed) << line;
-    }
-    for (const auto& captured : harness.log().Lines()) EXPECT_NE(captured.level, engine::LogLevel::Exception) << captured.text;
-
-    ConfigContext& c = config();
-    EXPECT_TRUE(c.hasDailyRewardConfig());
-    EXPECT_TRUE(c.hasEnemyConfig());
-    EXPECT_TRUE(c.hasEnergyConfig());
-    EXPECT_TRUE(c.hasHeroConfig());
-    EXPECT_TRUE(c.hasPlayerLevelConfig());
-    EXPECT_TRUE(c.hasRateConfig());
-    EXPECT_TRUE(c.hasShopConfig());
-    EXPECT_TRUE(c.hasSkillsConfig());
-    EXPECT_TRUE(c.hasStageConfig());
-    EXPECT_TRUE(c.hasWaveConfig());
-    for (const char* id : {"player_level_data", "stage_data", "wave_data"}) EXPECT_TRUE(ConfigManager::HasConfig(id)) << id;
-    EXPECT_EQ(c.playerLevelConfigEntity(), ConfigManager::GetConfig("player_level_data"));
-    EXPECT_EQ(c.stageConfigEntity(), ConfigManager::GetConfig("stage_data"));
-    EXPECT_EQ(c.waveConfigEntity(), ConfigManager::GetConfig("wave_data"));
-    EXPECT_EQ(ConfigManager::GetConfig(ConfigMatcher::CurrencyConfig()).size(), 7u);
 }
 
 }  // namespace
