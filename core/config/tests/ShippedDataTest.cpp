@@ -107,8 +107,8 @@ struct DataFile {
     json::Value document;
 };
 
-// The index and its files, parsed as they are written; a member given twice in one object, which
-// the parser lets the later one win, is a problem.
+// The index and its files, parsed as they are written; a member given twice in one object (the
+// loader's parser keeps the later value without a word) is a problem.
 std::vector<DataFile> ReadFiles(Strings& problems) {
     std::vector<DataFile> files;
     const auto index = engine::Resources::LoadText("Data/Index");
@@ -149,11 +149,13 @@ void CompareForms(const json::Value& data, const json::Value& written, const std
                 CompareForms(value, written[member], at + "." + member, problems);
                 continue;
             }
+            // The loader reads a member into the field of its name in another case, if any.
+            const json::Value* near = json::Find(written, member);
             std::string fields;
             std::string hint;
-            for (const auto& [field, unused] : written.items()) {
+            for (const auto& [field, item] : written.items()) {
                 fields += (fields.empty() ? "" : ", ") + field;
-                if (json::Find(written, member) == &written[field]) hint = field;
+                if (&item == near) hint = field;
             }
             problems.push_back(at + ": \"" + member + "\" is no field it reads" +
                                (hint.empty() ? " (fields: " + fields + ")" : " (write \"" + hint + "\")"));
