@@ -147,3 +147,7 @@ void AfterRead(TimedShopProductConfigComponent& component) {
         Fail(error.what());
     }
 }
+
+void AfterRead(PlayerLevelConfigComponentData& record) { record.rewardFunctions = ParseCalls(record.reward); }
+
+void AfterRead(TasksConfigComponentRewardData& record) { record.rewards = ParseCalls(record.rewardScript); }

@@ -1,7 +1,8 @@
 #pragma once
-// The after-reading steps of the configuration components with raw fields: right after a
-// component is read from the data, each turns its raw texts into the public fields that the game
-// reads (script texts into function lists, price and weight texts into maps, tags into a list).
+// The after-reading steps of the configuration components and records with raw fields: right
+// after a component or record is read from the data, each turns its raw texts into the public
+// fields that the game reads (script texts into function lists, price and weight texts into maps,
+// tags into a list).
 // A raw text that does not read as its form throws json::ReadError, so the component cannot be
 // read, as with any member that does not read.
 
@@ -13,6 +14,8 @@ class ShopProductConfigComponent;
 class TagComponent;
 class TaskConfigComponent;
 class TimedShopProductConfigComponent;
+class PlayerLevelConfigComponentData;
+class TasksConfigComponentRewardData;
 
 // contentFunctions = the script calls of content, when content is not empty; else none.
 void AfterRead(ChestConfigComponent& component);
@@ -32,3 +35,9 @@ void AfterRead(TagComponent& component);
 void AfterRead(TaskConfigComponent& component);
 // refreshCronExpression = refreshCron parsed as a cron expression, when refreshCron is not empty.
 void AfterRead(TimedShopProductConfigComponent& component);
+
+// The records (ecs/gen/Records.gen.h).
+// rewardFunctions = the script calls of reward, when reward is not empty; else none.
+void AfterRead(PlayerLevelConfigComponentData& record);
+// rewards = the script calls of rewardScript, when rewardScript is not empty; else none.
+void AfterRead(TasksConfigComponentRewardData& record);

@@ -7,7 +7,8 @@ import json
 import os
 import re
 
-from typetable import NAMED, TypeError_, parse_type
+import records
+from typetable import NAMED, TypeError_, is_record, parse_type
 
 CONTEXT_FILES = ["game", "meta", "config", "quest", "input"]
 TYPES_FILE = "types.json"  # the header of each named field type
@@ -15,7 +16,7 @@ EVENT_KINDS = ["self", "any", "removed", "anyRemoved"]
 CLEANUP_KINDS = ["remove", "destroy"]
 INDEX_KINDS = ["primary", "multi"]
 ROW_KEYS = {"class", "index", "contexts", "kind", "fields", "unique", "events", "eventsLast", "listens", "cleanup",
-            "entityIndices", "toString", "afterRead", "notes"}
+            "entityIndices", "toString", "afterRead", "records", "notes"}
 SHARED_REF_KEYS = {"class", "index", "sharedFrom", "notes"}
 FIELD_KEYS = {"name", "type", "raw", "from"}
 
@@ -114,6 +115,7 @@ class Context:
         self.total = total
         self.where = where
         self.components = []                  # in index order after Load
+        self.records = []                     # the records its rows declare, in file order
 
     @property
     def lower(self):
@@ -159,6 +161,12 @@ def load(directory):
         contexts[name] = Context(name, total, where)
         rows[name] = [(r, "%s: %s" % (where, r.get("class", "row %d" % i) if isinstance(r, dict) else "row %d" % i))
                       for i, r in enumerate(data["components"])]
+
+    try:
+        for record in records.load([(name, row, where) for name in rows for row, where in rows[name]]):
+            contexts[record.context].records.append(record)
+    except records.RecordError as e:
+        raise CatalogueError(str(e))
 
     full = {}        # class name -> Component (full rows)
     refs = []        # (context, row, where)
@@ -236,6 +244,8 @@ def _load_type_headers(directory):
         where = "%s: %s" % (TYPES_FILE, name)
         if name not in NAMED:
             _fail(where, "no such named type in the generator's type table")
+        if is_record(name):
+            _fail(where, "a record of the catalogue needs no header entry")
         if name in headers:
             _fail(where, "listed twice")
         if header is not None and not (isinstance(header, str) and re.fullmatch(r"[A-Za-z0-9_]+(/[A-Za-z0-9_]+)*\.h", header)):
@@ -248,8 +258,8 @@ def _component_headers(comp, headers):
     out = set()
     for f in comp.fields:
         for name in f.type.mentions():
-            if name not in NAMED:
-                continue  # listener interfaces are generated
+            if name not in NAMED or is_record(name):
+                continue  # listener interfaces and records are generated
             if name not in headers:
                 _fail(comp.where, "field %s: %s names no header for %s" % (f.name, TYPES_FILE, name))
             if headers[name] is not None:

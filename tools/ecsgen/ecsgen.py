@@ -4,8 +4,8 @@
     ecsgen.py --catalogue ecs/catalogue --out <build dir>/ecs/gen
     ecsgen.py --events --catalogue ecs/catalogue --out <build dir>/ecs/events/gen
 
-The first form writes the entity API; with --events it writes the context wiring instead (event
-systems, cleanup systems, entity-index registration and lookups). Writes the *.gen.h / *.gen.cpp files into the output folder (a file whose text is unchanged is not
+The first form writes the entity API and the catalogue's records; with --events it writes the
+context wiring instead (event systems, cleanup systems, entity-index registration and lookups). Writes the *.gen.h / *.gen.cpp files into the output folder (a file whose text is unchanged is not
 touched, so its dependants are not rebuilt). A catalogue that disagrees with itself or with the
 index rule stops the generator with a message and exit status 1.
 """
@@ -19,6 +19,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import catalogue  # noqa: E402
 import emit       # noqa: E402
 import emit_events  # noqa: E402
+import emit_records  # noqa: E402
 
 
 def write_if_changed(path, text):
@@ -42,16 +43,18 @@ def main(argv):
     parser.add_argument("--list", action="store_true", help="print the names of the generated files and stop")
     parser.add_argument("--events", action="store_true", help="write the context wiring instead of the entity API")
     args = parser.parse_args(argv)
-    emitter = emit_events if args.events else emit
+    emitters = [emit_events] if args.events else [emit, emit_records]
 
     if args.list:
-        print(";".join(emitter.output_names()))
+        print(";".join(name for e in emitters for name in e.output_names()))
         return 0
     if not args.out:
         parser.error("--out is required")
     try:
         contexts = catalogue.load(args.catalogue)
-        files = emitter.generate(contexts)
+        files = {}
+        for e in emitters:
+            files.update(e.generate(contexts))
     except catalogue.CatalogueError as e:
         sys.stderr.write("ecsgen: catalogue error: %s\n" % e)
         return 1

@@ -76,6 +76,7 @@ COMPONENT_INCLUDES = """#include <memory>
 #include "core/utils/OrderedMap.h"
 #include "ecs/ValueTypes.h"
 #include "ecs/gen/ContextAttributes.gen.h"
+#include "ecs/gen/Records.gen.h"
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/ecs/Component.h"

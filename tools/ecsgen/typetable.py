@@ -23,11 +23,6 @@ NAMED = {
     "Easing::EaseType": ("Easing::EaseType", "value", "json"),
     "ItemRarity": ("ItemRarity", "value", "json"),
     "ContextUIData": ("ContextUIData", "value", "json"),
-    "CurrencyShopProductConfig::CostData": ("CurrencyShopProductConfig::CostData", "value", "json"),
-    "PlayerLevelConfigComponent::Data": ("PlayerLevelConfigComponent::Data", "value", "json"),
-    "StageConfigComponent::Data": ("StageConfigComponent::Data", "value", "json"),
-    "WaveConfigComponent::Data": ("WaveConfigComponent::Data", "value", "json"),
-    "TasksConfigComponent::RewardData": ("TasksConfigComponent::RewardData", "value", "json"),
     "TimerData": ("TimerData", "shared", "json"),
     "MinMax": ("MinMax", "shared", "json"),
     "PlayerMetricsData": ("PlayerMetricsData", "shared", "json"),
@@ -42,13 +37,29 @@ NAMED = {
 
 # Types nested in a component class: the class name -> [(nested name, hand-written type)].
 NESTED = {
-    "CurrencyShopProductConfig": [("CostData", "CurrencyShopProductConfigCostData")],
-    "PlayerLevelConfigComponent": [("Data", "PlayerLevelConfigComponentData")],
-    "StageConfigComponent": [("Data", "StageConfigComponentData")],
-    "WaveConfigComponent": [("Data", "WaveConfigComponentData")],
-    "TasksConfigComponent": [("RewardData", "TasksConfigComponentRewardData")],
     "AssignedContextUIsComponent": [("ContextUIData", "ContextUIData")],
 }
+
+# The catalogue's own records (tools/ecsgen/records.py) join both tables while a catalogue is read.
+_HAND_WRITTEN_NAMED = dict(NAMED)
+_HAND_WRITTEN_NESTED = {k: list(v) for k, v in NESTED.items()}
+
+
+def set_records(records):
+    """Makes the named types the hand-written ones plus `records` (each a records.Record)."""
+    NAMED.clear()
+    NAMED.update(_HAND_WRITTEN_NAMED)
+    NESTED.clear()
+    NESTED.update({k: list(v) for k, v in _HAND_WRITTEN_NESTED.items()})
+    for r in records:
+        NAMED[r.type_name] = (r.class_name, "value", "json")
+        NESTED.setdefault(r.owner, []).append((r.name, r.class_name))
+
+
+def is_record(name):
+    """Whether `name` is one of the catalogue's records (declared by the generated Records.gen.h)."""
+    return name in NAMED and name not in _HAND_WRITTEN_NAMED
+
 
 LISTENER_INTERFACE = re.compile(r"I[A-Za-z]+Listener")
 

@@ -12,7 +12,6 @@
 #include "core/config/DataService.h"
 #include "core/config/tests/ConfigTestFixture.h"
 #include "core/config/ConfigErrors.h"
-#include "core/script/OrvelScript.h"
 #include "core/services/HostService.h"
 #include "platform/engine/Resources.h"
 

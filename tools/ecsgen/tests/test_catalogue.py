@@ -56,6 +56,12 @@ def add_index(stem, cls, mark):
     return change
 
 
+def change_record(cls, change_fields):
+    def change(files):
+        change_fields(row(files["config"], cls)["records"][0])
+    return change
+
+
 def drop_context(cls, context):
     def change(files):
         r = row(files["game"], cls)
@@ -94,6 +100,13 @@ CASES = [
      "entity index Loading is keyed by progression, which is no int or string"),
     ("a field type whose header the types file does not name", drop_type("StatType"),
      "field type: types.json names no header for StatType"),
+    ("a record with a raw field but no after-reading step", change_record("PlayerLevelConfigComponent", lambda r: r.pop("afterRead")),
+     "config.json: PlayerLevelConfigComponent: record Data: has raw fields but no \"afterRead\" step"),
+    ("a record field of no JSON form read from the data",
+     change_record("TasksConfigComponent", lambda r: r["fields"][2].pop("from")),
+     "record RewardData: field rewards: a list<ScriptFunction> has no JSON form"),
+    ("a field naming an undeclared record", change_record("StageConfigComponent", lambda r: r.update(name="Row")),
+     "config.json: StageConfigComponent: unknown field type StageConfigComponent::Data"),
 ]
 
 
