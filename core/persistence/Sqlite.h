@@ -9,22 +9,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/persistence/PersistenceErrors.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace sqlite {
-
-class SqliteException : public std::runtime_error {
-public:
-    SqliteException(const std::string& message, int code) : std::runtime_error(message), code_(code) {}
-    // SQLite's result code (SQLITE_CONSTRAINT, SQLITE_CANTOPEN, ...).
-    int code() const { return code_; }
-    // The file is not a database or its contents are damaged (SQLITE_NOTADB, SQLITE_CORRUPT).
-    bool isDamage() const;
-
-private:
-    int code_;
-};
 
 // SQL text fixed when the program is compiled.
 class Sql {

@@ -7,14 +7,8 @@
 #include <string>
 
 #include "core/script/CurrencyEventData.h"
+#include "meta/currency/CurrencyErrors.h"
 #include "ecs/gen/MetaApi.gen.h"
-
-// A wallet operation on a currency id that has no entity, or on a context without player metrics
-// where gold needs them.
-class CurrencyMisuseException : public std::logic_error {
-public:
-    using std::logic_error::logic_error;
-};
 
 class CurrencyExtensions {
 public:

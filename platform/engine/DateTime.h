@@ -17,17 +17,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/EngineErrors.h"
+
 namespace engine {
-
-class DateTimeOutOfRangeException : public std::out_of_range {
-public:
-    using std::out_of_range::out_of_range;
-};
-
-class DateTimeFormatException : public std::invalid_argument {
-public:
-    using std::invalid_argument::invalid_argument;
-};
 
 class TimeSpan {
 public:

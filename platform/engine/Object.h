@@ -5,7 +5,7 @@
 #include <memory>
 #include <type_traits>
 
-#include "platform/engine/Errors.h"
+#include "platform/engine/EngineErrors.h"
 
 namespace engine {
 

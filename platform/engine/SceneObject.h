@@ -30,7 +30,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Errors.h"
+#include "platform/engine/EngineErrors.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Transform.h"
