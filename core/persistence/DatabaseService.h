@@ -5,12 +5,11 @@
 // an interrupted flush leaves the rows of the previous one whole.
 #include <string>
 
-#include <nlohmann/ordered_map.hpp>
-
 #include "core/persistence/DatabaseItem.h"
 #include "core/persistence/IPersistenceService.h"
 #include "core/persistence/Sqlite.h"
 #include "core/services/AbstractService.h"
+#include "core/utils/OrderedMap.h"
 
 class DatabaseService : public AbstractService, public IPersistenceService {
 public:
@@ -42,5 +41,5 @@ private:
     void WriteRow(sqlite::Statement& insert, const DatabaseItem& item);
 
     sqlite::Database connection;
-    nlohmann::ordered_map<std::string, DatabaseItem> dbDict;
+    OrderedMap<std::string, DatabaseItem> dbDict;
 };

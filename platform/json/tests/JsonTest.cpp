@@ -261,6 +261,32 @@ TEST(JsonParse, BadInputIsAnErrorWithAMessage) {
     EXPECT_TRUE(json::Parse(R"({"a":"[[[[[[ \" {{{"})").ok());
 }
 
+TEST(JsonParse, TreesMatchNlohmannsOwnReaderForEveryShape) {
+    // A repeated member name keeps its first place and takes the last value, in objects scanned
+    // by name and in objects large enough to index their names.
+    std::string large = "{";
+    for (int i = 0; i < 100; ++i) large += "\"m" + std::to_string(i % 70) + "\":" + (i % 7 ? std::to_string(i) : "{\"n\":[" + std::to_string(i) + "]}") + ",";
+    large += "\"m3\":{\"again\":true}}";
+    const std::string cases[] = {
+        "null", "true", "-12", "18446744073709551615", "2.5e-3", "\"t\\u00e9xt\"", "[]", "{}",
+        R"({"a":1,"b":[1,{"c":null}],"a":{"d":2}})",
+        R"([{"x":1,"x":2},[["deep"]],{"y":{"y":{"y":3}}}])",
+        large,
+        "[" + large + "," + large + "]",
+    };
+    for (const auto& text : cases) {
+        SCOPED_TRACE(text.substr(0, 40));
+        auto parsed = json::Parse(text);
+        ASSERT_TRUE(parsed.ok()) << parsed.error();
+        const json::Value expected = json::Value::parse(text);
+        EXPECT_EQ(*parsed, expected);
+        EXPECT_EQ(json::Dump(*parsed), json::Dump(expected));
+    }
+    auto bad = json::Parse(R"({"a":1,"a":)");
+    ASSERT_FALSE(bad.ok());
+    EXPECT_NE(bad.error().find("parse error"), std::string::npos) << bad.error();
+}
+
 TEST(JsonDump, StringsAreEscapedAndInvalidUtf8Replaced) {
     json::Value v = json::Value::object();
     json::Write(v, "k\"ey", std::string("a\\b\n\t\x01 é ☃ \xFF end"));
