@@ -234,7 +234,7 @@ public:
     bool binary(Value::binary_t& value) { return Put(Value::binary(std::move(value))); }
 
     bool start_object(std::size_t) {
-        open_.push_back(Open{Place(Value::object()), {}});
+        open_.push_back(Open{Place(Value::object()), {}, std::string::npos});
         return true;
     }
     bool key(Value::string_t& name) {
@@ -260,6 +260,7 @@ public:
                 for (std::size_t i = 0; i < members.size(); ++i) object.names.emplace(members[i].first, i);
             }
         }
+        object.member = at;
         member_ = &members[at].second;
         return true;
     }
@@ -268,7 +269,7 @@ public:
         return true;
     }
     bool start_array(std::size_t) {
-        open_.push_back(Open{Place(Value::array()), {}});
+        open_.push_back(Open{Place(Value::array()), {}, std::string::npos});
         return true;
     }
     bool end_array() {
@@ -276,10 +277,17 @@ public:
         return true;
     }
 
+    // Keeps the reader's message, with where in the tree it stopped (an overflowing number or a
+    // syntax error names the record it stands in).
     template <class Exception>
     bool parse_error(std::size_t, const std::string&, const Exception& error) {
-        throw error;
+        error_ = error.what();
+        const std::string path = Path();
+        if (!path.empty()) error_ += " (at '" + path + "')";
+        return false;
     }
+
+    const std::string& error() const { return error_; }
 
 private:
     // Objects with fewer members look names up by scanning them.
@@ -288,7 +296,28 @@ private:
     struct Open {
         Value* value;
         std::unordered_map<std::string, std::size_t> names;  // member name to place, once indexed
+        std::size_t member = std::string::npos;               // the member whose name was read last
     };
+
+    // The members and indices down to the value being read, as read errors name them.
+    std::string Path() const {
+        std::string path;
+        for (std::size_t level = 0; level < open_.size(); ++level) {
+            const Value& container = *open_[level].value;
+            if (container.is_array()) {
+                // Below the innermost level the element being read is already in place.
+                const std::size_t count = container.size();
+                const std::size_t index = level + 1 == open_.size() || count == 0 ? count : count - 1;
+                path += "[" + std::to_string(index) + "]";
+                continue;
+            }
+            if (open_[level].member == std::string::npos) break;
+            const auto& members = static_cast<const Value::object_t::Container&>(container.get_ref<const Value::object_t&>());
+            if (!path.empty()) path += '.';
+            path += members[open_[level].member].first;
+        }
+        return path;
+    }
 
     Value* Place(Value&& value) {
         if (open_.empty()) {
@@ -312,6 +341,7 @@ private:
     Value& root_;
     std::vector<Open> open_;
     Value* member_ = nullptr;  // the member whose name was read last
+    std::string error_;
 };
 
 }  // namespace
@@ -322,7 +352,7 @@ Result<Value> Parse(std::string_view text) {
     try {
         Value root;
         TreeBuilder builder(root);
-        Value::sax_parse(text.begin(), text.end(), &builder);
+        if (!Value::sax_parse(text.begin(), text.end(), &builder)) return Result<Value>::Fail(builder.error());
         return Result<Value>::Ok(std::move(root));
     } catch (const nlohmann::json::exception& error) {
         return Result<Value>::Fail(error.what());
@@ -411,9 +441,17 @@ std::uint64_t ReadUInt64(const Value& json, std::uint64_t max, const char* what)
     return result;
 }
 
+namespace {
+// Numbers read from text are always finite; a tree built in code can hold NaN or an infinity.
+void RefuseNonFinite(double value) {
+    if (!std::isfinite(value)) throw ReadError("expected a finite number, found " + std::to_string(value));
+}
+}  // namespace
+
 float ReadFloat(const Value& json) {
     if (!json.is_number()) TypeMismatch("a number", json);
     double d = json.get<double>();
+    RefuseNonFinite(d);
     if (std::fabs(d) > FLT_MAX) {
         if (std::fabs(d) >= FLOAT_ROUNDING_LIMIT) OutOfRange(json, "a float");
         return d < 0 ? -FLT_MAX : FLT_MAX;
@@ -423,7 +461,9 @@ float ReadFloat(const Value& json) {
 
 double ReadDouble(const Value& json) {
     if (!json.is_number()) TypeMismatch("a number", json);
-    return json.get<double>();
+    const double d = json.get<double>();
+    RefuseNonFinite(d);
+    return d;
 }
 
 void ReadString(const Value& json, std::string& out) {

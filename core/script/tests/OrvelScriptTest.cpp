@@ -103,6 +103,11 @@ TEST_F(OrvelScriptTest, ParsesTheCallsOfAText) {
         {R"~(#Types("i":"seven"))~", {"-"}, true},          // a constant of the wrong type
         {R"~(#Types("plain":"Func#x"))~", {"-"}, true},     // a placeholder in a plain parameter
         {R"~(#Types("i":4294967296))~", {"-"}, true},
+        {R"~(#Types("f":1e39))~", {"-"}, true},              // past the float range
+        {R"~(#Types("d":-1e400))~", {"-"}, true},            // non-finite arguments are refused
+        {R"~(#Types("f":NaN))~", {"-"}, true},
+        {R"~(#Types("d":"inf"))~", {"-"}, true},
+        {R"~(#WeightedRandom("elements":{"a":1,"b":Infinity}))~", {"-"}, true},
         {"", {}, false},
     };
     for (const auto& c : cases) {

@@ -149,6 +149,29 @@ TEST(JsonNumbers, NonFiniteIsWrittenAsNullAndNullKeepsTheDefault) {
     EXPECT_TRUE(product.enabled);
     EXPECT_EQ(product.name, "");
     EXPECT_FALSE(product.note.has_value());
+
+    // Text never holds them ("1e400" overflows); a tree built in code may, and reading it fails.
+    for (const double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity()}) {
+        float f = 1.0f;
+        double d = 1.0;
+        EXPECT_THROW(json::FromJson(json::Value(bad), f), json::ReadError);
+        EXPECT_THROW(json::FromJson(json::Value(bad), d), json::ReadError);
+        EXPECT_EQ(f, 1.0f);
+        EXPECT_EQ(d, 1.0);
+    }
+    json::Value record = json::Value::object();
+    record["amount"] = std::numeric_limits<double>::quiet_NaN();
+    Price price;
+    try {
+        json::FromJson(record, price);
+        ADD_FAILURE() << "a NaN amount was read";
+    } catch (const json::ReadError& error) {
+        EXPECT_NE(std::string(error.what()).find("at 'amount': expected a finite number"), std::string::npos) << error.what();
+    }
+    auto overflow = json::Parse(R"({"list":[1,{"price":{"amount":-1e400}}]})");
+    ASSERT_FALSE(overflow.ok());
+    EXPECT_NE(overflow.error().find("(at 'list[1].price.amount')"), std::string::npos) << overflow.error();
 }
 
 TEST(JsonRecords, WriteKeepsDeclaredOrderAndReadsBack) {
