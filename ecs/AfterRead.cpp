@@ -1,9 +1,11 @@
 #include "ecs/AfterRead.h"
 
 #include <charconv>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 #include <vector>
 
 #include "core/script/OrvelScript.h"
@@ -42,7 +44,8 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 
 [[noreturn]] void Fail(const std::string& what) { throw json::ReadError(what); }
 
-// Numbers in the invariant form: an optional sign, digits, and for floats a "." part and an exponent.
+// Numbers in the invariant form: an optional sign, digits, and for floats a "." part and an exponent
+// (finite: "nan" and "inf" are refused).
 template <class T>
 T ParseNumber(std::string_view text, const char* what) {
     std::string_view digits = Trim(text);
@@ -52,6 +55,9 @@ T ParseNumber(std::string_view text, const char* what) {
     const auto [ptr, error] = std::from_chars(digits.data(), end, value);
     if (digits.empty() || error != std::errc() || ptr != end) {
         Fail("\"" + std::string(text) + "\" is not " + what);
+    }
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(value)) Fail("\"" + std::string(text) + "\" is not " + what + ": not a finite number");
     }
     return value;
 }

@@ -1,12 +1,15 @@
-// Benchmarks of the data path: merging the shipped configuration data into a fresh config context
-// against parsing the same bytes with nlohmann alone, and one flush of the saved records through
-// the database store against the same rows written with raw sqlite3 calls (one prepared
-// statement, one transaction). Byte rates are of the data files' text; flushes are items.
+// Benchmarks of the data path: merging the shipped configuration data, and a generated data file
+// at two sizes, into a fresh config context against parsing the same bytes with nlohmann alone;
+// a "WeightedRandom" call over many keys; one flush of the saved records through the database
+// store against the same rows written with raw sqlite3 calls (one prepared statement, one
+// transaction); opening a store of many rows. Byte rates are of the data files' text; flushes
+// are items; the sized runs count records, keys or rows as items, so equal rates mean linear.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -86,6 +89,73 @@ void BM_ParseShippedDataWithNlohmann(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * data.bytes));
 }
 BENCHMARK(BM_ParseShippedDataWithNlohmann)->Unit(benchmark::kMicrosecond);
+
+// --- large generated data --------------------------------------------------------------------
+
+// A data file of `count` records of four components each (a name, tags, a price table and a
+// script call), as a large content drop would ship them.
+std::string GeneratedRecords(std::size_t count) {
+    std::string text = "{";
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0) text += ',';
+        const std::string id = std::to_string(i);
+        text += "\"product_" + id + "\":{\"Info\":{\"name\":\"Product " + id + "\",\"description\":\"\",\"image\":\"\"},";
+        text += "\"Tag\":{\"tags\":\"shop,daily\"},";
+        text += "\"CurrencyShopProductConfig\":{\"cost\":[\"1:" + id + "+gold\"]},";
+        text += "\"ShopProductConfig\":{\"purchaseAmount\":1,\"content\":\"#AddCurrency(\\\"currency\\\":\\\"gold\\\",\\\"amount\\\":5)\",\"trigger\":\"\"}}";
+    }
+    text += "}";
+    return text;
+}
+
+const std::string& GeneratedText(std::size_t count) {
+    static std::map<std::size_t, std::string> texts;
+    auto& text = texts[count];
+    if (text.empty()) text = GeneratedRecords(count);
+    return text;
+}
+
+void BM_LoadGeneratedRecordsIntoConfig(benchmark::State& state) {
+    Data();  // start-up's script functions
+    const std::string& text = GeneratedText(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Contexts::sharedInstance(std::make_unique<Contexts>());
+        state.ResumeTiming();
+        ConfigManager::LoadJsonData(text);
+        state.PauseTiming();
+        Contexts::sharedInstance(nullptr);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_LoadGeneratedRecordsIntoConfig)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Baseline: only the JSON parse of the same bytes, into nlohmann's sorted tree (its ordered tree's
+// own reader searches each object's members by name, which grows with the square of the count).
+void BM_ParseGeneratedRecordsWithNlohmann(benchmark::State& state) {
+    const std::string& text = GeneratedText(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        auto document = nlohmann::json::parse(text);
+        benchmark::DoNotOptimize(document);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ParseGeneratedRecordsWithNlohmann)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// One "WeightedRandom" call over many keys: parsed, then drawn once.
+void BM_WeightedRandomOverManyKeys(benchmark::State& state) {
+    Data();
+    std::string text = "#WeightedRandom(\"elements\":{";
+    for (int64_t i = 0; i < state.range(0); ++i) text += (i > 0 ? ",\"k" : "\"k") + std::to_string(i) + "\":1.0";
+    text += "})";
+    for (auto _ : state) {
+        auto function = OrvelScript::ParseFunction(text);
+        benchmark::DoNotOptimize(function->Execute(nullptr));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_WeightedRandomOverManyKeys)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond);
 
 // --- saved records ---------------------------------------------------------------------------
 
@@ -190,6 +260,38 @@ void BM_FlushWithRawSqlite(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_FlushWithRawSqlite)->Unit(benchmark::kMicrosecond);
+
+// Opening a store whose table already holds many rows (each read into memory at open).
+void BM_OpenDatabaseWithManyRows(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    TempFolder folder;
+    sqlite3* db = nullptr;
+    Check(sqlite3_open((folder.path / DatabaseService::DATABASE_NAME).string().c_str(), &db), db);
+    Check(sqlite3_exec(db, R"(CREATE TABLE "DatabaseItem" ("Key" varchar primary key not null, "Data" varchar, "Date" datetime))",
+                       nullptr, nullptr, nullptr),
+          db);
+    sqlite3_stmt* insert = nullptr;
+    Check(sqlite3_prepare_v2(db, R"(INSERT INTO "DatabaseItem" ("Key", "Data", "Date") VALUES (?, ?, '2026-01-02 03:04:05'))", -1,
+                             &insert, nullptr),
+          db);
+    Check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        const std::string key = "record_" + std::to_string(i);
+        sqlite3_bind_text(insert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 2, "{\"value\":1}", -1, SQLITE_STATIC);
+        Check(sqlite3_step(insert), db);
+        sqlite3_reset(insert);
+    }
+    Check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+    sqlite3_finalize(insert);
+    sqlite3_close(db);
+    for (auto _ : state) {
+        DatabaseService database(folder.path.string());
+        benchmark::DoNotOptimize(database.Has("record_0"));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_OpenDatabaseWithManyRows)->Arg(12500)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 // The lighter store: every record in the stored-preferences file, saved atomically.
 void BM_FlushThroughPersistenceService(benchmark::State& state) {

@@ -7,12 +7,11 @@
 // or deleted) and replaced by a new empty database, as on a first start.
 #include <string>
 
-#include <nlohmann/ordered_map.hpp>
-
 #include "core/persistence/DatabaseItem.h"
 #include "core/persistence/IPersistenceService.h"
 #include "core/persistence/Sqlite.h"
 #include "core/services/AbstractService.h"
+#include "core/utils/OrderedMap.h"
 
 class DatabaseService : public AbstractService, public IPersistenceService {
 public:
@@ -46,5 +45,5 @@ private:
     void WriteRow(sqlite::Statement& insert, const DatabaseItem& item);
 
     sqlite::Database connection;
-    nlohmann::ordered_map<std::string, DatabaseItem> dbDict;
+    OrderedMap<std::string, DatabaseItem> dbDict;
 };

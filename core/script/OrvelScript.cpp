@@ -1,5 +1,6 @@
 #include "core/script/OrvelScript.h"
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <stdexcept>
@@ -34,38 +35,68 @@ std::string Quote(std::string_view text) {
     return std::string(text.substr(0, LIMIT)) + "...";
 }
 
-// Finds calls in one text. The closing ")" of every "(" is found once, up front, so scanning a
-// text with many unclosed calls stays linear.
+// Finds the calls of one text. One pass up front pairs every call's "(" with its closing ")", so
+// that scanning a text with many unclosed calls stays linear. Only closed calls are kept, as
+// offsets into the text, so the state grows with the number of calls, not with the text.
 class CallScanner {
 public:
-    explicit CallScanner(std::string_view text) : text_(text), close_(text.size(), std::string_view::npos) {
-        std::vector<std::size_t> open;
+    explicit CallScanner(std::string_view text) : text_(text) {
+        // Open calls, innermost last, each with the count of plain "(" still open inside it;
+        // `outside` counts the plain "(" still open outside every call.
+        struct Open {
+            std::size_t hash;
+            std::size_t plain;
+        };
+        std::vector<Open> open;
+        std::size_t outside = 0;
+        std::size_t hash = std::string_view::npos;  // the "#" before the name being read
         for (std::size_t i = 0; i < text_.size(); ++i) {
-            if (text_[i] == '(') {
-                open.push_back(i);
-            } else if (text_[i] == ')' && !open.empty()) {
-                close_[open.back()] = i;
-                open.pop_back();
+            const char c = text_[i];
+            if (c == '#') {
+                hash = i;
+                continue;
             }
+            if (IsWordChar(c)) continue;
+            if (c == '(') {
+                if (hash != std::string_view::npos && i > hash + 1) open.push_back({hash, 0});
+                else ++(open.empty() ? outside : open.back().plain);
+            } else if (c == ')') {
+                if (open.empty()) {
+                    if (outside > 0) --outside;  // a ")" without its "(" closes nothing
+                } else if (open.back().plain > 0) {
+                    --open.back().plain;
+                } else {
+                    calls_.push_back({open.back().hash, i});
+                    open.pop_back();
+                }
+            }
+            hash = std::string_view::npos;
         }
+        // Inner calls close first; Next looks calls up by where they start.
+        std::sort(calls_.begin(), calls_.end(), [](const Closed& a, const Closed& b) { return a.hash < b.hash; });
     }
 
-    std::optional<ScriptCall> Next(std::size_t from) const {
-        for (std::size_t i = from; i < text_.size(); ++i) {
-            if (text_[i] != '#') continue;
-            std::size_t j = i + 1;
-            while (j < text_.size() && IsWordChar(text_[j])) ++j;
-            if (j == i + 1 || j >= text_.size() || text_[j] != '(') continue;
-            const std::size_t k = close_[j];
-            if (k == std::string_view::npos) continue;  // an unclosed call is not a call
-            return ScriptCall{i, k + 1, text_.substr(i + 1, j - i - 1), text_.substr(j + 1, k - j - 1)};
-        }
-        return std::nullopt;
+    // The first call whose "#" stands in [from, to); a call that starts inside a call's body ends
+    // inside it too.
+    std::optional<ScriptCall> Next(std::size_t from, std::size_t to) const {
+        auto found = std::lower_bound(calls_.begin(), calls_.end(), from,
+                                      [](const Closed& call, std::size_t at) { return call.hash < at; });
+        if (found == calls_.end() || found->hash >= to) return std::nullopt;
+        std::size_t open = found->hash + 1;
+        while (text_[open] != '(') ++open;
+        return ScriptCall{found->hash, found->close + 1, text_.substr(found->hash + 1, open - found->hash - 1),
+                          text_.substr(open + 1, found->close - open - 1)};
     }
+
+    std::string_view text() const { return text_; }
 
 private:
+    struct Closed {
+        std::size_t hash;   // the "#"
+        std::size_t close;  // the closing ")"
+    };
     std::string_view text_;
-    std::vector<std::size_t> close_;
+    std::vector<Closed> calls_;
 };
 
 // "Func#" and a new random GUID (36 characters, hyphenated, lower case). Drawn from a generator of
@@ -91,7 +122,9 @@ std::string NewPlaceholder() {
     return text;
 }
 
-OrvelScriptFunctionPtr ParseCall(const ScriptCall& call, int depth) {
+// Parses one call found by `scanner`, its nested calls first. Positions are offsets into the
+// scanner's text, so no level copies the body of the level above.
+OrvelScriptFunctionPtr ParseCall(const CallScanner& scanner, const ScriptCall& call, int depth) {
     if (depth > OrvelScript::MAX_NESTING_DEPTH) {
         Dbg::LogError<OrvelScript>(fmt::format("Script call #{} is nested deeper than {} calls", call.name,
                                        OrvelScript::MAX_NESTING_DEPTH));
@@ -100,22 +133,23 @@ OrvelScriptFunctionPtr ParseCall(const ScriptCall& call, int depth) {
 
     // Nested calls, from the left, become placeholders in double quotes. A placeholder holds no
     // call and no parenthesis, so the calls after it are those of the original body.
+    const std::string_view text = scanner.text();
+    const std::size_t bodyBegin = static_cast<std::size_t>(call.body.data() - text.data());
+    const std::size_t bodyEnd = bodyBegin + call.body.size();
     std::string body;
-    body.reserve(call.body.size());
     std::unordered_map<std::string, OrvelScriptFunctionPtr> nested;
-    const CallScanner scanner(call.body);
-    std::size_t pos = 0;
-    while (auto inner = scanner.Next(pos)) {
-        OrvelScriptFunctionPtr parsed = ParseCall(*inner, depth + 1);
+    std::size_t pos = bodyBegin;
+    while (auto inner = scanner.Next(pos, bodyEnd)) {
+        OrvelScriptFunctionPtr parsed = ParseCall(scanner, *inner, depth + 1);
         std::string placeholder = NewPlaceholder();
-        body.append(call.body.substr(pos, inner->begin - pos));
+        body.append(text.substr(pos, inner->begin - pos));
         body += '"';
         body += placeholder;
         body += '"';
         nested.emplace(std::move(placeholder), std::move(parsed));
         pos = inner->end;
     }
-    body.append(call.body.substr(pos));
+    body.append(text.substr(pos, bodyEnd - pos));
 
     OrvelScriptFunctionPtr function;
     try {
@@ -165,25 +199,26 @@ OrvelScriptFunctionPtr OrvelScript::CreateFunction(std::string_view id, std::str
 }
 
 OrvelScriptFunctionPtr OrvelScript::ParseFunction(std::string_view text) {
-    const auto call = CallScanner(text).Next(0);
+    const CallScanner scanner(text);
+    const auto call = scanner.Next(0, text.size());
     if (!call) {
         Dbg::LogError<OrvelScript>(fmt::format("No script call found in: {}", Quote(text)));
         return nullptr;
     }
-    return ParseCall(*call, 0);
+    return ParseCall(scanner, *call, 0);
 }
 
 std::vector<OrvelScriptFunctionPtr> OrvelScript::ParseFunctions(std::string_view text) {
     std::vector<OrvelScriptFunctionPtr> functions;
     const CallScanner scanner(text);
     std::size_t pos = 0;
-    while (auto call = scanner.Next(pos)) {
-        functions.push_back(ParseCall(*call, 0));
+    while (auto call = scanner.Next(pos, text.size())) {
+        functions.push_back(ParseCall(scanner, *call, 0));
         pos = call->end;
     }
     return functions;
 }
 
 std::optional<ScriptCall> OrvelScript::FindCall(std::string_view text, std::size_t from) {
-    return CallScanner(text).Next(from);
+    return CallScanner(text).Next(from, text.size());
 }

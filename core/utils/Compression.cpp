@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <new>
 #include <string>
 
 #include <fmt/format.h>
@@ -35,6 +36,49 @@ struct InflateGuard {
     ~InflateGuard() { inflateEnd(stream); }
 };
 
+// Room for output that is only counted.
+constexpr std::size_t SCRATCH_SIZE = 32 * 1024;
+
+// Inflates the one gzip stream of `data`: its output fills `target` and, past the end of it, is
+// only counted. Returns the size of the whole output. Throws CompressionException for a damaged or
+// truncated stream, bytes after its end, or output larger than `maxSize` (as soon as it is).
+std::size_t Inflate(std::span<const std::uint8_t> data, std::span<std::uint8_t> target, std::size_t maxSize) {
+    z_stream stream{};
+    int code = inflateInit2(&stream, GZIP_WINDOW_BITS);
+    if (code != Z_OK) throw CompressionException("Could not start gzip decompression: " + ZlibMessage(stream, code));
+    InflateGuard guard{&stream};
+
+    std::uint8_t scratch[SCRATCH_SIZE];
+    std::size_t consumed = 0;
+    std::size_t produced = 0;
+    while (true) {
+        const bool intoTarget = produced < target.size();
+        std::uint8_t* window = intoTarget ? target.data() + produced : scratch;
+        const std::size_t outChunk = intoTarget ? std::min(target.size() - produced, MAX_CHUNK) : SCRATCH_SIZE;
+        const std::size_t inChunk = std::min(data.size() - consumed, MAX_CHUNK);
+        stream.next_in = const_cast<Bytef*>(data.data() + consumed);
+        stream.avail_in = static_cast<uInt>(inChunk);
+        stream.next_out = window;
+        stream.avail_out = static_cast<uInt>(outChunk);
+        code = inflate(&stream, Z_NO_FLUSH);
+        consumed += inChunk - stream.avail_in;
+        produced += outChunk - stream.avail_out;
+        if (produced > maxSize)
+            throw CompressionException(fmt::format("gzip stream inflates past the bound of {} bytes", maxSize));
+        if (code == Z_STREAM_END) break;
+        if (code == Z_MEM_ERROR) throw std::bad_alloc();
+        if (code == Z_BUF_ERROR && consumed == data.size() && stream.avail_out != 0)
+            throw CompressionException("gzip stream is truncated");
+        if (code != Z_OK && code != Z_BUF_ERROR)
+            throw CompressionException("gzip stream is damaged: " + ZlibMessage(stream, code));
+        if (code == Z_OK && consumed == data.size() && stream.avail_out != 0)
+            throw CompressionException("gzip stream is truncated");
+    }
+    if (consumed != data.size())
+        throw CompressionException(fmt::format("{} bytes follow the end of the gzip stream", data.size() - consumed));
+    return produced;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> Compression::Compress(std::span<const std::uint8_t> data) {
@@ -45,24 +89,28 @@ std::vector<std::uint8_t> Compression::Compress(std::span<const std::uint8_t> da
 
     std::vector<std::uint8_t> out;
     std::size_t consumed = 0;
-    do {
-        const std::size_t chunk = std::min(data.size() - consumed, MAX_CHUNK);
-        // zlib does not write through next_in; its API is just not const-correct.
-        stream.next_in = const_cast<Bytef*>(data.data() + consumed);
-        stream.avail_in = static_cast<uInt>(chunk);
-        const bool last = consumed + chunk == data.size();
+    try {
         do {
-            const std::size_t before = out.size();
-            const std::size_t room = std::max<std::size_t>(deflateBound(&stream, stream.avail_in), 64);
-            out.resize(before + room);
-            stream.next_out = out.data() + before;
-            stream.avail_out = static_cast<uInt>(room);
-            code = deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
-            if (code == Z_STREAM_ERROR) throw CompressionException("gzip compression failed: " + ZlibMessage(stream, code));
-            out.resize(before + (room - stream.avail_out));
-        } while (stream.avail_out == 0 || (last && code != Z_STREAM_END));
-        consumed += chunk - stream.avail_in;
-    } while (code != Z_STREAM_END);
+            const std::size_t chunk = std::min(data.size() - consumed, MAX_CHUNK);
+            // zlib does not write through next_in; its API is just not const-correct.
+            stream.next_in = const_cast<Bytef*>(data.data() + consumed);
+            stream.avail_in = static_cast<uInt>(chunk);
+            const bool last = consumed + chunk == data.size();
+            do {
+                const std::size_t before = out.size();
+                const std::size_t room = std::max<std::size_t>(deflateBound(&stream, stream.avail_in), 64);
+                out.resize(before + room);
+                stream.next_out = out.data() + before;
+                stream.avail_out = static_cast<uInt>(room);
+                code = deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
+                if (code == Z_STREAM_ERROR) throw CompressionException("gzip compression failed: " + ZlibMessage(stream, code));
+                out.resize(before + (room - stream.avail_out));
+            } while (stream.avail_out == 0 || (last && code != Z_STREAM_END));
+            consumed += chunk - stream.avail_in;
+        } while (code != Z_STREAM_END);
+    } catch (const std::bad_alloc&) {
+        throw CompressionException("Not enough memory to compress the data");
+    }
     return out;
 }
 
@@ -72,45 +120,16 @@ std::vector<std::uint8_t> Compression::Decompress(std::span<const std::uint8_t> 
             fmt::format("Not a gzip stream: {} bytes is shorter than the {} bytes of header and trailer", data.size(),
                         MIN_GZIP_SIZE));
 
-    z_stream stream{};
-    int code = inflateInit2(&stream, GZIP_WINDOW_BITS);
-    if (code != Z_OK) throw CompressionException("Could not start gzip decompression: " + ZlibMessage(stream, code));
-    InflateGuard guard{&stream};
-
-    // One byte of room past the bound tells a stream that fits exactly from one that is larger.
-    const std::size_t limit = maxSize == SIZE_MAX ? maxSize : maxSize + 1;
     std::vector<std::uint8_t> out;
-    std::size_t consumed = 0;
-    std::size_t produced = 0;
-    while (code != Z_STREAM_END) {
-        if (produced == out.size()) {
-            if (out.size() >= limit)
-                throw CompressionException(fmt::format("gzip stream inflates past the bound of {} bytes", maxSize));
-            const std::size_t grown = std::max<std::size_t>(out.size() * 2, 64 * 1024);
-            out.resize(std::min(grown, limit));
-        }
-        const std::size_t inChunk = std::min(data.size() - consumed, MAX_CHUNK);
-        const std::size_t outChunk = std::min(out.size() - produced, MAX_CHUNK);
-        stream.next_in = const_cast<Bytef*>(data.data() + consumed);
-        stream.avail_in = static_cast<uInt>(inChunk);
-        stream.next_out = out.data() + produced;
-        stream.avail_out = static_cast<uInt>(outChunk);
-        code = inflate(&stream, Z_NO_FLUSH);
-        consumed += inChunk - stream.avail_in;
-        produced += outChunk - stream.avail_out;
-        if (code == Z_STREAM_END) break;
-        if (code == Z_BUF_ERROR && consumed == data.size() && stream.avail_out != 0)
-            throw CompressionException("gzip stream is truncated");
-        if (code != Z_OK && code != Z_BUF_ERROR)
-            throw CompressionException("gzip stream is damaged: " + ZlibMessage(stream, code));
-        if (code == Z_OK && consumed == data.size() && stream.avail_out != 0)
-            throw CompressionException("gzip stream is truncated");
+    try {
+        // The first pass checks the stream and measures it without keeping its output; the second
+        // inflates it into a buffer of exactly its size.
+        const std::size_t size = Inflate(data, {}, maxSize);
+        out.resize(size);
+        if (Inflate(data, out, maxSize) != size) throw CompressionException("gzip stream inflated differently twice");
+    } catch (const std::bad_alloc&) {
+        throw CompressionException("Not enough memory to inflate the gzip stream");
     }
-    if (produced > maxSize)
-        throw CompressionException(fmt::format("gzip stream inflates past the bound of {} bytes", maxSize));
-    if (consumed != data.size())
-        throw CompressionException(fmt::format("{} bytes follow the end of the gzip stream", data.size() - consumed));
-    out.resize(produced);
 
     // zlib checks the trailer too; check it here against what was actually produced, so that a
     // trailer that lies about the content never passes.

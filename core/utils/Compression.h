@@ -7,7 +7,7 @@
 #include <vector>
 
 // Data that is not a complete, intact gzip stream, a stream that inflates past the size bound,
-// or a failure of the compression library.
+// a failure of the compression library, or too little memory for the result.
 class CompressionException : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -20,10 +20,12 @@ public:
 
     static std::vector<std::uint8_t> Compress(std::span<const std::uint8_t> data);
 
-    // Inflates one gzip stream. The trailer is not trusted for sizing: the output grows as it is
-    // produced, up to `maxSize` bytes, and the trailer's CRC and length are checked afterwards.
-    // Throws CompressionException for input shorter than a gzip stream can be, a damaged or
-    // truncated stream, bytes after its end, or output larger than `maxSize`.
+    // Inflates one gzip stream. The trailer is not trusted for sizing: a first pass checks the
+    // stream and counts its output (stopping as soon as it passes `maxSize`) without keeping it,
+    // a second fills a buffer of exactly that size, so at most the output plus a few tens of KiB
+    // is held at once; the trailer's CRC and length are checked afterwards. Throws
+    // CompressionException for input shorter than a gzip stream can be, a damaged or truncated
+    // stream, bytes after its end, output larger than `maxSize`, or an allocation that fails.
     static std::vector<std::uint8_t> Decompress(std::span<const std::uint8_t> data,
                                                 std::size_t maxSize = MAX_DECOMPRESSED_SIZE);
 };

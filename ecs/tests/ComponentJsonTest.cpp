@@ -165,6 +165,12 @@ TEST_F(ConfigJson, ARawTextThatDoesNotReadFailsTheComponent) {
     } cases[] = {
         {ConfigComponentsLookup::CurrencyShopProductConfig, R"({"cost":["1:100+gold","1:5+diamond"]})"},  // key twice
         {ConfigComponentsLookup::CurrencyShopProductConfig, R"({"cost":["1:100 gold"]})"},
+        {ConfigComponentsLookup::CurrencyShopProductConfig, R"({"cost":["1:nan+gold"]})"},  // prices are finite
+        {ConfigComponentsLookup::CurrencyShopProductConfig, R"({"cost":["1:10+gold,inf+diamond"]})"},
+        {ConfigComponentsLookup::CurrencyShopProductConfig, R"({"cost":["1:-Infinity+gold"]})"},
+        {ConfigComponentsLookup::CurrencyShopProductConfig, R"({"cost":["1:1e400+gold"]})"},
+        {ConfigComponentsLookup::ItemChestConfig, R"({"weights":{"rarities":["Common"],"1":["NAN"]}})"},
+        {ConfigComponentsLookup::ItemChestConfig, R"({"weights":{"rarities":["Common"],"1":["1e39"]}})"},
         {ConfigComponentsLookup::CurrencyShopProductConfig, R"({})"},
         {ConfigComponentsLookup::ItemChestConfig, R"({"weights":{"10":["1"]}})"},
         {ConfigComponentsLookup::ItemChestConfig, R"({"weights":{"rarities":["Mythic"]}})"},

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <fmt/format.h>
@@ -26,7 +27,8 @@ public:
     virtual void Deactivate() = 0;
 };
 
-// The set of entities of one key of a multi index, in listing order. It is the index's own
+// The set of entities of one key of a multi index, in listing order, with a hash set beside the
+// order so that listing many entities under one key stays linear. It is the index's own
 // container: it follows later changes, and the caller only reads it.
 template <class TEntity>
 class EntitySet {
@@ -36,27 +38,33 @@ public:
     std::size_t size() const { return items_.size(); }
     int count() const { return static_cast<int>(items_.size()); }
     bool empty() const { return items_.empty(); }
-    bool Contains(const TEntity* entity) const {
-        return std::find(items_.begin(), items_.end(), entity) != items_.end();
-    }
+    bool Contains(const TEntity* entity) const { return members_.count(entity) != 0; }
     const std::vector<TEntity*>& entities() const { return items_; }
 
     // Index use.
     bool Insert(TEntity* entity) {
-        if (Contains(entity)) return false;
-        items_.push_back(entity);
+        if (!members_.insert(entity).second) return false;
+        try {
+            items_.push_back(entity);
+        } catch (...) {
+            members_.erase(entity);
+            throw;
+        }
         return true;
     }
     bool Erase(const TEntity* entity) {
-        auto it = std::find(items_.begin(), items_.end(), entity);
-        if (it == items_.end()) return false;
-        items_.erase(it);
+        if (members_.erase(entity) == 0) return false;
+        items_.erase(std::find(items_.begin(), items_.end(), entity));
         return true;
     }
-    void Clear() { items_.clear(); }
+    void Clear() {
+        members_.clear();
+        items_.clear();
+    }
 
 private:
     std::vector<TEntity*> items_;
+    std::unordered_set<const TEntity*> members_;
 };
 
 namespace detail {

@@ -1,5 +1,7 @@
 #include "platform/engine/Random.h"
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 
 namespace engine {
@@ -39,7 +41,17 @@ uint32_t Random::NextUInt() {
 
 float Random::value() { return static_cast<float>(NextUInt() & 0x7FFFFFu) / 8388607.0f; }
 
-float Random::Range(float min, float max) { return min + (max - min) * value(); }
+float Random::Range(float min, float max) {
+    const float t = value();
+    const float span = max - min;
+    // The float formula where the span fits a float, so that seeded sequences stay as they were;
+    // bounds further apart than the largest float are spanned in double.
+    const float drawn = std::isfinite(span) ? min + span * t
+                                            : static_cast<float>(static_cast<double>(min) +
+                                                                 (static_cast<double>(max) - static_cast<double>(min)) * t);
+    // Rounding can step past a bound; the draw stays between them.
+    return std::clamp(drawn, std::fmin(min, max), std::fmax(min, max));
+}
 
 int32_t Random::Range(int32_t min, int32_t max) {
     if (min == max) return min;

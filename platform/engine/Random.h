@@ -20,7 +20,8 @@ public:
 
     // A float in [0, 1], both ends included: the next 23 bits over 2^23 - 1.
     static float value();
-    // min + (max - min) * value(): in [min, max] (either order).
+    // min + (max - min) * value(), in [min, max] (either order) for every pair of finite bounds:
+    // a span beyond the float range is taken in double, and a rounding past a bound is clamped.
     static float Range(float min, float max);
     // An int in [min, max) when min < max; in (max, min] when max < min; min when equal.
     static int32_t Range(int32_t min, int32_t max);

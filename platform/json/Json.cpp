@@ -2,7 +2,10 @@
 
 #include <charconv>
 #include <cfloat>
+#include <string>
 #include <system_error>
+#include <unordered_map>
+#include <vector>
 
 namespace json {
 
@@ -192,6 +195,133 @@ constexpr double TWO_POW_64 = 18446744073709551616.0;
 // Doubles below this magnitude round to the largest float; at or above it they round to infinity.
 constexpr double FLOAT_ROUNDING_LIMIT = 340282356779733661637539395458142568448.0;  // 2^128 - 2^103
 
+// Builds the tree of a parse as nlohmann's own reader does (a repeated member name keeps its first
+// place and takes the last value), but appends members without searching the object's members
+// for the name: objects of many members index their names while they are read, so a document
+// of n records reads in linear time.
+class TreeBuilder {
+public:
+    explicit TreeBuilder(Value& root) : root_(root) {}
+
+    bool null() { return Put(Value(nullptr)); }
+    bool boolean(bool value) { return Put(Value(value)); }
+    bool number_integer(Value::number_integer_t value) { return Put(Value(value)); }
+    bool number_unsigned(Value::number_unsigned_t value) { return Put(Value(value)); }
+    bool number_float(Value::number_float_t value, const Value::string_t&) { return Put(Value(value)); }
+    bool string(Value::string_t& value) { return Put(Value(std::move(value))); }
+    bool binary(Value::binary_t& value) { return Put(Value::binary(std::move(value))); }
+
+    bool start_object(std::size_t) {
+        open_.push_back(Open{Place(Value::object()), {}, std::string::npos});
+        return true;
+    }
+    bool key(Value::string_t& name) {
+        Open& object = open_.back();
+        // The members as the vector they are: ordered_map's own lookups would search by name.
+        auto& members = static_cast<Value::object_t::Container&>(object.value->get_ref<Value::object_t&>());
+        std::size_t at = members.size();
+        if (!object.names.empty()) {
+            auto [found, added] = object.names.emplace(name, at);
+            if (!added) at = found->second;
+        } else {
+            for (std::size_t i = 0; i < members.size(); ++i) {
+                if (members[i].first == name) {
+                    at = i;
+                    break;
+                }
+            }
+        }
+        if (at == members.size()) {
+            members.emplace_back(std::move(name), Value());
+            if (object.names.empty() && members.size() >= INDEX_FROM) {
+                object.names.reserve(members.size());
+                for (std::size_t i = 0; i < members.size(); ++i) object.names.emplace(members[i].first, i);
+            }
+        }
+        object.member = at;
+        member_ = &members[at].second;
+        return true;
+    }
+    bool end_object() {
+        open_.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) {
+        open_.push_back(Open{Place(Value::array()), {}, std::string::npos});
+        return true;
+    }
+    bool end_array() {
+        open_.pop_back();
+        return true;
+    }
+
+    // Keeps the reader's message, with where in the tree it stopped (an overflowing number or a
+    // syntax error names the record it stands in).
+    template <class Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception& error) {
+        error_ = error.what();
+        const std::string path = Path();
+        if (!path.empty()) error_ += " (at '" + path + "')";
+        return false;
+    }
+
+    const std::string& error() const { return error_; }
+
+private:
+    // Objects with fewer members look names up by scanning them.
+    static constexpr std::size_t INDEX_FROM = 16;
+
+    struct Open {
+        Value* value;
+        std::unordered_map<std::string, std::size_t> names;  // member name to place, once indexed
+        std::size_t member = std::string::npos;               // the member whose name was read last
+    };
+
+    // The members and indices down to the value being read, as read errors name them.
+    std::string Path() const {
+        std::string path;
+        for (std::size_t level = 0; level < open_.size(); ++level) {
+            const Value& container = *open_[level].value;
+            if (container.is_array()) {
+                // Below the innermost level the element being read is already in place.
+                const std::size_t count = container.size();
+                const std::size_t index = level + 1 == open_.size() || count == 0 ? count : count - 1;
+                path += "[" + std::to_string(index) + "]";
+                continue;
+            }
+            if (open_[level].member == std::string::npos) break;
+            const auto& members = static_cast<const Value::object_t::Container&>(container.get_ref<const Value::object_t&>());
+            if (!path.empty()) path += '.';
+            path += members[open_[level].member].first;
+        }
+        return path;
+    }
+
+    Value* Place(Value&& value) {
+        if (open_.empty()) {
+            root_ = std::move(value);
+            return &root_;
+        }
+        Value& parent = *open_.back().value;
+        if (parent.is_array()) {
+            auto& elements = parent.get_ref<Value::array_t&>();
+            elements.push_back(std::move(value));
+            return &elements.back();
+        }
+        *member_ = std::move(value);
+        return member_;
+    }
+    bool Put(Value&& value) {
+        Place(std::move(value));
+        return true;
+    }
+
+    Value& root_;
+    std::vector<Open> open_;
+    Value* member_ = nullptr;  // the member whose name was read last
+    std::string error_;
+};
+
 }  // namespace
 
 Result<Value> Parse(std::string_view text) {
@@ -199,7 +329,10 @@ Result<Value> Parse(std::string_view text) {
     if (!engine::JsonNestingWithin(text, MAX_DEPTH))
         return Result<Value>::Fail("JSON nesting is deeper than " + std::to_string(MAX_DEPTH) + " levels");
     try {
-        return Result<Value>::Ok(Value::parse(text.begin(), text.end()));
+        Value root;
+        TreeBuilder builder(root);
+        if (!Value::sax_parse(text.begin(), text.end(), &builder)) return Result<Value>::Fail(builder.error());
+        return Result<Value>::Ok(std::move(root));
     } catch (const nlohmann::json::exception& error) {
         return Result<Value>::Fail(error.what());
     }
@@ -287,9 +420,17 @@ std::uint64_t ReadUInt64(const Value& json, std::uint64_t max, const char* what)
     return result;
 }
 
+namespace {
+// Numbers read from text are always finite; a tree built in code can hold NaN or an infinity.
+void RefuseNonFinite(double value) {
+    if (!std::isfinite(value)) throw ReadError("expected a finite number, found " + std::to_string(value));
+}
+}  // namespace
+
 float ReadFloat(const Value& json) {
     if (!json.is_number()) TypeMismatch("a number", json);
     double d = json.get<double>();
+    RefuseNonFinite(d);
     if (std::fabs(d) > FLT_MAX) {
         if (std::fabs(d) >= FLOAT_ROUNDING_LIMIT) OutOfRange(json, "a float");
         return d < 0 ? -FLT_MAX : FLT_MAX;
@@ -299,7 +440,9 @@ float ReadFloat(const Value& json) {
 
 double ReadDouble(const Value& json) {
     if (!json.is_number()) TypeMismatch("a number", json);
-    return json.get<double>();
+    const double d = json.get<double>();
+    RefuseNonFinite(d);
+    return d;
 }
 
 void ReadString(const Value& json, std::string& out) {

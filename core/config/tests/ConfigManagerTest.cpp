@@ -62,6 +62,10 @@ TEST_F(ConfigManagerTest, DataThatDoesNotMergeThrowsAndKeepsWhatWasAdded) {
         {R"({"a":{"HeroConfig":{"hit":"strong"}}})", "HeroConfig of the record a"},
         {R"({"a":{"Tag":{}}})", "Tag of the record a"},
         {R"({"a":{"Draggable":true}})", "Draggable of the record a"},
+        // Non-finite numbers name the record they stand in.
+        {R"({"ok":{},"shop":{"CurrencyShopProductConfig":{"cost":["1:nan+gold"]}}})",
+         "CurrencyShopProductConfig of the record shop could not be read: \"nan\" is not a price: not a finite number"},
+        {R"({"ok":{},"hero":{"HeroConfig":{"hit":1e400}}})", "number overflow parsing '1e400' (at 'hero.HeroConfig.hit')"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -12,6 +12,7 @@
 #include "core/script/RandomNumberOrvelScriptFunction.h"
 #include "core/script/WeightedRandomOrvelScriptFunction.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/testing/HeapPeak.h"
 #include "platform/engine/testing/LogCapture.h"
 
 namespace {
@@ -102,6 +103,11 @@ TEST_F(OrvelScriptTest, ParsesTheCallsOfAText) {
         {R"~(#Types("i":"seven"))~", {"-"}, true},          // a constant of the wrong type
         {R"~(#Types("plain":"Func#x"))~", {"-"}, true},     // a placeholder in a plain parameter
         {R"~(#Types("i":4294967296))~", {"-"}, true},
+        {R"~(#Types("f":1e39))~", {"-"}, true},              // past the float range
+        {R"~(#Types("d":-1e400))~", {"-"}, true},            // non-finite arguments are refused
+        {R"~(#Types("f":NaN))~", {"-"}, true},
+        {R"~(#Types("d":"inf"))~", {"-"}, true},
+        {R"~(#WeightedRandom("elements":{"a":1,"b":Infinity}))~", {"-"}, true},
         {"", {}, false},
     };
     for (const auto& c : cases) {
@@ -237,6 +243,41 @@ TEST_F(OrvelScriptTest, DeepNestingIsRefusedWithoutExhaustingTheStack) {
     log.Clear();
     ASSERT_NE(OrvelScript::ParseFunction(ok), nullptr);
     EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
+}
+
+TEST_F(OrvelScriptTest, MemoryStaysInProportionToTheText) {
+    if (!engine::testing::HeapPeak::Supported()) GTEST_SKIP() << "needs the address sanitizer's allocator hooks";
+    // Nested far past the limit: the levels past it are refused without being copied or scanned
+    // again; each level within it keeps only its own members.
+    const int levels = 10000;
+    std::string deep;
+    for (int k = 0; k < levels; ++k) deep += "#Print(\"text\":";
+    deep += "\"x\"";
+    for (int k = 0; k < levels; ++k) deep += ")";
+    // Many calls side by side, and many calls that never close before a closed one.
+    std::string wide;
+    for (int k = 0; k < levels; ++k) wide += "#Print(\"text\":\"x\")";
+    std::string unclosed;
+    for (int k = 0; k < levels; ++k) unclosed += "#Print(";
+    unclosed += "#Print(\"text\":\"x\")";
+
+    const struct {
+        const std::string& text;
+        std::size_t calls;
+        std::size_t bytesPerByte;  // the most heap in use at once, per byte of text
+    } cases[] = {{deep, 1, 16}, {wide, levels, 32}, {unclosed, 1, 16}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 30));
+        std::size_t peak = 0;
+        {
+            engine::testing::HeapPeak meter;
+            EXPECT_NE(OrvelScript::ParseFunction(c.text), nullptr);
+            EXPECT_EQ(OrvelScript::ParseFunctions(c.text).size(), c.calls);
+            peak = meter.bytes();
+        }
+        EXPECT_LT(peak, c.bytesPerByte * c.text.size()) << peak << " bytes at the peak for " << c.text.size() << " bytes of text";
+    }
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "nested deeper than"));
 }
 
 TEST_F(OrvelScriptTest, SeededDrawsAreReproducibleAndRestoreTheGenerator) {

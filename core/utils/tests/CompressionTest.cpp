@@ -1,4 +1,8 @@
+#include <dlfcn.h>
+
+#include <atomic>
 #include <cstdint>
+#include <new>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -6,6 +10,25 @@
 #include <gtest/gtest.h>
 
 #include "core/utils/Compression.h"
+#include "platform/engine/testing/HeapPeak.h"
+
+namespace {
+
+// While not 0, allocations through operator new of at least this many bytes fail.
+std::atomic<std::size_t> failAllocationsFrom{0};
+
+}  // namespace
+
+// Serves every allocation through the operator new the program would use otherwise (the
+// sanitizer's or the standard library's, whose operator delete frees it), unless a test makes
+// large allocations fail.
+void* operator new(std::size_t size) {
+    const std::size_t from = failAllocationsFrom.load();
+    if (from != 0 && size >= from) throw std::bad_alloc();
+    using New = void* (*)(std::size_t);
+    static const New next = reinterpret_cast<New>(dlsym(RTLD_NEXT, "_Znwm"));
+    return next(size);
+}
 
 namespace {
 
@@ -80,6 +103,41 @@ TEST(CompressionTest, RefusesDamagedStreams) {
         {"damaged body", flipped},
     };
     for (const auto& [name, data] : cases) EXPECT_THROW(Compression::Decompress(data), CompressionException) << name;
+}
+
+// Large allocations fail for the guard's lifetime.
+struct FailingAllocations {
+    explicit FailingAllocations(std::size_t from) { failAllocationsFrom = from; }
+    ~FailingAllocations() { failAllocationsFrom = 0; }
+};
+
+TEST(CompressionTest, MemoryHeldStaysWithinTheBoundPlusASmallConstant) {
+    if (!engine::testing::HeapPeak::Supported()) GTEST_SKIP() << "needs the address sanitizer's allocator hooks";
+    constexpr std::size_t bound = 4 << 20;
+    constexpr std::size_t slack = 128 * 1024;  // zlib's state and window
+    const Bytes fits = Compression::Compress(Bytes(bound, 0));
+    const Bytes bomb = Compression::Compress(Bytes(8 * bound, 0));
+    {
+        engine::testing::HeapPeak meter;
+        EXPECT_EQ(Compression::Decompress(fits, bound).size(), bound);
+        EXPECT_LE(meter.bytes(), bound + slack);
+    }
+    {
+        engine::testing::HeapPeak meter;
+        EXPECT_THROW(Compression::Decompress(bomb, bound), CompressionException);
+        EXPECT_LE(meter.bytes(), bound + slack);
+    }
+}
+
+TEST(CompressionTest, AnAllocationThatFailsIsACompressionException) {
+    const Bytes input(1 << 20, 1);
+    const Bytes packed = Compression::Compress(input);
+    {
+        FailingAllocations failing(256 * 1024);
+        EXPECT_THROW(Compression::Decompress(packed), CompressionException);
+        EXPECT_THROW(Compression::Compress(input), CompressionException);
+    }
+    EXPECT_EQ(Compression::Decompress(packed), input);
 }
 
 TEST(CompressionTest, OutputIsBounded) {

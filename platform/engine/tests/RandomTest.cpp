@@ -1,7 +1,9 @@
 // The shared random generator: determinism, exact save and restore, and the ranges.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <climits>
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -65,6 +67,33 @@ TEST(RandomTest, RangesStayWithinTheirBounds) {
     EXPECT_EQ(seen, (std::set<int>{0, 1, 2}));
     EXPECT_EQ(Random::Range(5, 5), 5);
     EXPECT_EQ(Random::Range(2.0f, 2.0f), 2.0f);
+}
+
+TEST(RandomTest, FloatRangesStayWithinEveryPairOfFiniteBounds) {
+    const struct {
+        float min, max;
+    } cases[] = {
+        {-FLT_MAX, FLT_MAX}, {FLT_MAX, -FLT_MAX}, {-FLT_MAX, 1.0f}, {-1.0f, FLT_MAX},  // spans past the float range
+        {-FLT_MAX, -FLT_MAX}, {FLT_MAX, FLT_MAX}, {0.0f, FLT_MAX}, {-FLT_MAX, 0.0f},
+        {FLT_TRUE_MIN, -FLT_TRUE_MIN}, {-1e-30f, 1.0f + FLT_EPSILON}, {16777216.0f, 16777218.0f},
+    };
+    Random::InitState(3);
+    for (const auto& c : cases) {
+        const float low = std::fmin(c.min, c.max);
+        const float high = std::fmax(c.min, c.max);
+        for (int i = 0; i < 2000; ++i) {
+            const float v = Random::Range(c.min, c.max);
+            ASSERT_TRUE(std::isfinite(v)) << c.min << " .. " << c.max;
+            ASSERT_GE(v, low) << c.min << " .. " << c.max;
+            ASSERT_LE(v, high) << c.min << " .. " << c.max;
+        }
+    }
+    // Ordinary ranges draw exactly min + (max - min) * value(), as seeded sequences rely on.
+    Random::InitState(99);
+    std::vector<float> expected;
+    for (int i = 0; i < 200; ++i) expected.push_back(-3.25f + (1000.5f - -3.25f) * Random::value());
+    Random::InitState(99);
+    for (int i = 0; i < 200; ++i) ASSERT_EQ(Random::Range(-3.25f, 1000.5f), expected[static_cast<std::size_t>(i)]) << i;
 }
 
 }  // namespace

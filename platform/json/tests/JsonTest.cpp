@@ -151,6 +151,29 @@ TEST(JsonNumbers, NonFiniteIsWrittenAsNullAndNullKeepsTheDefault) {
     EXPECT_TRUE(product.enabled);
     EXPECT_EQ(product.name, "");
     EXPECT_FALSE(product.note.has_value());
+
+    // Text never holds them ("1e400" overflows); a tree built in code may, and reading it fails.
+    for (const double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity()}) {
+        float f = 1.0f;
+        double d = 1.0;
+        EXPECT_THROW(json::FromJson(json::Value(bad), f), json::ReadError);
+        EXPECT_THROW(json::FromJson(json::Value(bad), d), json::ReadError);
+        EXPECT_EQ(f, 1.0f);
+        EXPECT_EQ(d, 1.0);
+    }
+    json::Value record = json::Value::object();
+    record["amount"] = std::numeric_limits<double>::quiet_NaN();
+    Price price;
+    try {
+        json::FromJson(record, price);
+        ADD_FAILURE() << "a NaN amount was read";
+    } catch (const json::ReadError& error) {
+        EXPECT_NE(std::string(error.what()).find("at 'amount': expected a finite number"), std::string::npos) << error.what();
+    }
+    auto overflow = json::Parse(R"({"list":[1,{"price":{"amount":-1e400}}]})");
+    ASSERT_FALSE(overflow.ok());
+    EXPECT_NE(overflow.error().find("(at 'list[1].price.amount')"), std::string::npos) << overflow.error();
 }
 
 TEST(JsonRecords, WriteKeepsDeclaredOrderAndReadsBack) {
@@ -260,6 +283,32 @@ TEST(JsonParse, BadInputIsAnErrorWithAMessage) {
     }
     EXPECT_TRUE(json::Parse(std::string(json::MAX_DEPTH, '[') + std::string(json::MAX_DEPTH, ']')).ok());
     EXPECT_TRUE(json::Parse(R"({"a":"[[[[[[ \" {{{"})").ok());
+}
+
+TEST(JsonParse, TreesMatchNlohmannsOwnReaderForEveryShape) {
+    // A repeated member name keeps its first place and takes the last value, in objects scanned
+    // by name and in objects large enough to index their names.
+    std::string large = "{";
+    for (int i = 0; i < 100; ++i) large += "\"m" + std::to_string(i % 70) + "\":" + (i % 7 ? std::to_string(i) : "{\"n\":[" + std::to_string(i) + "]}") + ",";
+    large += "\"m3\":{\"again\":true}}";
+    const std::string cases[] = {
+        "null", "true", "-12", "18446744073709551615", "2.5e-3", "\"t\\u00e9xt\"", "[]", "{}",
+        R"({"a":1,"b":[1,{"c":null}],"a":{"d":2}})",
+        R"([{"x":1,"x":2},[["deep"]],{"y":{"y":{"y":3}}}])",
+        large,
+        "[" + large + "," + large + "]",
+    };
+    for (const auto& text : cases) {
+        SCOPED_TRACE(text.substr(0, 40));
+        auto parsed = json::Parse(text);
+        ASSERT_TRUE(parsed.ok()) << parsed.error();
+        const json::Value expected = json::Value::parse(text);
+        EXPECT_EQ(*parsed, expected);
+        EXPECT_EQ(json::Dump(*parsed), json::Dump(expected));
+    }
+    auto bad = json::Parse(R"({"a":1,"a":)");
+    ASSERT_FALSE(bad.ok());
+    EXPECT_NE(bad.error().find("parse error"), std::string::npos) << bad.error();
 }
 
 TEST(JsonDump, StringsAreEscapedAndInvalidUtf8Replaced) {
