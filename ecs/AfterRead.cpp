@@ -42,7 +42,7 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     }
 }
 
-[[noreturn]] void Fail(const std::string& what) { throw json::ReadError(what); }
+[[noreturn]] void Fail(const std::string& what) { throw json::ReadException(what); }
 
 // Numbers in the invariant form: an optional sign, digits, and for floats a "." part and an exponent
 // (finite: "nan" and "inf" are refused).

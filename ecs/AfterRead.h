@@ -3,7 +3,7 @@
 // after a component or record is read from the data, each turns its raw texts into the public
 // fields that the game reads (script texts into function lists, price and weight texts into maps,
 // tags into a list).
-// A raw text that does not read as its form throws json::ReadError, so the component cannot be
+// A raw text that does not read as its form throws json::ReadException, so the component cannot be
 // read, as with any member that does not read.
 
 class ChestConfigComponent;

@@ -22,7 +22,7 @@ namespace entity_api {
 class ComponentDescriptor : public ecs::ComponentType {
 public:
     // Reads the fields that `data` (a JSON object) names into `component`, then runs the class's
-    // after-reading step. Throws json::ReadError when a member does not read as its field.
+    // after-reading step. Throws json::ReadException when a member does not read as its field.
     virtual void ReadJson(const json::Value& data, ecs::IComponent& component) const = 0;
     // The component as a JSON object of its fields (raw fields included, fields filled after
     // reading left out), in declaration order.

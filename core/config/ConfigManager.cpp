@@ -29,7 +29,7 @@ void MergeRecord(ConfigContext& config, ConfigEntity& entity, const std::string&
         std::unique_ptr<ecs::IComponent> component;
         try {
             component = Ext::DeserializeComponent(config, index, data);
-        } catch (const json::ReadError& error) {
+        } catch (const json::ReadException& error) {
             throw ConfigDataException(fmt::format("The component {} of the record {} could not be read: {}", name, id, error.what()));
         }
         if (!component) continue;

@@ -19,7 +19,7 @@
 #include "core/fsm/FSMNames.h"
 #include "core/fsm/FSMState.h"
 #include "core/logging/Dbg.h"
-#include "core/utils/KeyErrors.h"
+#include "core/utils/UtilsErrors.h"
 #include "platform/engine/Event.h"
 
 template <class TState, class TEvent>

@@ -8,7 +8,7 @@
 #include "core/fsm/FSM.h"
 #include "core/fsm/FSMEventArgs.h"
 #include "core/fsm/FSMNames.h"
-#include "core/utils/KeyErrors.h"
+#include "core/utils/UtilsErrors.h"
 #include "platform/engine/Delegate.h"
 #include "platform/engine/Event.h"
 

@@ -5,12 +5,12 @@
 
 void AbstractOrvelScriptFunction::Populate(std::string_view parameters) {
     auto parsed = json::Parse(parameters);
-    if (!parsed) throw ScriptParseError(parsed.error());
+    if (!parsed) throw ScriptParseException(parsed.error());
     PopulateFromJson(*parsed);
 }
 
 void AbstractOrvelScriptFunction::PopulateFromJson(const nlohmann::ordered_json& parameters) {
-    if (!parameters.is_object()) throw ScriptParseError("the parameters must be a JSON object");
+    if (!parameters.is_object()) throw ScriptParseException("the parameters must be a JSON object");
     ScriptFields fields;
     DeclareFields(fields);
     for (const ScriptField& field : fields.Entries()) {
@@ -18,8 +18,8 @@ void AbstractOrvelScriptFunction::PopulateFromJson(const nlohmann::ordered_json&
         if (member == nullptr) continue;
         try {
             field.read(*member);
-        } catch (const json::ReadError& error) {
-            throw ScriptParseError("member \"" + field.name + "\": " + error.what());
+        } catch (const json::ReadException& error) {
+            throw ScriptParseException("member \"" + field.name + "\": " + error.what());
         }
     }
     OnParsed();

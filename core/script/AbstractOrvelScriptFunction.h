@@ -77,7 +77,7 @@ public:
     // Fills the parameters from a JSON object text, then calls OnParsed. Each parameter takes the
     // member of its name (exact first, otherwise ignoring case); other members are ignored and
     // parameters without a member keep their values. A text that is not a JSON object, or a
-    // member that does not read into its parameter, throws ScriptParseError.
+    // member that does not read into its parameter, throws ScriptParseException.
     void Populate(std::string_view parameters);
     void PopulateFromJson(const nlohmann::ordered_json& parameters);
 };

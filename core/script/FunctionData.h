@@ -30,14 +30,14 @@ public:
     ScriptValueMap returnData;
 
     // Reads an argument: false (and `v` the default) when absent; a stored value of another type
-    // than T is a ScriptTypeError.
+    // than T is a ScriptTypeException.
     template <class T>
     bool GetArg(std::string_view id, T& v) const {
         return Read(args, id, v);
     }
 
     // The report under `id`, created empty when absent. The reference stays valid while the
-    // report is kept; a stored report of another type is a ScriptTypeError.
+    // report is kept; a stored report of another type is a ScriptTypeException.
     template <class T>
     T& GetReturnData(std::string_view id) {
         ScriptValue& slot = returnData[id];

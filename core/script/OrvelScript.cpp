@@ -154,7 +154,7 @@ OrvelScriptFunctionPtr ParseCall(const CallScanner& scanner, const ScriptCall& c
     OrvelScriptFunctionPtr function;
     try {
         function = OrvelScript::CreateFunction(call.name, body);
-    } catch (const ScriptParseError& e) {
+    } catch (const ScriptParseException& e) {
         Dbg::LogError<OrvelScript>(fmt::format("Script call #{} could not be read: {}", call.name, e.what()));
         return nullptr;
     }

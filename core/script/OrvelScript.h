@@ -38,7 +38,7 @@ public:
     static bool HasFunction(std::string_view functionId);
 
     // A new instance of the class registered under `id`, populated from "{" + parameters + "}";
-    // null when nothing is registered under `id`. A body that does not read throws ScriptParseError.
+    // null when nothing is registered under `id`. A body that does not read throws ScriptParseException.
     static OrvelScriptFunctionPtr CreateFunction(std::string_view id, std::string_view parametersString);
 
     // The first call in `text`, parsed with its nested calls. A text without a call, a call of an

@@ -36,7 +36,7 @@ public:
 
     // The constant, or the nested call's result run with the same context. A call without a
     // function logs an error and gives T's default; a result of another type than T is a
-    // ScriptTypeError.
+    // ScriptTypeException.
     T GetValue(FunctionData* functionData) const {
         if (!isFunction) return value;
         if (!function) {
@@ -82,7 +82,7 @@ public:
 
 // Reads script properties from a call body: a text beginning (after blanks) with "Func#" marks a
 // nested call's placeholder; any other token is read as the constant by the project's JSON rules
-// (json::ReadError when it does not fit); null leaves the property as it was. Writing a property
+// (json::ReadException when it does not fit); null leaves the property as it was. Writing a property
 // writes nothing (null).
 struct OrvelScriptPropertyConverter {
     static constexpr std::string_view PLACEHOLDER_PREFIX = "Func#";

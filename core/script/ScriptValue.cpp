@@ -14,7 +14,7 @@ std::string ScriptTypeName(const std::type_info& type) {
 }
 
 void ScriptValue::ThrowTypeError(const std::type_info& wanted) const {
-    throw ScriptTypeError(fmt::format("Script value of type {} cannot be read as {}", ScriptTypeName(value_.type()),
+    throw ScriptTypeException(fmt::format("Script value of type {} cannot be read as {}", ScriptTypeName(value_.type()),
                                       ScriptTypeName(wanted)));
 }
 

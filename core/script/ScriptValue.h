@@ -77,7 +77,7 @@ public:
         return std::any_cast<T>(&value_);
     }
 
-    // The stored value, which must be exactly a T; otherwise a ScriptTypeError.
+    // The stored value, which must be exactly a T; otherwise a ScriptTypeException.
     template <class T>
     T& As() {
         if (T* p = TryGet<T>()) return *p;

@@ -53,5 +53,5 @@ const entity_api::ComponentDescriptor& EntitySerializationExtensions::Descriptor
 }
 
 void EntitySerializationExtensions::ThrowNotAnObject(const json::Value& map) {
-    throw json::ReadError(std::string("a component map must be a JSON object, found ") + map.type_name());
+    throw json::ReadException(std::string("a component map must be a JSON object, found ") + map.type_name());
 }

@@ -56,7 +56,7 @@ public:
     static int GetComponentIndex(const ecs::ContextInfo& info, std::string_view id);
 
     // A new instance (never one from the context's pool) of the class at `index`, read from `data`
-    // with the class's after-reading step; none for JSON null. Throws json::ReadError when `data`
+    // with the class's after-reading step; none for JSON null. Throws json::ReadException when `data`
     // does not read as the class, ecs::ComponentIndexOutOfRangeException for a bad index.
     template <class TEntity>
     static std::unique_ptr<ecs::IComponent> DeserializeComponent(const ecs::Context<TEntity>& context, int index,
@@ -67,7 +67,7 @@ public:
     // A new entity with the components of `map`, in map order. A member that names no component
     // of the context, or whose value is null, is skipped. When a component does not read, the
     // partial entity is destroyed and the error rethrown. A `map` that is not an object throws
-    // json::ReadError before any entity is made.
+    // json::ReadException before any entity is made.
     template <class TEntity>
     static TEntity* DeserializeEntity(ecs::Context<TEntity>& context, const ComponentMap& map);
 
@@ -139,7 +139,7 @@ TEntity* EntitySerializationExtensions::DeserializeEntity(ecs::Context<TEntity>&
         try {
             std::unique_ptr<ecs::IComponent> component = DeserializeComponent(context, index, data);
             if (component) entity->AddComponent(index, component.release());
-        } catch (json::ReadError& error) {
+        } catch (json::ReadException& error) {
             error.PrependMember(name);
             discard();
             throw;

@@ -3,14 +3,20 @@
 #include <stdexcept>
 #include <string>
 
-// An operation that exists only to satisfy an interface and must not be called.
-class NotImplementedException : public std::logic_error {
+// The base of every exception of the entity serialisation.
+class SerializationException : public std::logic_error {
 public:
     using std::logic_error::logic_error;
 };
 
-// A context whose component classes carry no JSON forms cannot be turned into component maps.
-class ComponentFormException : public std::logic_error {
+// An operation that exists only to satisfy an interface and must not be called.
+class NotImplementedException : public SerializationException {
 public:
-    using std::logic_error::logic_error;
+    using SerializationException::SerializationException;
+};
+
+// A context whose component classes carry no JSON forms cannot be turned into component maps.
+class ComponentFormException : public SerializationException {
+public:
+    using SerializationException::SerializationException;
 };

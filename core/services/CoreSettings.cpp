@@ -24,7 +24,7 @@ std::unique_ptr<CoreSettings> CoreSettings::Load() {
     auto settings = std::make_unique<CoreSettings>();
     try {
         settings->ReadFields(*object);
-    } catch (const json::ReadError& error) {
+    } catch (const json::ReadException& error) {
         engine::Log::Error(fmt::format("Settings asset {} does not read: {}", path, error.what()));
         return nullptr;
     }

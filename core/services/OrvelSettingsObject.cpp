@@ -16,7 +16,7 @@ void OrvelSettingsObject::FillFields(std::string_view json) {
     }
     try {
         ReadFields(*parsed);
-    } catch (const json::ReadError& error) {
+    } catch (const json::ReadException& error) {
         engine::Log::Error(fmt::format("{} settings: {}", VisibleName(), error.what()));
     }
 }

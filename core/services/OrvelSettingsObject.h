@@ -19,7 +19,7 @@ public:
 
 protected:
     // Reads the members of `object` into the fields; a missing member keeps its field. Throws
-    // json::ReadError for a member of the wrong type.
+    // json::ReadException for a member of the wrong type.
     virtual void ReadFields(const json::Value& object);
 
     int priority = 0;

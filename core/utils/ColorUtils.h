@@ -5,12 +5,7 @@
 #include <string_view>
 
 #include "core/utils/Color.h"
-
-// Text that is not a colour: fewer than six characters, or a channel that is not two hex digits.
-class ColorFormatException : public std::invalid_argument {
-public:
-    using std::invalid_argument::invalid_argument;
-};
+#include "core/utils/UtilsErrors.h"
 
 class ColorUtils {
 public:

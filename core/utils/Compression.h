@@ -6,12 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-// Data that is not a complete, intact gzip stream, a stream that inflates past the size bound,
-// a failure of the compression library, or too little memory for the result.
-class CompressionException : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+#include "core/utils/UtilsErrors.h"
 
 class Compression {
 public:

@@ -84,7 +84,7 @@ TEST(ComponentJson, ReadingIgnoresUnknownMembersAndKeepsDefaultsForMissingOnes) 
     EXPECT_EQ(stats->damageCounter, 4);
     EXPECT_EQ(stats->healthCounter, 0);
     EXPECT_EQ(GameType(GameComponentsLookup::Health).FromJson(json::Value()), nullptr) << "null gives no component";
-    EXPECT_THROW(GameType(GameComponentsLookup::Health).FromJson(Parse(R"({"health":"high"})")), json::ReadError);
+    EXPECT_THROW(GameType(GameComponentsLookup::Health).FromJson(Parse(R"({"health":"high"})")), json::ReadException);
 }
 
 TEST(ComponentJson, ReferencesAreWrittenButNotRead) {
@@ -180,7 +180,7 @@ TEST_F(ConfigJson, ARawTextThatDoesNotReadFailsTheComponent) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_THROW(ConfigType(c.index).FromJson(Parse(c.text)), json::ReadError);
+        EXPECT_THROW(ConfigType(c.index).FromJson(Parse(c.text)), json::ReadException);
     }
 }
 

@@ -9,24 +9,22 @@
 
 namespace json {
 
-ReadError::ReadError(std::string reason) : reason_(std::move(reason)) { Rebuild(); }
+ReadException::ReadException(std::string reason) : JsonException(reason), reason_(std::move(reason)) { Rebuild(); }
 
-void ReadError::PrependMember(std::string_view name) {
+void ReadException::PrependMember(std::string_view name) {
     if (path_.empty() || path_.front() == '[') path_ = std::string(name) + path_;
     else path_ = std::string(name) + "." + path_;
     Rebuild();
 }
 
-void ReadError::PrependIndex(std::size_t index) {
+void ReadException::PrependIndex(std::size_t index) {
     std::string prefix = "[" + std::to_string(index) + "]";
     if (path_.empty() || path_.front() == '[') path_ = prefix + path_;
     else path_ = prefix + "." + path_;
     Rebuild();
 }
 
-void ReadError::Rebuild() {
-    message_ = path_.empty() ? reason_ : "at '" + path_ + "': " + reason_;
-}
+void ReadException::Rebuild() { SetMessage(path_.empty() ? reason_ : "at '" + path_ + "': " + reason_); }
 
 namespace {
 
@@ -187,7 +185,7 @@ std::string Describe(const Value& value) {
 }
 
 [[noreturn]] void OutOfRange(const Value& value, const char* what) {
-    throw ReadError("number " + Dump(value) + " is out of range for " + what);
+    throw ReadException("number " + Dump(value) + " is out of range for " + what);
 }
 
 constexpr double TWO_POW_63 = 9223372036854775808.0;
@@ -371,7 +369,7 @@ const Value* Find(const Value& object, std::string_view name) {
 namespace detail {
 
 void TypeMismatch(const char* expected, const Value& found) {
-    throw ReadError(std::string("expected ") + expected + ", found " + Describe(found));
+    throw ReadException(std::string("expected ") + expected + ", found " + Describe(found));
 }
 
 void ReadBool(const Value& json, bool& out) {
@@ -423,7 +421,7 @@ std::uint64_t ReadUInt64(const Value& json, std::uint64_t max, const char* what)
 namespace {
 // Numbers read from text are always finite; a tree built in code can hold NaN or an infinity.
 void RefuseNonFinite(double value) {
-    if (!std::isfinite(value)) throw ReadError("expected a finite number, found " + std::to_string(value));
+    if (!std::isfinite(value)) throw ReadException("expected a finite number, found " + std::to_string(value));
 }
 }  // namespace
 
@@ -458,8 +456,8 @@ std::int64_t ReadIntKey(const std::string& key, std::int64_t min, std::int64_t m
     std::int64_t value = 0;
     auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), value);
     if (error != std::errc() || end != key.data() + key.size() || key.empty())
-        throw ReadError("member name \"" + key + "\" is not an integer key");
-    if (value < min || value > max) throw ReadError("member name \"" + key + "\" is out of range for the key");
+        throw ReadException("member name \"" + key + "\" is not an integer key");
+    if (value < min || value > max) throw ReadException("member name \"" + key + "\" is out of range for the key");
     return value;
 }
 
@@ -467,8 +465,8 @@ std::uint64_t ReadUIntKey(const std::string& key, std::uint64_t max) {
     std::uint64_t value = 0;
     auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), value);
     if (error != std::errc() || end != key.data() + key.size() || key.empty())
-        throw ReadError("member name \"" + key + "\" is not an unsigned integer key");
-    if (value > max) throw ReadError("member name \"" + key + "\" is out of range for the key");
+        throw ReadException("member name \"" + key + "\" is not an unsigned integer key");
+    if (value > max) throw ReadException("member name \"" + key + "\" is out of range for the key");
     return value;
 }
 

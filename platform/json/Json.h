@@ -44,34 +44,11 @@
 
 #include "platform/engine/DateTime.h"
 #include "platform/engine/JsonLimits.h"
+#include "platform/json/JsonErrors.h"
 
 namespace json {
 
 using Value = nlohmann::ordered_json;
-
-// A value that does not read as the requested type. `path` names where ("currencies[2].amount").
-class ReadError : public std::exception {
-public:
-    explicit ReadError(std::string reason);
-    const char* what() const noexcept override { return message_.c_str(); }
-    const std::string& path() const { return path_; }
-    const std::string& reason() const { return reason_; }
-    // Adds an outer member name or "[index]" in front of the path (used while unwinding).
-    void PrependMember(std::string_view name);
-    void PrependIndex(std::size_t index);
-
-private:
-    void Rebuild();
-    std::string reason_;
-    std::string path_;
-    std::string message_;
-};
-
-// Misuse: the value of a failed Result was taken.
-class BadResultAccess : public std::logic_error {
-public:
-    using std::logic_error::logic_error;
-};
 
 // A value, or the message of why there is none.
 template <class T>
@@ -96,7 +73,7 @@ private:
     explicit Result(T value) : value_(std::move(value)) {}
     Result(std::nullopt_t, std::string message) : error_(std::move(message)) {}
     void Check() const {
-        if (!value_) throw BadResultAccess("JSON result has no value: " + error_);
+        if (!value_) throw BadResultAccessException("JSON result has no value: " + error_);
     }
     std::optional<T> value_;
     std::string error_;
@@ -217,7 +194,7 @@ K KeyFromText(const std::string& text) {
 }
 }  // namespace detail
 
-// Reads a JSON value into `out` with the rules above. Throws ReadError when it does not fit.
+// Reads a JSON value into `out` with the rules above. Throws ReadException when it does not fit.
 template <class T>
 void FromJson(const Value& json, T& out);
 
@@ -226,14 +203,14 @@ template <class T>
 Value ToJson(const T& value);
 
 // Reads the member `name` of `object` into `field`; a missing member keeps the field as it is.
-// Throws ReadError (with the member's path) when the member does not read as the field's type.
+// Throws ReadException (with the member's path) when the member does not read as the field's type.
 template <class T>
 void Read(const Value& object, std::string_view name, T& field) {
     const Value* member = Find(object, name);
     if (member == nullptr) return;
     try {
         FromJson(*member, field);
-    } catch (ReadError& error) {
+    } catch (ReadException& error) {
         error.PrependMember(name);
         throw;
     }
@@ -273,7 +250,7 @@ Result<T> FromText(std::string_view text) {
     T out{};
     try {
         FromJson(*parsed, out);
-    } catch (const ReadError& error) {
+    } catch (const ReadException& error) {
         return Result<T>::Fail(error.what());
     }
     return Result<T>::Ok(std::move(out));
@@ -288,7 +265,7 @@ Status Populate(std::string_view text, T& target) {
     if (!parsed->is_object()) return Status::Fail(std::string("expected a JSON object, found ") + parsed->type_name());
     try {
         FromJson(*parsed, target);
-    } catch (const ReadError& error) {
+    } catch (const ReadException& error) {
         return Status::Fail(error.what());
     }
     return Status::Ok();
@@ -370,7 +347,7 @@ void FromJson(const Value& json, T& out) {
                 typename T::mapped_type item{};
                 FromJson(element, item);
                 result.emplace(std::move(key), std::move(item));
-            } catch (ReadError& error) {
+            } catch (ReadException& error) {
                 error.PrependMember(name);
                 throw;
             }
@@ -389,7 +366,7 @@ void FromJson(const Value& json, T& out) {
                 typename T::value_type item{};
                 FromJson(element, item);
                 result.push_back(std::move(item));
-            } catch (ReadError& error) {
+            } catch (ReadException& error) {
                 error.PrependIndex(index);
                 throw;
             }

@@ -52,11 +52,11 @@ void Run(const OrvelScriptFunctionPtr& function, FunctionData& data) {
     try {
         function->Execute(&data);
         function->Execute(nullptr);
-    } catch (const ScriptTypeError&) {
+    } catch (const ScriptTypeException&) {
     }
     try {
         function->GetAllPossibleResults();
-    } catch (const ScriptTypeError&) {
+    } catch (const ScriptTypeException&) {
     }
 }
 

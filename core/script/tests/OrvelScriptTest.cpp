@@ -160,7 +160,7 @@ TEST_F(OrvelScriptTest, PropertyHoldsAConstantOrACall) {
     EXPECT_EQ(fn->min.GetValue(nullptr), 2.0f);
     EXPECT_EQ(fn->min.GetAllPossibleValues(), (std::vector<float>{2.0f, 2.0f}));
     // The possible results of a text-valued call do not read as floats.
-    EXPECT_THROW(fn->max.GetAllPossibleValues(), ScriptTypeError);
+    EXPECT_THROW(fn->max.GetAllPossibleValues(), ScriptTypeException);
 }
 
 TEST_F(OrvelScriptTest, NestedResultsMustHaveExactlyThePropertyType) {
@@ -189,7 +189,7 @@ TEST_F(OrvelScriptTest, NestedResultsMustHaveExactlyThePropertyType) {
             return fn->s.GetValue(nullptr);
         };
         if (c.throws) {
-            EXPECT_THROW(run(), ScriptTypeError) << c.text;
+            EXPECT_THROW(run(), ScriptTypeException) << c.text;
         } else {
             EXPECT_NO_THROW(run()) << c.text;
         }
@@ -356,7 +356,7 @@ TEST(FunctionDataTest, ArgumentsAndReportsNeedTheirExactType) {
     EXPECT_FALSE(data.GetArg("missing", index));
     EXPECT_EQ(index, 0);
     double wrong = 0;
-    EXPECT_THROW(data.GetArg("chain_index", wrong), ScriptTypeError);
+    EXPECT_THROW(data.GetArg("chain_index", wrong), ScriptTypeException);
 
     ScriptCurrencyReport read;
     EXPECT_FALSE(data.GetReturnData("currencies", read));
@@ -366,7 +366,7 @@ TEST(FunctionDataTest, ArgumentsAndReportsNeedTheirExactType) {
     currencies["gold"] += 5;  // still the stored report after another key was added
     ASSERT_TRUE(data.GetReturnData("currencies", read));
     EXPECT_EQ(read.at("gold"), 10.0);
-    EXPECT_THROW(data.GetReturnData<ScriptInfiniteCurrencyReport>("currencies"), ScriptTypeError);
+    EXPECT_THROW(data.GetReturnData<ScriptInfiniteCurrencyReport>("currencies"), ScriptTypeException);
     EXPECT_EQ(data.returnData.begin()->first, "currencies");
 }
 

@@ -132,7 +132,7 @@ TEST(ComponentMap, AMapThatDoesNotReadLeavesNoPartialEntity) {
     try {
         Ext::DeserializeGroup(meta, list);
         FAIL() << "the second map should not read";
-    } catch (const json::ReadError& error) {
+    } catch (const json::ReadException& error) {
         EXPECT_EQ(error.path(), "Currency.amount");
     }
     // The first entity stays; the half-built second one was destroyed; the third was never made.
@@ -140,8 +140,8 @@ TEST(ComponentMap, AMapThatDoesNotReadLeavesNoPartialEntity) {
     EXPECT_EQ(meta.GetEntities()[0]->uniqueId().id, "gold");
     EXPECT_EQ(meta.GetGroup(MetaMatcher::UniqueId()).count(), 1);
 
-    EXPECT_THROW(Ext::DeserializeEntity(meta, Parse("[]")), json::ReadError);
-    EXPECT_THROW(Ext::DeserializeEntity(meta, Parse(R"({"Currency":7})")), json::ReadError);
+    EXPECT_THROW(Ext::DeserializeEntity(meta, Parse("[]")), json::ReadException);
+    EXPECT_THROW(Ext::DeserializeEntity(meta, Parse(R"({"Currency":7})")), json::ReadException);
     EXPECT_EQ(meta.count(), 1);
 }
 

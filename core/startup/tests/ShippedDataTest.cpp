@@ -224,7 +224,7 @@ void CheckCall(const ScriptCall& call, const std::string& at, Strings& problems)
     OrvelScriptFunctionPtr function;
     try {
         function = OrvelScript::CreateFunction(call.name, body);
-    } catch (const ScriptParseError&) {
+    } catch (const ScriptParseException&) {
         return;
     }
     const auto members = json::Parse("{" + body + "}");

@@ -81,7 +81,7 @@ TEST_F(CurrencyScriptFunctionsTest, AddCurrencyGrantsUnlessSandboxedAndAlwaysRep
 TEST_F(CurrencyScriptFunctionsTest, AddCurrencyWithoutAContextGrantsAndReturnsThePair) {
     const auto fn = Parse(R"~(#AddCurrency("currency":"gold","amount":#RandomNumber("min":1,"max":1)))~");
     // A float-valued call bound to the int amount is a type error, before anything is granted.
-    EXPECT_THROW(fn[0]->Execute(nullptr), ScriptTypeError);
+    EXPECT_THROW(fn[0]->Execute(nullptr), ScriptTypeException);
     EXPECT_EQ(Held("gold"), 0.0);
 
     const auto plain = Parse(R"~(#AddCurrency("currency":"gold","amount":7))~");

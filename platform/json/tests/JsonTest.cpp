@@ -157,8 +157,8 @@ TEST(JsonNumbers, NonFiniteIsWrittenAsNullAndNullKeepsTheDefault) {
                              -std::numeric_limits<double>::infinity()}) {
         float f = 1.0f;
         double d = 1.0;
-        EXPECT_THROW(json::FromJson(json::Value(bad), f), json::ReadError);
-        EXPECT_THROW(json::FromJson(json::Value(bad), d), json::ReadError);
+        EXPECT_THROW(json::FromJson(json::Value(bad), f), json::ReadException);
+        EXPECT_THROW(json::FromJson(json::Value(bad), d), json::ReadException);
         EXPECT_EQ(f, 1.0f);
         EXPECT_EQ(d, 1.0);
     }
@@ -168,7 +168,7 @@ TEST(JsonNumbers, NonFiniteIsWrittenAsNullAndNullKeepsTheDefault) {
     try {
         json::FromJson(record, price);
         ADD_FAILURE() << "a NaN amount was read";
-    } catch (const json::ReadError& error) {
+    } catch (const json::ReadException& error) {
         EXPECT_NE(std::string(error.what()).find("at 'amount': expected a finite number"), std::string::npos) << error.what();
     }
     auto overflow = json::Parse(R"({"list":[1,{"price":{"amount":-1e400}}]})");
@@ -237,7 +237,7 @@ TEST(JsonRecords, MismatchesFailWithThePathAndNeverThrowFromText) {
         auto result = json::FromText<Product>(c.text);
         ASSERT_FALSE(result.ok());
         EXPECT_NE(result.error().find(c.fragment), std::string::npos) << result.error();
-        EXPECT_THROW((void)result.value(), json::BadResultAccess);
+        EXPECT_THROW((void)result.value(), json::BadResultAccessException);
     }
     EXPECT_EQ(ReadBack<Product>(R"({"count":2.0})").count, 2);  // an integral number reads as an int
 }
