@@ -15,7 +15,7 @@
 namespace {
 
 // The Game component table, index by index, as the game's data and saved records know it.
-const std::vector<std::string> kGameComponents = {
+const std::vector<std::string> GAME_COMPONENTS = {
     "ActiveContextUIView", "ActiveGameState", "AnyComboListener", "AnyDashListener", "AnyEnemyListener",
     "AnyEnemyRemovedListener", "AnyFireballSkillListener", "AnyHealthListener", "AnyHeroListener",
     "AnyHeroRemovedListener", "AnyHeroStatsListener", "AnyHeroStatUpdatedListener", "AnyLeapSkillListener",
@@ -47,10 +47,10 @@ const std::vector<std::string> kGameComponents = {
 
 TEST(IndexTable, GameTableIsTheWholeListInOrder) {
     ASSERT_EQ(GameComponentsLookup::TotalComponents, 145);
-    EXPECT_EQ(GameComponentsLookup::componentNames, kGameComponents);
+    EXPECT_EQ(GameComponentsLookup::componentNames, GAME_COMPONENTS);
     ASSERT_EQ(GameComponentsLookup::componentTypes.size(), 145u);
-    for (std::size_t i = 0; i < kGameComponents.size(); ++i) {
-        EXPECT_EQ(GameComponentsLookup::componentTypes[i]->typeName(), kGameComponents[i] + "Component") << i;
+    for (std::size_t i = 0; i < GAME_COMPONENTS.size(); ++i) {
+        EXPECT_EQ(GameComponentsLookup::componentTypes[i]->typeName(), GAME_COMPONENTS[i] + "Component") << i;
     }
 }
 

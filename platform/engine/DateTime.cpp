@@ -9,11 +9,11 @@
 namespace engine {
 
 namespace {
-constexpr int kDaysToMonth365[13] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
-constexpr int kDaysToMonth366[13] = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366};
-constexpr int64_t kDaysPer400Years = 146097;
-constexpr int64_t kDaysPer100Years = 36524;
-constexpr int64_t kDaysPer4Years = 1461;
+constexpr int DAYS_TO_MONTH_365[13] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
+constexpr int DAYS_TO_MONTH_366[13] = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366};
+constexpr int64_t DAYS_PER_400_YEARS = 146097;
+constexpr int64_t DAYS_PER_100_YEARS = 36524;
+constexpr int64_t DAYS_PER_4_YEARS = 1461;
 
 [[noreturn]] void OutOfRange(const char* what) { throw DateTimeOutOfRangeException(what); }
 
@@ -31,25 +31,25 @@ TimeSpan CheckedSpan(__int128 ticks) {
 }
 
 int64_t DaysFromCivil(int year, int month, int day) {
-    const int* table = DateTime::IsLeapYear(year) ? kDaysToMonth366 : kDaysToMonth365;
+    const int* table = DateTime::IsLeapYear(year) ? DAYS_TO_MONTH_366 : DAYS_TO_MONTH_365;
     const int64_t y = year - 1;
     return y * 365 + y / 4 - y / 100 + y / 400 + table[month - 1] + day - 1;
 }
 
 void CivilFromDays(int64_t days, int& year, int& month, int& day) {
     int64_t n = days;
-    const int64_t y400 = n / kDaysPer400Years;
-    n -= y400 * kDaysPer400Years;
-    int64_t y100 = n / kDaysPer100Years;
+    const int64_t y400 = n / DAYS_PER_400_YEARS;
+    n -= y400 * DAYS_PER_400_YEARS;
+    int64_t y100 = n / DAYS_PER_100_YEARS;
     if (y100 == 4) y100 = 3;
-    n -= y100 * kDaysPer100Years;
-    const int64_t y4 = n / kDaysPer4Years;
-    n -= y4 * kDaysPer4Years;
+    n -= y100 * DAYS_PER_100_YEARS;
+    const int64_t y4 = n / DAYS_PER_4_YEARS;
+    n -= y4 * DAYS_PER_4_YEARS;
     int64_t y1 = n / 365;
     if (y1 == 4) y1 = 3;
     n -= y1 * 365;
     year = static_cast<int>(y400 * 400 + y100 * 100 + y4 * 4 + y1 + 1);
-    const int* table = DateTime::IsLeapYear(year) ? kDaysToMonth366 : kDaysToMonth365;
+    const int* table = DateTime::IsLeapYear(year) ? DAYS_TO_MONTH_366 : DAYS_TO_MONTH_365;
     int m = 1;
     while (n >= table[m]) ++m;
     month = m;
@@ -152,7 +152,7 @@ bool DateTime::IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) 
 
 int DateTime::DaysInMonth(int year, int month) {
     if (month < 1 || month > 12) OutOfRange("DateTime: month outside 1-12");
-    const int* table = IsLeapYear(year) ? kDaysToMonth366 : kDaysToMonth365;
+    const int* table = IsLeapYear(year) ? DAYS_TO_MONTH_366 : DAYS_TO_MONTH_365;
     return table[month] - table[month - 1];
 }
 

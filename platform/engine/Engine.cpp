@@ -19,9 +19,9 @@ Engine* gCurrent = nullptr;
 
 // Tolerance of the seconds waits, so that waits of whole frame multiples do not slip a frame on
 // float rounding of the summed deltas.
-constexpr double kWaitEpsilon = 1e-5;
+constexpr double WAIT_EPSILON = 1e-5;
 // The fixed-step loop catches up at most this much scaled time per frame; the rest is dropped.
-constexpr double kMaxFixedCatchUp = 1.0 / 3.0;
+constexpr double MAX_FIXED_CATCH_UP = 1.0 / 3.0;
 
 void LogException(std::exception_ptr error) {
     try {
@@ -349,7 +349,7 @@ void Engine::ForEachStarted(F&& f) {
 
 void Engine::RunFixedSteps() {
     const double fixed = Time::fixedDeltaTime();
-    fixedAccumulator_ = std::min(fixedAccumulator_ + Time::deltaTime(), kMaxFixedCatchUp + fixed);
+    fixedAccumulator_ = std::min(fixedAccumulator_ + Time::deltaTime(), MAX_FIXED_CATCH_UP + fixed);
     while (fixedAccumulator_ + 1e-9 >= fixed) {
         fixedAccumulator_ -= fixed;
         ForEachStarted([](Behaviour* b) { b->FixedUpdate(); });
@@ -821,8 +821,8 @@ void Engine::RunRoutinesAfterUpdate() {
         bool resume = false;
         switch (s->wait) {
             case WaitKind::NextFrame: resume = true; break;
-            case WaitKind::ScaledSeconds: resume = now + kWaitEpsilon >= s->target; break;
-            case WaitKind::RealSeconds: resume = real + kWaitEpsilon >= s->target; break;
+            case WaitKind::ScaledSeconds: resume = now + WAIT_EPSILON >= s->target; break;
+            case WaitKind::RealSeconds: resume = real + WAIT_EPSILON >= s->target; break;
             case WaitKind::Condition: {
                 const std::function<bool()> condition = s->condition;
                 try {

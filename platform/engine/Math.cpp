@@ -16,11 +16,11 @@ std::string Rect::ToString() const {
 }
 
 namespace {
-constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
-constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
+constexpr float DEG_TO_RAD = std::numbers::pi_v<float> / 180.0f;
+constexpr float RAD_TO_DEG = 180.0f / std::numbers::pi_v<float>;
 
 Quaternion AxisAngle(float ax, float ay, float az, float degrees) {
-    const float half = degrees * kDegToRad * 0.5f;
+    const float half = degrees * DEG_TO_RAD * 0.5f;
     const float s = std::sin(half);
     return {ax * s, ay * s, az * s, std::cos(half)};
 }
@@ -61,12 +61,12 @@ Vector3 Quaternion::eulerAngles() const {
     if (std::abs(sinX) > 0.99999f) {
         // Gimbal lock: fold the z rotation into y.
         ex = std::copysign(90.0f, sinX);
-        ey = std::atan2(-2.0f * (x * z - w * y), 1.0f - 2.0f * (y * y + z * z)) * kRadToDeg;
+        ey = std::atan2(-2.0f * (x * z - w * y), 1.0f - 2.0f * (y * y + z * z)) * RAD_TO_DEG;
         ez = 0.0f;
     } else {
-        ex = std::asin(sinX) * kRadToDeg;
-        ey = std::atan2(2.0f * (x * z + w * y), 1.0f - 2.0f * (x * x + y * y)) * kRadToDeg;
-        ez = std::atan2(2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z)) * kRadToDeg;
+        ex = std::asin(sinX) * RAD_TO_DEG;
+        ey = std::atan2(2.0f * (x * z + w * y), 1.0f - 2.0f * (x * x + y * y)) * RAD_TO_DEG;
+        ez = std::atan2(2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z)) * RAD_TO_DEG;
     }
     return {Wrap360(ex), Wrap360(ey), Wrap360(ez)};
 }

@@ -224,8 +224,8 @@ void Write(Value& object, std::string_view name, const T& value) {
 
 // A record's hooks from one list of its members: `members(record, visit)` calls
 // visit(name, member) once per member, in declaration order, for a const or a mutable record.
-//   constexpr auto kMinMaxMembers = [](auto& r, auto&& visit) { visit("min", r.min); visit("max", r.max); };
-//   void ReadJson(const json::Value& o, MinMax& r) { json::ReadMembers(o, r, kMinMaxMembers); }
+//   constexpr auto MIN_MAX_MEMBERS = [](auto& r, auto&& visit) { visit("min", r.min); visit("max", r.max); };
+//   void ReadJson(const json::Value& o, MinMax& r) { json::ReadMembers(o, r, MIN_MAX_MEMBERS); }
 template <class R, class Members>
 void ReadMembers(const Value& object, R& record, const Members& members) {
     members(record, [&object](std::string_view name, auto& member) { Read(object, name, member); });

@@ -38,7 +38,7 @@ using L = ConfigComponentsLookup;
 
 // The task and item-chest scripts name functions that start-up does not register, so each of
 // those calls logs one line and yields no function; nothing else may be logged.
-const Strings kExpectedLog = {
+const Strings EXPECTED_LOG = {
     "[OrvelScript]Script function not found: GetItemChestRarity",
     "[OrvelScript]Script function not found: GetItemChestRarity",
     "[OrvelScript]Script function not found: LoginTask",
@@ -51,7 +51,7 @@ const Strings kExpectedLog = {
 };
 
 // The components at most one record may hold: the game reads them from the config context.
-const std::vector<int> kUnique = {L::DailyRewardConfig, L::EnemyConfig, L::EnergyConfig, L::HeroConfig,
+const std::vector<int> UNIQUE = {L::DailyRewardConfig, L::EnemyConfig, L::EnergyConfig, L::HeroConfig,
                                   L::PlayerLevelConfig, L::RateConfig,  L::ShopConfig,   L::SkillsConfig,
                                   L::StageConfig,       L::WaveConfig};
 
@@ -72,7 +72,7 @@ std::vector<std::pair<std::string, std::vector<int>>> RequiredRecords() {
 }
 
 // Components that are read together with others of the same record.
-const std::vector<std::pair<int, std::vector<int>>> kCompanions = {
+const std::vector<std::pair<int, std::vector<int>>> COMPANIONS = {
     {L::CurrencyRechargeConfig, {L::CurrencyConfig}},
     {L::ExtraRechargeLimitConfig, {L::CurrencyRechargeConfig}},
     {L::InfiniteCurrencyConfig, {L::CurrencyConfig}},
@@ -286,7 +286,7 @@ void Need(const std::string& at, const std::string& what, const std::string& id,
 }
 
 void CheckReferences(ConfigContext& config, Strings& problems) {
-    for (int index : kUnique) {
+    for (int index : UNIQUE) {
         const auto holders = config.GetEntities(ConfigMatcher::AllOf({index}));
         if (holders.size() != 1) {
             problems.push_back(std::to_string(holders.size()) + " records hold the unique " + Name(index) +
@@ -299,7 +299,7 @@ void CheckReferences(ConfigContext& config, Strings& problems) {
 
     for (ConfigEntity* entity : config.GetEntities()) {
         const std::string id = entity->uniqueId().id;
-        for (const auto& [index, companions] : kCompanions) {
+        for (const auto& [index, companions] : COMPANIONS) {
             if (entity->HasComponent(index) && !Holds(id, companions)) {
                 problems.push_back(id + "." + Name(index) + ": is read with " + Names(companions) + " of its record");
             }
@@ -391,7 +391,7 @@ protected:
 
 TEST_F(ShippedDataTest, LoadsWithOnlyTheExpectedLinesAndHoldsTogether) {
     ASSERT_TRUE(Load());
-    EXPECT_EQ(Logged(), kExpectedLog);
+    EXPECT_EQ(Logged(), EXPECTED_LOG);
     EXPECT_EQ(Problems(), Strings{});
 
     ConfigContext& c = config();
@@ -472,7 +472,7 @@ TEST_F(ShippedDataTest, EachFaultOfACopyIsNamed) {
         Load();
         Strings found = Problems();
         for (const std::string& line : Logged()) {
-            if (std::find(kExpectedLog.begin(), kExpectedLog.end(), line) == kExpectedLog.end()) found.push_back(line);
+            if (std::find(EXPECTED_LOG.begin(), EXPECTED_LOG.end(), line) == EXPECTED_LOG.end()) found.push_back(line);
         }
         bool named = false;
         for (const std::string& line : found) named = named || line.find(c.problem) != std::string::npos;

@@ -21,7 +21,7 @@ using Names = std::vector<std::string>;
 
 // The delivery order: by component name without the suffix, then added, any added, removed, any
 // removed; the view's late events (Destroyed, DestroyView, Position, Rotation, Scale) last.
-const Names kGameEvents = {
+const Names GAME_EVENTS = {
     "AttackEventSystem", "BoardEventSystem", "CollectCollectibleProductEventSystem", "CollectibleGoldEventSystem",
     "ComboEventSystem", "AnyComboEventSystem", "AnyDashEventSystem", "DraggingEventSystem",
     "DraggingRemovedEventSystem", "EnemyEventSystem", "AnyEnemyEventSystem", "AnyEnemyRemovedEventSystem",
@@ -38,7 +38,7 @@ const Names kGameEvents = {
     "DestroyedEventSystem", "DestroyViewEventSystem", "PositionEventSystem", "RotationEventSystem",
     "ScaleEventSystem",
 };
-const Names kMetaEvents = {
+const Names META_EVENTS = {
     "CurrencyEventSystem", "AnyCurrencyEventSystem", "CurrencyRechargeEventSystem",
     "CurrencyRechargeRemovedEventSystem", "AnyDailyRewardEventSystem", "AnyDailyShopProductEventSystem",
     "AnyDailyShopProductRemovedEventSystem", "DailyShopProductPurchasedEventSystem", "ExtraEnergyRechargeEventSystem",
@@ -50,16 +50,16 @@ const Names kMetaEvents = {
     "AnyTaskSetRemovedEventSystem", "TimedShopProductEventSystem", "AnyTimedShopProductRemovedEventSystem",
     "WaveEventSystem", "AnyWaveEventSystem",
 };
-const Names kQuestEvents = {
+const Names QUEST_EVENTS = {
     "TaskEventSystem", "AnyTaskEventSystem", "TaskCompletedEventSystem", "AnyTaskCompletedEventSystem",
     "AnyTaskSetTaskEventSystem", "AnyTaskSetTaskRemovedEventSystem",
 };
 
 TEST(ListsTest, EventAndCleanupListsHoldTheirSystemsInOrder) {
     Contexts contexts;
-    EXPECT_EQ(GameEventSystems(contexts).SystemNames(), kGameEvents);
-    EXPECT_EQ(MetaEventSystems(contexts).SystemNames(), kMetaEvents);
-    EXPECT_EQ(QuestEventSystems(contexts).SystemNames(), kQuestEvents);
+    EXPECT_EQ(GameEventSystems(contexts).SystemNames(), GAME_EVENTS);
+    EXPECT_EQ(MetaEventSystems(contexts).SystemNames(), META_EVENTS);
+    EXPECT_EQ(QuestEventSystems(contexts).SystemNames(), QUEST_EVENTS);
     EXPECT_EQ(GameCleanupSystems(contexts).SystemNames(),
               (Names{"DestroySceneUnloadedGameSystem", "RemoveDestroyViewGameSystem", "RemoveTappedGameSystem",
                      "RemoveDoubleTappedGameSystem", "RemovePickupGameSystem", "DestroyDestroyedGameSystem",

@@ -46,7 +46,7 @@ struct HeadlessOptions {
 
 class HeadlessEngine {
 public:
-    static constexpr float kDefaultDelta = 1.0f / 60.0f;
+    static constexpr float DEFAULT_DELTA = 1.0f / 60.0f;
 
     explicit HeadlessEngine(HeadlessOptions options = {});
     ~HeadlessEngine();
@@ -58,10 +58,10 @@ public:
     const std::filesystem::path& dataPath() const { return dataPath_; }
 
     // ---- frames --------------------------------------------------------------------------------
-    void Step(float dt = kDefaultDelta);
-    void StepFrames(int frames, float dt = kDefaultDelta);
+    void Step(float dt = DEFAULT_DELTA);
+    void StepFrames(int frames, float dt = DEFAULT_DELTA);
     // Steps frames of dt until at least `seconds` of unscaled time have passed (ceil(seconds/dt)).
-    void StepSeconds(double seconds, float dt = kDefaultDelta);
+    void StepSeconds(double seconds, float dt = DEFAULT_DELTA);
 
     // ---- clocks --------------------------------------------------------------------------------
     void SetRealtime(double seconds) { realtime_ = seconds; }
