@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/script/CurrencyEventData.h"
-#include "ecs/gen/MetaApi.gen.h"
+#include "ecs/gen/MetaFwd.gen.h"
 
 // A wallet operation on a currency id that has no entity, or on a context without player metrics
 // where gold needs them.

@@ -6,6 +6,7 @@
 #include "core/script/RandomNumberOrvelScriptFunction.h"
 #include "core/script/WeightedRandomOrvelScriptFunction.h"
 #include "ecs/events/Contexts.h"
+#include "ecs/gen/MetaApi.gen.h"
 #include "meta/currency/CurrencyExtensions.h"
 
 ScriptValue AddCurrencyOrvelScriptFunction::Execute(FunctionData* functionData) {

@@ -9,6 +9,7 @@
 #include "core/script/currency/AddCurrencyOrvelScriptFunction.h"
 #include "core/script/currency/AddInfiniteCurrencyInfiniteOrvelScriptFunction.h"
 #include "ecs/events/Contexts.h"
+#include "ecs/gen/MetaApi.gen.h"
 #include "meta/currency/CurrencyExtensions.h"
 #include "platform/engine/testing/LogCapture.h"
 
