@@ -2,9 +2,11 @@
 
 Per context: <Context>Components.gen.h/.cpp (listener interfaces, component classes, their JSON
 forms and text forms) and <Context>Api.gen.h/.cpp (index table, entity, matcher and context
-classes). Shared: ContextAttributes.gen.h and SharedComponents.gen.h/.cpp (the components that
-several contexts share, and their entity interfaces). The generated code names components and
-indices; the rules it follows are the templates of ecs/EntityApi.h and the framework's.
+classes), with the sources in parts (<Context>Entity1.gen.cpp ..., see chunks.py), and the
+forward header and template instantiations of emit_fwd.py. Shared: ContextAttributes.gen.h and
+SharedComponents.gen.h/.cpp (the components that several contexts share, and their entity
+interfaces). The generated code names components and indices; the rules it follows are the
+templates of ecs/EntityApi.h and the framework's.
 """
 import chunks
 import emit_fwd
