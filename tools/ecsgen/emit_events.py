@@ -40,7 +40,7 @@ def generate(contexts):
         # The constructors in parts of consecutive systems (tools/ecsgen/chunks.py).
         parts = chunks.split(name, event_systems(contexts[name]))
         for i, file_name in enumerate(chunks.names(name, name + "EventSystems")):
-            files[file_name] = _events_source(contexts[name], parts[i], first=i == 0)
+            files[file_name] = _events_source(contexts[name], parts[i], i == 0, parts)
     return files
 
 
@@ -144,15 +144,16 @@ def _events_header(ctx):
     return "".join(out)
 
 
-def _events_source(ctx, part, first):
-    """The constructors of the systems of `part`; the first part also has the list's."""
+def _events_source(ctx, part, first, parts):
+    """The constructors of the systems of `part`. With several parts, each also appends its
+    systems to the list (so a system's class is compiled in its own part only), and the first has
+    the list's constructor, which calls the parts in order."""
     L = "%sComponentsLookup" % ctx.name
     M = "%sMatcher" % ctx.name
     acc = _accessor(ctx.name)
     out = [HEADER, "#include \"ecs/events/gen/%sEventSystems.gen.h\"\n\n" % ctx.name]
-    if first:
+    if first or len(parts) > 1:
         out.append("#include <memory>\n\n")
-    systems = event_systems(ctx)
     for es in part:
         args = ["contexts.%s()" % acc, "%s::%s()" % (M, es.comp.name), "%s::%s" % (L, es.comp.name)]
         if es.any:
@@ -160,12 +161,31 @@ def _events_source(ctx, part, first):
         args.append("%s::%s" % (L, es.listener.name))
         base = _BASE[es.kind]
         out.append("%s::%s(Contexts& contexts)\n    : %s(%s) {}\n\n" % (es.class_name, es.class_name, base, ", ".join(args)))
-    if not first:
+    if len(parts) == 1:
+        out.append("%sEventSystems::%sEventSystems(Contexts& contexts) {\n" % (ctx.name, ctx.name))
+        for es in part:
+            out.append("    Add(std::make_unique<%s>(contexts));\n" % es.class_name)
+        out.append("}\n")
         return "".join(out)
-    out.append("%sEventSystems::%sEventSystems(Contexts& contexts) {\n" % (ctx.name, ctx.name))
-    for es in systems:
-        out.append("    Add(std::make_unique<%s>(contexts));\n" % es.class_name)
-    out.append("}\n")
+
+    def adder(i):
+        return "Add%sEventSystems%d" % (ctx.name, i + 1)
+
+    index = next(i for i, p in enumerate(parts) if p is part)
+    out.append("namespace ecs_gen {\n\n")
+    for i in ([index] if not first else range(len(parts))):
+        out.append("void %s(Feature& list, Contexts& contexts);\n" % adder(i))
+    out.append("\nvoid %s(Feature& list, Contexts& contexts) {\n" % adder(index))
+    if not part:
+        out.append("    (void)list;\n    (void)contexts;\n")
+    for es in part:
+        out.append("    list.Add(std::make_unique<%s>(contexts));\n" % es.class_name)
+    out.append("}\n\n}  // namespace ecs_gen\n")
+    if first:
+        out.append("\n%sEventSystems::%sEventSystems(Contexts& contexts) {\n" % (ctx.name, ctx.name))
+        for i in range(len(parts)):
+            out.append("    ecs_gen::%s(*this, contexts);\n" % adder(i))
+        out.append("}\n")
     return "".join(out)
 
 
