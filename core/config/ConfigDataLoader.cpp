@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/config/ConfigManager.h"
+#include "ecs/gen/ConfigApi.gen.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/json/Json.h"

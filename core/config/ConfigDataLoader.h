@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/services/IHostService.h"
-#include "ecs/gen/ConfigApi.gen.h"
+#include "ecs/gen/ConfigFwd.gen.h"
 
 class ConfigDataLoader {
 public:

@@ -11,6 +11,8 @@
 #include "core/serialization/EntitySerializationExtensions.h"
 #include "ecs/events/Contexts.h"
 #include "ecs/events/ContextsExtensions.h"
+#include "ecs/gen/ConfigApi.gen.h"
+#include "ecs/gen/MetaApi.gen.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/json/Json.h"

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "ecs/gen/ConfigApi.gen.h"
-#include "ecs/gen/SharedComponents.gen.h"
+#include "ecs/gen/ConfigFwd.gen.h"
 
+class IConfigIdEntity;
 class MetaEntity;
 
 class ConfigManager {

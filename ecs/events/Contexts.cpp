@@ -1,5 +1,10 @@
 #include "ecs/events/Contexts.h"
 
+#include "ecs/gen/ConfigApi.gen.h"
+#include "ecs/gen/GameApi.gen.h"
+#include "ecs/gen/InputApi.gen.h"
+#include "ecs/gen/MetaApi.gen.h"
+#include "ecs/gen/QuestApi.gen.h"
 #include "platform/engine/ResetRegistry.h"
 
 template <class TContext>

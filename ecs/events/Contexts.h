@@ -1,15 +1,20 @@
 #pragma once
 // The one root of all entity state: the five contexts and the entity indices registered on them.
 // Every part of the game reaches the contexts through Contexts::sharedInstance().
+// The contexts are declared only: a source that uses one includes its ecs/gen/<Name>Api.gen.h.
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "ecs/gen/ConfigApi.gen.h"
-#include "ecs/gen/GameApi.gen.h"
-#include "ecs/gen/InputApi.gen.h"
-#include "ecs/gen/MetaApi.gen.h"
-#include "ecs/gen/QuestApi.gen.h"
+namespace ecs {
+class Entity;
+}  // namespace ecs
+
+class ConfigContext;
+class GameContext;
+class InputContext;
+class MetaContext;
+class QuestContext;
 
 // One context of the root seen without its entity class (for code that walks all of them).
 class IContext {

@@ -5,6 +5,7 @@
 
 #include "ecs/events/Contexts.h"
 #include "ecs/events/gen/ContextsExtensions.gen.h"
+#include "ecs/ValueTypes.h"
 
 namespace ContextsExtensions {
 

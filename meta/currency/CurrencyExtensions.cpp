@@ -6,6 +6,7 @@
 
 #include "platform/ecs/EntityIndex.h"
 #include "core/logging/Dbg.h"
+#include "ecs/gen/MetaApi.gen.h"
 
 namespace {
 constexpr const char* UNIQUE_ID_INDEX = "UniqueId";

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/script/CurrencyEventData.h"
+#include "ecs/gen/MetaFwd.gen.h"
 #include "meta/currency/CurrencyErrors.h"
-#include "ecs/gen/MetaApi.gen.h"
 
 class CurrencyExtensions {
 public:

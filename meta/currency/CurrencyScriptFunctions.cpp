@@ -1,6 +1,7 @@
 #include "meta/currency/AddCurrencyOrvelScriptFunction.h"
 #include "meta/currency/AddInfiniteCurrencyInfiniteOrvelScriptFunction.h"
 #include "ecs/events/Contexts.h"
+#include "ecs/gen/MetaApi.gen.h"
 #include "meta/currency/CurrencyExtensions.h"
 
 ScriptValue AddCurrencyOrvelScriptFunction::Execute(FunctionData* functionData) {

@@ -2,10 +2,14 @@
 
 Per context: <Context>Components.gen.h/.cpp (listener interfaces, component classes, their JSON
 forms and text forms) and <Context>Api.gen.h/.cpp (index table, entity, matcher and context
-classes). Shared: ContextAttributes.gen.h and SharedComponents.gen.h/.cpp (the components that
-several contexts share, and their entity interfaces). The generated code names components and
-indices; the rules it follows are the templates of ecs/EntityApi.h and the framework's.
+classes), with the sources in parts (<Context>Entity1.gen.cpp ..., see chunks.py), and the
+forward header and template instantiations of emit_fwd.py. Shared: ContextAttributes.gen.h and
+SharedComponents.gen.h/.cpp (the components that several contexts share, and their entity
+interfaces). The generated code names components and indices; the rules it follows are the
+templates of ecs/EntityApi.h and the framework's.
 """
+import chunks
+import emit_fwd
 from catalogue import CONTEXT_FILES, upper_first
 from typetable import NESTED
 
@@ -16,8 +20,9 @@ CONTEXT_NAMES = [upper_first(s) for s in CONTEXT_FILES]
 def output_names():
     names = ["ContextAttributes.gen.h", "SharedComponents.gen.h", "SharedComponents.gen.cpp"]
     for ctx in CONTEXT_NAMES:
-        names += ["%sComponents.gen.h" % ctx, "%sComponents.gen.cpp" % ctx, "%sApi.gen.h" % ctx, "%sApi.gen.cpp" % ctx,
-                  "%sLookup.gen.cpp" % ctx, "%sEntity.gen.cpp" % ctx]
+        names += ["%sComponents.gen.h" % ctx, "%sApi.gen.h" % ctx] + emit_fwd.output_names(ctx)
+        for stem in ("Components", "Api", "Lookup", "Entity"):
+            names += chunks.names(ctx, ctx + stem)
     return names
 
 
@@ -31,12 +36,21 @@ def generate(contexts):
     for name in CONTEXT_NAMES:
         ctx = contexts[name]
         files["%sComponents.gen.h" % name] = _components_header(ctx)
-        own = [c for c in ctx.components if not c.shared]
-        files["%sComponents.gen.cpp" % name] = _components_source(own, '#include "ecs/gen/%sApi.gen.h"' % name)
         files["%sApi.gen.h" % name] = _api_header(ctx, shared)
-        files["%sApi.gen.cpp" % name] = _api_source(ctx)
-        files["%sLookup.gen.cpp" % name] = _lookup_source(ctx)
-        files["%sEntity.gen.cpp" % name] = _entity_source(ctx)
+        files.update(emit_fwd.generate(ctx, shared))
+        # The sources in parts of consecutive components (tools/ecsgen/chunks.py).
+        parts = chunks.split(name, ctx.components)
+        own_parts = chunks.split(name, [c for c in ctx.components if not c.shared])
+        include = '#include "ecs/gen/%sApi.gen.h"' % name
+        for i, file_name in enumerate(chunks.names(name, name + "Components")):
+            files[file_name] = _components_source(own_parts[i], include)
+        for i, file_name in enumerate(chunks.names(name, name + "Api")):
+            files[file_name] = _api_source(ctx, parts[i], first=i == 0)
+        lookups = _lookup_sources(ctx, parts)
+        for i, file_name in enumerate(chunks.names(name, name + "Lookup")):
+            files[file_name] = lookups[i]
+        for i, file_name in enumerate(chunks.names(name, name + "Entity")):
+            files[file_name] = _entity_source(ctx, parts[i])
     return files
 
 
@@ -343,45 +357,102 @@ def _api_header(ctx, shared):
     out = [HEADER, "#pragma once\n// The entity API of the %s context: index table, entity, matcher and context classes.\n" % ctx.name,
            "#include <initializer_list>\n#include <string>\n#include <type_traits>\n#include <vector>\n\n",
            '#include "ecs/EntityApi.h"\n#include "ecs/gen/SharedComponents.gen.h"\n#include "ecs/gen/%sComponents.gen.h"\n'
-           '#include "platform/ecs/Context.h"\n\n' % ctx.name]
+           % ctx.name]
+    out.append("".join('#include "%s"\n' % h for h in emit_fwd.api_includes()) + "\n")
     out.append(_lookup_class(ctx))
     out.append(_entity_class(ctx, shared))
     out.append(_matcher_class(ctx))
     out.append(_context_class(ctx))
+    out.append(emit_fwd.extern_declarations(ctx))
     return "".join(out)
 
 
-def _lookup_source(ctx):
+def _lookup_sources(ctx, parts):
+    """The index table's sources, one per part. With several parts each defines the descriptors of
+    its components and a constant array of them; the first gathers the arrays into the table."""
     L = "%sComponentsLookup" % ctx.name
-    out = [HEADER, '#include "ecs/gen/%sApi.gen.h"\n\n#include "ecs/ComponentDescriptor.h"\n\nnamespace {\n\n' % ctx.name]
+    D = "const entity_api::ComponentDescriptor*"
+
+    def descriptors(comps):
+        out = ["namespace {\n\n"]
+        for c in comps:
+            out.append("const entity_api::ComponentDescriptorOf<%s> k%sType(\"%s\");\n" % (c.class_name, c.name, c.class_name))
+        out.append("\n}  // namespace\n\n")
+        return "".join(out)
+
+    def array(i):
+        return "k%sDescriptors%d" % (ctx.name, i + 1)
+
+    head = HEADER + '#include "ecs/gen/%sApi.gen.h"\n\n#include "ecs/ComponentDescriptor.h"\n\n' % ctx.name
+    table = ["const std::vector<std::string> %s::componentNames = {\n" % L]
     for c in ctx.components:
-        out.append("const entity_api::ComponentDescriptorOf<%s> k%sType(\"%s\");\n" % (c.class_name, c.name, c.class_name))
-    out.append("\n}  // namespace\n\n")
-    out.append("const std::vector<std::string> %s::componentNames = {\n" % L)
-    for c in ctx.components:
-        out.append("    \"%s\",\n" % c.name)
-    out.append("};\n\nconst std::vector<const entity_api::ComponentDescriptor*> %s::componentTypes = {\n" % L)
-    for c in ctx.components:
-        out.append("    &k%sType,\n" % c.name)
-    out.append("};\n\nconst std::vector<const ecs::ComponentType*> %s::contextComponentTypes(componentTypes.begin(), componentTypes.end());\n" % L)
-    return "".join(out)
+        table.append("    \"%s\",\n" % c.name)
+    table.append("};\n\nconst std::vector<%s> %s::componentTypes = " % (D, L))
+    if len(parts) == 1:
+        table.append("{\n")
+        for c in ctx.components:
+            table.append("    &k%sType,\n" % c.name)
+        table.append("};\n")
+    else:
+        table.append("[] {\n    std::vector<%s> all;\n" % D)
+        for i, comps in enumerate(parts):
+            if comps:
+                table.append("    all.insert(all.end(), std::begin(ecs_gen::%s), std::end(ecs_gen::%s));\n" % (array(i), array(i)))
+        table.append("    return all;\n}();\n")
+    table.append("\nconst std::vector<const ecs::ComponentType*> %s::contextComponentTypes(componentTypes.begin(), componentTypes.end());\n" % L)
+    if len(parts) == 1:
+        return [head + descriptors(ctx.components) + "".join(table)]
+
+    sources = []
+    for i, comps in enumerate(parts):
+        out = [head]
+        if i == 0:
+            out[0] = out[0].replace("#include \"ecs/ComponentDescriptor.h\"\n", "#include <iterator>\n\n#include \"ecs/ComponentDescriptor.h\"\n")
+        if comps:
+            out.append(descriptors(comps))
+        # The arrays are constant-initialised, so the first part may read them during its own
+        # dynamic initialisation.
+        out.append("namespace ecs_gen {\n\n")
+        declared = [j for j, other in enumerate(parts) if other and (j == i or i == 0)]
+        for j in declared:
+            out.append("extern %s const %s[%d];\n" % (D, array(j), len(parts[j])))
+        if comps:
+            out.append("%s const %s[%d] = {\n" % (D, array(i), len(comps)))
+            for c in comps:
+                out.append("    &k%sType,\n" % c.name)
+            out.append("};\n")
+        out.append("\n}  // namespace ecs_gen\n")
+        if i == 0:
+            out.append("\n" + "".join(table))
+        sources.append("".join(out))
+    return sources
 
 
-def _entity_source(ctx):
+def _entity_source(ctx, comps):
     out = [HEADER, '#include "ecs/gen/%sApi.gen.h"\n\n' % ctx.name]
-    for c in ctx.components:
+    for c in comps:
         for d in _entity_members(c, ctx)[1]:
             out.append(d)
     return "".join(out)
 
 
-def _api_source(ctx):
+def _api_source(ctx, comps, first):
+    """The matchers and unique accessors of `comps`; the first part also has the context's constructor."""
     E = "%sEntity" % ctx.name
     L = "%sComponentsLookup" % ctx.name
-    out = [HEADER, '#include "ecs/gen/%sApi.gen.h"\n\n#include <memory>\n\nnamespace {\n\n' % ctx.name]
-    for c in ctx.components:
-        if c.unique and not c.is_flag:
-            out.append("constexpr entity_api::UniqueNames k%sNames{\"%s\", \"%s\", \"%s\"};\n" % (c.name, c.name, c.lower, c.class_name))
+    names = ["constexpr entity_api::UniqueNames k%sNames{\"%s\", \"%s\", \"%s\"};\n" % (c.name, c.name, c.lower, c.class_name)
+             for c in comps if c.unique and not c.is_flag]
+    out = [HEADER, '#include "ecs/gen/%sApi.gen.h"\n\n' % ctx.name]
+    if first:
+        out.append("#include <memory>\n\n")
+    if first or names:
+        out.append("namespace {\n\n")
+    out += names
+    if not first:
+        if names:
+            out.append("\n}  // namespace\n\n")
+        out += _api_members(ctx, comps)
+        return "".join(out)
     out.append("""
 const ecs::EntityRefCounterFactory& SharedRefCounterFactory() {{
     static const ecs::EntityRefCounterFactory factory = ecs::OwnerTrackingRefCounterFactory();
@@ -396,17 +467,24 @@ const ecs::Context<{E}>::EntityFactory& SharedEntityFactory() {{
 }}  // namespace
 
 """.format(E=E))
-    for c in ctx.components:
-        out.append("const ecs::Matcher<%s>& %sMatcher::%s() {\n" % (E, ctx.name, c.name))
-        out.append("    static const ecs::Matcher<%s> matcher = entity_api::ComponentMatcher<%s>(%s::%s, %s::componentNames);\n"
-                   % (E, E, L, c.name, L))
-        out.append("    return matcher;\n}\n\n")
-
     out.append("%sContext::%sContext()\n    : ecs::Context<%s>(%s::TotalComponents, 0,\n"
                "                         ecs::ContextInfo(\"%s\", %s::componentNames, %s::contextComponentTypes),\n"
                "                         SharedRefCounterFactory(), SharedEntityFactory()) {}\n\n"
                % (ctx.name, ctx.name, E, L, ctx.name, L, L))
-    for c in ctx.components:
+    out += _api_members(ctx, comps)
+    return "".join(out)
+
+
+def _api_members(ctx, comps):
+    E = "%sEntity" % ctx.name
+    L = "%sComponentsLookup" % ctx.name
+    out = []
+    for c in comps:
+        out.append("const ecs::Matcher<%s>& %sMatcher::%s() {\n" % (E, ctx.name, c.name))
+        out.append("    static const ecs::Matcher<%s> matcher = entity_api::ComponentMatcher<%s>(%s::%s, %s::componentNames);\n"
+                   % (E, E, L, c.name, L))
+        out.append("    return matcher;\n}\n\n")
+    for c in comps:
         if not c.unique:
             continue
         X, x = c.name, c.lower
@@ -428,4 +506,4 @@ const ecs::Context<{E}>::EntityFactory& SharedEntityFactory() {{
         out.append("void %s::Replace%s(%s) {\n    if (%s* entity = %sEntity()) {\n        entity->Replace%s(%s);\n"
                    "    } else {\n        Set%s(%s);\n    }\n}\n" % (C, X, params, E, x, X, args, X, args))
         out.append("void %s::Remove%s() { entity_api::RemoveUnique(*this, %s, %s); }\n\n" % (C, X, m, idx))
-    return "".join(out)
+    return out

@@ -14,6 +14,7 @@
 #include "core/serialization/EntitySerializationExtensions.h"
 #include "core/startup/StartupScriptFunctions.h"
 #include "ecs/events/Contexts.h"
+#include "ecs/gen/ConfigApi.gen.h"
 #include "platform/engine/Log.h"
 
 namespace {

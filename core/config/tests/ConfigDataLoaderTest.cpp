@@ -9,6 +9,7 @@
 
 #include "core/config/ConfigDataLoader.h"
 #include "core/config/ConfigManager.h"
+#include "ecs/gen/ConfigApi.gen.h"
 #include "core/config/DataService.h"
 #include "core/config/tests/ConfigTestFixture.h"
 #include "core/config/ConfigErrors.h"

@@ -9,6 +9,9 @@
 #include "core/config/ConfigManager.h"
 #include "core/config/tests/ConfigTestFixture.h"
 #include "ecs/events/ContextsExtensions.h"
+#include "ecs/gen/ConfigApi.gen.h"
+#include "ecs/gen/GameApi.gen.h"
+#include "ecs/gen/MetaApi.gen.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ecs/events/Contexts.h"
+#include "ecs/gen/ConfigApi.gen.h"
 #include "platform/engine/testing/HeadlessEngine.h"
 
 class ConfigFixture : public ::testing::Test {

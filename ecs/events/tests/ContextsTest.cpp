@@ -12,6 +12,11 @@
 #include "platform/engine/testing/HeadlessEngine.h"
 #include "ecs/events/GridElementEntityIndex.h"
 #include "ecs/events/TagEntityIndex.h"
+#include "ecs/gen/ConfigApi.gen.h"
+#include "ecs/gen/GameApi.gen.h"
+#include "ecs/gen/InputApi.gen.h"
+#include "ecs/gen/MetaApi.gen.h"
+#include "ecs/gen/QuestApi.gen.h"
 #include "platform/json/Json.h"
 
 namespace {

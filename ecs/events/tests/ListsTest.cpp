@@ -14,6 +14,7 @@
 #include "ecs/events/gen/MetaEventSystems.gen.h"
 #include "ecs/events/gen/QuestEventSystems.gen.h"
 #include "ecs/events/tests/Recorder.h"
+#include "ecs/gen/InputApi.gen.h"
 
 namespace {
 

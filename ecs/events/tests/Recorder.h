@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 
 #include "ecs/events/Contexts.h"
+#include "ecs/gen/GameApi.gen.h"
+#include "ecs/gen/MetaApi.gen.h"
 
 struct CallLog {
     std::vector<std::string> lines;

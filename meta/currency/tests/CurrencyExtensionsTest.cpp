@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "meta/currency/CurrencyExtensions.h"
+#include "ecs/gen/MetaApi.gen.h"
 #include "platform/engine/testing/LogCapture.h"
 
 namespace {

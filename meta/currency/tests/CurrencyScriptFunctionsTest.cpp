@@ -7,6 +7,7 @@
 #include "core/script/OrvelScript.h"
 #include "core/script/RandomNumberOrvelScriptFunction.h"
 #include "ecs/events/Contexts.h"
+#include "ecs/gen/MetaApi.gen.h"
 #include "meta/currency/AddCurrencyOrvelScriptFunction.h"
 #include "meta/currency/AddInfiniteCurrencyInfiniteOrvelScriptFunction.h"
 #include "meta/currency/CurrencyExtensions.h"
