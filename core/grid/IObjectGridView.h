@@ -1,0 +1,16 @@
+#pragma once
+// The geometry of a board: converts between grid cells and world positions.
+#include "platform/engine/Math.h"
+
+class IObjectGridView {
+public:
+    virtual ~IObjectGridView() = default;
+    // The cell at which an object of `size` cells whose centre is at `worldPosition` starts.
+    virtual engine::Vector2Int GetGridPosition(engine::Vector2 worldPosition, engine::Vector2Int size) const = 0;
+    // The world position of the centre of an object of `size` cells starting at `gridPosition`.
+    virtual engine::Vector2 GetWorldPosition(engine::Vector2 gridPosition, engine::Vector2 size) const = 0;
+    virtual engine::Vector2 GetBoardSize() const = 0;
+    virtual engine::Vector2 GetTileSize() const = 0;
+    virtual engine::Vector2 GetGridOrigin() const = 0;
+    virtual engine::Vector2Int GetGridSize() const = 0;
+};
