@@ -46,25 +46,21 @@ public:
     // any-listeners run, before the next one. An area without cells succeeds and changes nothing.
     bool TrySet(int layer, engine::Vector2Int position, engine::Vector2Int size, T obj) {
         if (!ValidateLayer(layer)) return false;
-        const std::vector<engine::Vector2Int> cells = GetGridPositions(position, size);
-        for (const engine::Vector2Int cell : cells)
-            if (!ValidatePosition(cell)) return false;
-        for (const engine::Vector2Int cell : cells)
-            if (!(grid_[Index(layer, cell)] == T{})) return false;
-        for (const engine::Vector2Int cell : cells) {
+        if (!AllCells(position, size, [&](engine::Vector2Int cell) { return ValidatePosition(cell); })) return false;
+        if (!AllCells(position, size, [&](engine::Vector2Int cell) { return grid_[Index(layer, cell)] == T{}; })) return false;
+        AllCells(position, size, [&](engine::Vector2Int cell) {
             grid_[Index(layer, cell)] = obj;
             DispatchCellChanged(layer, cell);
             DispatchAnyCellChanged(layer, cell);
-        }
+            return true;
+        });
         return true;
     }
 
     // True when the layer is valid and every cell of the area lies on the grid and is empty.
     bool IsEmpty(int layer, engine::Vector2Int position, engine::Vector2Int objSize) const {
         if (!ValidateLayer(layer)) return false;
-        for (const engine::Vector2Int cell : GetGridPositions(position, objSize))
-            if (!ValidatePosition(cell) || !(grid_[Index(layer, cell)] == T{})) return false;
-        return true;
+        return AllCells(position, objSize, [&](engine::Vector2Int cell) { return ValidatePosition(cell) && grid_[Index(layer, cell)] == T{}; });
     }
 
     // The object on the cell, or empty for an invalid layer or position.
@@ -77,17 +73,15 @@ public:
     // last cell. An invalid layer, a cell off the grid or an area without cells change nothing
     // and give empty.
     T Remove(int layer, engine::Vector2Int position, engine::Vector2Int size) {
-        if (!ValidateLayer(layer)) return T{};
-        const std::vector<engine::Vector2Int> cells = GetGridPositions(position, size);
-        if (cells.empty()) return T{};
-        for (const engine::Vector2Int cell : cells)
-            if (!ValidatePosition(cell)) return T{};
+        if (!ValidateLayer(layer) || size.x <= 0 || size.y <= 0) return T{};
+        if (!AllCells(position, size, [&](engine::Vector2Int cell) { return ValidatePosition(cell); })) return T{};
         T last{};
-        for (const engine::Vector2Int cell : cells) {
+        AllCells(position, size, [&](engine::Vector2Int cell) {
             last = std::exchange(grid_[Index(layer, cell)], T{});
             DispatchCellChanged(layer, cell);
             DispatchAnyCellChanged(layer, cell);
-        }
+            return true;
+        });
         return last;
     }
 
@@ -142,6 +136,18 @@ public:
 
 private:
     using ListenerMap = OrderedMap<std::string, CellChangedDelegate>;
+
+    // Calls `f` on the cells of the area in GetGridPositions order, without building the list,
+    // until it returns false; true when every call did (and for an area without cells).
+    template <class F>
+    static bool AllCells(engine::Vector2Int position, engine::Vector2Int size, F&& f) {
+        for (int32_t y = 0; y < size.y; ++y)
+            for (int32_t x = 0; x < size.x; ++x)
+                if (!f(engine::Vector2Int{static_cast<int32_t>(static_cast<int64_t>(position.x) + x),
+                                          static_cast<int32_t>(static_cast<int64_t>(position.y) + y)}))
+                    return false;
+        return true;
+    }
 
     std::size_t CellsPerLayer() const { return static_cast<std::size_t>(gridSize_.x) * static_cast<std::size_t>(gridSize_.y); }
     std::size_t Index(int layer, engine::Vector2Int position) const {
