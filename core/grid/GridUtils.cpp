@@ -1,6 +1,11 @@
 #include "core/grid/GridUtils.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/grid/IObjectGridView.h"
+#include "core/logging/Dbg.h"
 
 namespace {
 int32_t ClampAxis(int32_t position, int32_t objSize, int32_t gridSize) {
@@ -30,4 +35,14 @@ std::vector<engine::Vector2Int> GridUtils::GetAdjacentPositions(engine::Vector2I
 
 bool GridUtils::IsInBounds(engine::Vector2Int bounds, engine::Vector2Int vector) {
     return vector.x >= 0 && vector.x < bounds.x && vector.y >= 0 && vector.y < bounds.y;
+}
+
+int32_t grid_detail::ToCellCoordinate(double value) {
+    constexpr double LOWEST = std::numeric_limits<int32_t>::min();
+    constexpr double HIGHEST = std::numeric_limits<int32_t>::max();
+    if (std::isnan(value)) {
+        Dbg::LogError<IObjectGridView>("A world position gave no cell (not a number)");
+        return std::numeric_limits<int32_t>::min();
+    }
+    return static_cast<int32_t>(std::clamp(value, LOWEST, HIGHEST));
 }

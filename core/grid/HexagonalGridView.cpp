@@ -24,5 +24,5 @@ engine::Vector2Int HexagonalGridView::GetGridPosition(engine::Vector2 worldPosit
     const float q = dx * 0.6666667f / tileSize;
     const float r = (dy * 0.57735026f + dx * -0.33333334f) / tileSize;
     const engine::Vector2 rounded = HexagonalGridHelper::HexRound({q, r});
-    return {static_cast<int32_t>(rounded.x), static_cast<int32_t>(rounded.y)};
+    return {grid_detail::ToCellCoordinate(rounded.x), grid_detail::ToCellCoordinate(rounded.y)};
 }

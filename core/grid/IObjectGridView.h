@@ -1,6 +1,14 @@
 #pragma once
 // The geometry of a board: converts between grid cells and world positions.
+#include <cstdint>
+
 #include "platform/engine/Math.h"
+
+namespace grid_detail {
+// A world-derived coordinate as a cell index: beyond the int range saturated, not a number (a
+// zero tile size, say) logged and taken as the lowest int, which lies off every grid.
+int32_t ToCellCoordinate(double value);
+}  // namespace grid_detail
 
 class IObjectGridView {
 public:

@@ -24,5 +24,5 @@ engine::Vector2Int TopDownGridView::GetGridPosition(engine::Vector2 worldPositio
     const engine::Vector2 step = tileSize + spacing;
     const float x = (worldPosition.x - origin.x - static_cast<float>(size.x - 1) * step.x / 2 + board.x / 2) / step.x;
     const float y = (worldPosition.y + origin.y - static_cast<float>(size.y - 1) * step.y / 2 + board.y / 2) / step.y;
-    return {static_cast<int32_t>(std::floor(x)), static_cast<int32_t>(std::floor(y))};
+    return {grid_detail::ToCellCoordinate(std::floor(x)), grid_detail::ToCellCoordinate(std::floor(y))};
 }

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -49,6 +50,14 @@ TEST(HexagonalGridViewTest, CellsRoundTripAndLargeObjectsAreReported) {
     engine::testing::LogCapture log;
     EXPECT_EQ(board.GetGridPosition(world, {2, 1}), (Vector2Int{1, 0}));
     EXPECT_TRUE(log.Contains("Different objects sizes are not implemented in hexagonal grid view!"));
+
+    // A zero radius gives no number; the cell is logged and lies off the grid, with no undefined cast.
+    const HexagonalGridView flat({0, 0}, {6, 6}, 0.0f, {0, 0});
+    const Vector2Int none = flat.GetGridPosition({0, 0}, {1, 1});
+    EXPECT_LT(none.x, 0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "not a number"));
+    const TopDownGridView huge({0, 0}, {4, 4}, {1e-30f, 1e-30f}, {0, 0});
+    EXPECT_EQ(huge.GetGridPosition({1e6f, -1e6f}, {1, 1}).x, std::numeric_limits<int32_t>::max());
 }
 
 TEST(HexagonalGridHelperTest, RoundingTiesGoToEvenAndKeepTheCubeSumZero) {
