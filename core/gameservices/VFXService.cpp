@@ -4,6 +4,19 @@
 
 VFXService::VFXService(std::shared_ptr<IHostService> host) : host_(std::move(host)) {}
 
+VFXService::~VFXService() { Forget(); }
+
+void VFXService::OnDestroy() {
+    Forget();
+    Status = ServiceStatus::DESTROYED;
+}
+
+void VFXService::Forget() {
+    for (auto& [id, ref] : vfxMap)
+        if (VFXView* view = ref.get()) view->Completed.Remove(engine::Delegate<void(VFXView&)>::Bind<&VFXService::ViewOnCompleted>(this));
+    vfxMap.clear();
+}
+
 void VFXService::OnInit() {
     pool = &SceneObjectPool::Instance();
     Status = ServiceStatus::INITIALIZED;

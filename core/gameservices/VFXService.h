@@ -17,9 +17,13 @@
 class VFXService : public AbstractService {
 public:
     explicit VFXService(std::shared_ptr<IHostService> host);
+    ~VFXService() override;
+    VFXService(const VFXService&) = delete;
+    VFXService& operator=(const VFXService&) = delete;
 
     void OnInit() override;
-    void OnDestroy() override { Status = ServiceStatus::DESTROYED; }
+    // Stops listening to the effects still playing; they are no longer given back to the pool.
+    void OnDestroy() override;
 
     // `position` is local to `parent` (the world position without one). The id, or -1 when the
     // template is missing (the pool has logged it) or has no VFXView (an error is logged).
@@ -34,6 +38,8 @@ public:
     int PlayingCount() const { return static_cast<int>(vfxMap.size()); }
 
 private:
+    void Forget();
+
     uint32_t counter = 0;  // the next id; kept unsigned so that it wraps rather than overflows
     std::map<int32_t, engine::ObjectRef<VFXView>> vfxMap;
     SceneObjectPool* pool = nullptr;

@@ -37,6 +37,14 @@ TEST_F(VFXServiceTest, IdsCountFromZeroAndAreNotReusedFailuresGiveMinusOne) {
     EXPECT_EQ(service->Play("Prefabs/VFX/Plain", {}), -1);
     EXPECT_TRUE(harness.log().Contains(engine::LogLevel::Error, "Plain has no VFXView component"));
     EXPECT_EQ(service->Play("Prefabs/VFX/Spark", {}), 3);
+
+    ASSERT_EQ(service->Play("Prefabs/VFX/Puff", {}), 4);
+    engine::SceneObject* puff = Last();
+    service->OnDestroy();  // a playing effect no longer calls back into the service
+    EXPECT_TRUE(puff->GetBehaviour<VFXView>()->Completed.Empty());
+    service.reset();
+    harness.StepSeconds(1, 0.1f);
+    EXPECT_FALSE(puff->activeSelf());  // it still ends
 }
 
 TEST_F(VFXServiceTest, ShowsAfterItsDelayAndGoesBackAfterTheClipsLength) {
