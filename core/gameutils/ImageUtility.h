@@ -3,12 +3,13 @@
 #include <string_view>
 
 #include "core/utils/Color.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Graphics.h"
 
 class ImageUtility : public engine::Behaviour {
 public:
     // The image it works on; when unset at wake, the image component of its own object.
-    engine::Image* image = nullptr;
+    engine::ObjectRef<engine::Image> image;
 
     // Sets the image's colour to HexToColor(hex), each channel over 255. A text that does not
     // read as a colour is logged and leaves the colour as it was.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/Graphics.h"
+#include "platform/engine/Object.h"
 
 class UISkeletonMixAndMatch : public engine::Behaviour {
 public:
@@ -17,7 +18,7 @@ public:
 
     std::vector<std::string> skins;
     std::vector<AttachmentData> attachments;
-    engine::SkeletonGraphic* skeletonAnimation = nullptr;  // the object's own, taken at wake
+    engine::ObjectRef<engine::SkeletonGraphic> skeletonAnimation;  // the object's own, taken at wake
     std::optional<int32_t> seed;
 
     // Sets the skin, then each slot's attachment in order. An empty list is skipped.
