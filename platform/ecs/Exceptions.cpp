@@ -97,6 +97,9 @@ MatcherComponentNamesException::MatcherComponentNamesException(std::string match
     : EcsException(fmt::format("The component names of matcher {} are already set!", matcherText),
                    "A matcher's component names are set once.") {}
 
+EntityLinkException::EntityLinkException(std::string message, std::string hint)
+    : EcsException(std::move(message), std::move(hint)) {}
+
 EntityIndexException::EntityIndexException(std::string message, std::string hint)
     : EcsException(std::move(message), std::move(hint)) {}
 

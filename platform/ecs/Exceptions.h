@@ -153,6 +153,12 @@ public:
     EntityIndexException(std::string message, std::string hint);
 };
 
+// Linking a scene object that is already linked to an entity.
+class EntityLinkException : public EcsException {
+public:
+    EntityLinkException(std::string message, std::string hint);
+};
+
 // Registering an entity index under a name the context already has.
 class ContextEntityIndexDoesAlreadyExistException : public EcsException {
 public:

@@ -37,4 +37,16 @@ public:
     using EngineException::EngineException;
 };
 
+// A template or one of its components' fields that cannot be read.
+class TemplateException : public EngineException {
+public:
+    using EngineException::EngineException;
+};
+
+// A scene name that no scene was registered under.
+class SceneNotFoundException : public EngineException {
+public:
+    using EngineException::EngineException;
+};
+
 }  // namespace engine

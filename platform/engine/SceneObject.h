@@ -138,6 +138,7 @@ public:
     SceneObject* GetChild(int index) const;
     std::vector<SceneObject*> children() const;
     int siblingIndex() const;
+    int GetSiblingIndex() const { return siblingIndex(); }
     // Clamped to the sibling range.
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }

@@ -311,6 +311,13 @@ TEST(FrameTest, HierarchyAndTransforms) {
     EXPECT_EQ(second->siblingIndex(), 1);
     second->SetAsFirstSibling();
     EXPECT_EQ(parent->GetChild(0), second);
+    SceneObject* third = h.CreateObject("Third", parent);
+    third->SetSiblingIndex(-5);  // clamped to the sibling range
+    EXPECT_EQ(third->GetSiblingIndex(), 0);
+    third->SetSiblingIndex(1);
+    EXPECT_EQ(parent->children(), (std::vector<SceneObject*>{second, third, child}));
+    third->SetAsLastSibling();
+    EXPECT_EQ(parent->children(), (std::vector<SceneObject*>{second, child, third}));
     EXPECT_EQ(parent->Find("Second/Leaf"), leaf);
     EXPECT_EQ(parent->Find("Second/Nope"), nullptr);
     EXPECT_EQ(h.engine().FindWithTag("Marker"), leaf);

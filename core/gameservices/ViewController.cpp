@@ -1,0 +1,9 @@
+#include "core/gameservices/ViewController.h"
+
+#include "platform/ecs/EntityLink.h"
+
+void ViewController::Link(GameEntity& entity, GameContext& /*context*/) {
+    ecs::EntityLink::Of(sceneObject()).Link(entity);
+}
+
+void ViewController::Show() { sceneObject().SetActive(true); }

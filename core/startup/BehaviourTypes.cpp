@@ -1,0 +1,5 @@
+#include "core/startup/BehaviourTypes.h"
+
+#include "core/gameservices/GameServiceBehaviours.h"
+
+void RegisterBehaviourTypes() { RegisterGameServiceBehaviours(); }

@@ -1,0 +1,239 @@
+#include "platform/engine/Template.h"
+
+#include <fmt/format.h>
+
+#include "platform/engine/Animation.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/JsonLimits.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/ResetRegistry.h"
+#include "platform/engine/Resources.h"
+
+namespace engine {
+
+using Json = nlohmann::ordered_json;
+
+bool ParseWrapMode(std::string_view text, WrapMode& out) {
+    static const std::pair<std::string_view, WrapMode> NAMES[] = {{"Default", WrapMode::Default},
+                                                                 {"Once", WrapMode::Once},
+                                                                 {"Loop", WrapMode::Loop},
+                                                                 {"PingPong", WrapMode::PingPong},
+                                                                 {"ClampForever", WrapMode::ClampForever}};
+    for (const auto& [name, mode] : NAMES)
+        if (name == text) {
+            out = mode;
+            return true;
+        }
+    return false;
+}
+
+// ---- fields ------------------------------------------------------------------------------------
+
+namespace {
+[[noreturn]] void WrongType(std::string_view key, const char* expected) {
+    throw TemplateException(fmt::format("member \"{}\" is not {}", key, expected));
+}
+
+float ReadFloat(const Json& v, std::string_view key) {
+    if (!v.is_number()) WrongType(key, "a number");
+    const auto f = JsonNumberAsFloat(v.get<double>());
+    if (!f) WrongType(key, "a finite float");
+    return *f;
+}
+
+Vector3 ReadVector(const Json& v, std::string_view key, size_t size) {
+    if (!v.is_array() || v.size() != size) WrongType(key, size == 3 ? "an array of 3 numbers" : "an array of 2 numbers");
+    Vector3 out;
+    out.x = ReadFloat(v[0], key);
+    out.y = ReadFloat(v[1], key);
+    if (size == 3) out.z = ReadFloat(v[2], key);
+    return out;
+}
+}  // namespace
+
+float TemplateFields::Float(std::string_view key, float fallback) const {
+    const auto it = json_.find(key);
+    return it == json_.end() ? fallback : ReadFloat(*it, key);
+}
+
+int TemplateFields::Int(std::string_view key, int fallback) const {
+    const auto it = json_.find(key);
+    if (it == json_.end()) return fallback;
+    if (!it->is_number_integer() || *it < INT32_MIN || *it > INT32_MAX) WrongType(key, "a 32-bit integer");
+    return it->get<int>();
+}
+
+bool TemplateFields::Bool(std::string_view key, bool fallback) const {
+    const auto it = json_.find(key);
+    if (it == json_.end()) return fallback;
+    if (!it->is_boolean()) WrongType(key, "true or false");
+    return it->get<bool>();
+}
+
+std::string TemplateFields::String(std::string_view key, std::string fallback) const {
+    const auto it = json_.find(key);
+    if (it == json_.end()) return fallback;
+    if (!it->is_string()) WrongType(key, "a text");
+    return it->get<std::string>();
+}
+
+Vector3 TemplateFields::Vector(std::string_view key, Vector3 fallback) const {
+    const auto it = json_.find(key);
+    return it == json_.end() ? fallback : ReadVector(*it, key, 3);
+}
+
+// ---- registry ----------------------------------------------------------------------------------
+
+namespace {
+std::map<std::string, BehaviourRegistry::Factory, std::less<>> EngineTypes() {
+    std::map<std::string, BehaviourRegistry::Factory, std::less<>> types;
+    types["Animation"] = [](SceneObject& o, const TemplateFields& f) {
+        auto* a = o.AddBehaviour<Animation>();
+        a->clip().name = f.String("clip", o.name());
+        a->clip().length = f.Float("length", 0.0f);
+        const std::string mode = f.String("wrapMode", "Default");
+        if (!ParseWrapMode(mode, a->clip().wrapMode)) throw TemplateException(fmt::format("unknown wrap mode \"{}\"", mode));
+    };
+    types["ParticleSystem"] = [](SceneObject& o, const TemplateFields& f) {
+        auto* p = o.AddBehaviour<ParticleSystem>();
+        p->main().duration = f.Float("duration", 5.0f);
+        p->main().loop = f.Bool("loop", true);
+    };
+    return types;
+}
+
+std::map<std::string, BehaviourRegistry::Factory, std::less<>>& Types() {
+    static auto& types = *[] {
+        ResetRegistry::Register("engine.behaviourRegistry", [] { BehaviourRegistry::Reset(); });
+        return new std::map<std::string, BehaviourRegistry::Factory, std::less<>>(EngineTypes());
+    }();
+    return types;
+}
+}  // namespace
+
+void BehaviourRegistry::Register(std::string typeName, Factory factory) {
+    if (!factory) throw EngineMisuseException(fmt::format("BehaviourRegistry: no factory for \"{}\"", typeName));
+    Types()[std::move(typeName)] = std::move(factory);
+}
+
+bool BehaviourRegistry::IsRegistered(std::string_view typeName) { return Find(typeName) != nullptr; }
+
+const BehaviourRegistry::Factory* BehaviourRegistry::Find(std::string_view typeName) {
+    auto& types = Types();
+    const auto it = types.find(typeName);
+    return it == types.end() ? nullptr : &it->second;
+}
+
+void BehaviourRegistry::Reset() { Types() = EngineTypes(); }
+
+// ---- parsing -----------------------------------------------------------------------------------
+
+namespace {
+Template::Node ParseNode(const Json& j, const std::string& where) {
+    if (!j.is_object()) throw TemplateException(fmt::format("{}: a node is not an object", where));
+    Template::Node n;
+    const TemplateFields f(j);
+    try {
+        if (!j.contains("name")) throw TemplateException("member \"name\" is missing");
+        n.name = f.String("name");
+        n.tag = f.String("tag", n.tag);
+        n.active = f.Bool("active", true);
+        n.position = f.Vector("position", n.position);
+        n.rotation = f.Vector("rotation", n.rotation);
+        n.scale = f.Vector("scale", n.scale);
+        if (const auto r = j.find("rect"); r != j.end()) {
+            if (!r->is_object()) throw TemplateException("member \"rect\" is not an object");
+            n.hasRect = true;
+            auto read2 = [&](const char* key, Vector2& out) {
+                if (const auto v = r->find(key); v != r->end()) out = ReadVector(*v, key, 2).xy();
+            };
+            read2("anchorMin", n.anchorMin);
+            read2("anchorMax", n.anchorMax);
+            read2("pivot", n.pivot);
+            read2("sizeDelta", n.sizeDelta);
+            read2("anchoredPosition", n.anchoredPosition);
+        }
+        if (const auto cs = j.find("components"); cs != j.end()) {
+            if (!cs->is_array()) throw TemplateException("member \"components\" is not an array");
+            for (const auto& c : *cs) {
+                if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+                    throw TemplateException("a component is not an object with a \"type\" text");
+                Template::Component comp{c["type"].get<std::string>(), Json::object()};
+                for (const auto& [key, value] : c.items())
+                    if (key != "type") comp.fields[key] = value;
+                n.components.push_back(std::move(comp));
+            }
+        }
+    } catch (const TemplateException& e) {
+        throw TemplateException(fmt::format("{}: {}", where, e.what()));
+    }
+    if (const auto ch = j.find("children"); ch != j.end()) {
+        if (!ch->is_array()) throw TemplateException(fmt::format("{}/{}: member \"children\" is not an array", where, n.name));
+        for (const auto& c : *ch) n.children.push_back(ParseNode(c, where + "/" + n.name));
+    }
+    return n;
+}
+}  // namespace
+
+std::shared_ptr<const Template> Template::Parse(std::string path, std::string_view text) {
+    if (!JsonNestingWithin(text)) throw TemplateException(fmt::format("Template \"{}\" is nested too deeply", path));
+    const Json j = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (j.is_discarded()) throw TemplateException(fmt::format("Template \"{}\" is not valid JSON", path));
+    Node root = ParseNode(j, fmt::format("Template \"{}\"", path));
+    return std::shared_ptr<const Template>(new Template(std::move(path), std::move(root)));
+}
+
+std::shared_ptr<const Template> Template::Load(std::string_view path) {
+    const auto text = Resources::LoadText(path);
+    if (!text) return nullptr;
+    try {
+        return Parse(std::string(path), *text);
+    } catch (const TemplateException& e) {
+        Log::Error(e.what());
+        return nullptr;
+    }
+}
+
+// ---- instantiation -----------------------------------------------------------------------------
+
+SceneObject* Template::Instantiate(SceneObject* parent) const {
+    Engine& engine = Engine::Current();
+    InstantiationScope scope(engine);
+    SceneObject* root = Build(root_, parent);
+    root->SetActive(false);
+    return root;
+}
+
+SceneObject* Template::Build(const Node& node, SceneObject* parent) const {
+    SceneObject* o = Engine::Current().CreateObject(node.name, parent);
+    o->tag(node.tag);
+    if (node.hasRect) {
+        auto& r = RectTransform::Ensure(*o);
+        r.anchorMin(node.anchorMin);
+        r.anchorMax(node.anchorMax);
+        r.pivot(node.pivot);
+        r.sizeDelta(node.sizeDelta);
+        r.anchoredPosition(node.anchoredPosition);
+    }
+    o->transform().localPosition(node.position);
+    o->transform().localEulerAngles(node.rotation);
+    o->transform().localScale(node.scale);
+    for (const auto& c : node.components) {
+        const BehaviourRegistry::Factory* factory = BehaviourRegistry::Find(c.type);
+        if (!factory) {
+            Log::Error(fmt::format("Template \"{}\": no behaviour type \"{}\" on \"{}\"", path_, c.type, node.name));
+            continue;
+        }
+        try {
+            (*factory)(*o, TemplateFields(c.fields));
+        } catch (const EngineException& e) {
+            Log::Error(fmt::format("Template \"{}\": component \"{}\" on \"{}\": {}", path_, c.type, node.name, e.what()));
+        }
+    }
+    for (const auto& child : node.children) Build(child, o);
+    if (!node.active) o->SetActive(false);
+    return o;
+}
+
+}  // namespace engine
