@@ -1,5 +1,7 @@
 #include "core/config/ConfigManager.h"
 
+#include "core/utils/Guid.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -112,23 +114,4 @@ MetaEntity* ConfigManager::GetMetaEntity(const IConfigIdEntity& gameEntity) { re
 
 void ConfigManager::AddUniqueId(IUniqueIdEntity& entity) { entity.AddUniqueId(NewGuid()); }
 
-std::string ConfigManager::NewGuid() {
-    // Version 4 (random) layout: 122 random bits, the version nibble 4 and the variant bits 10.
-    std::random_device source;
-    std::array<std::uint8_t, 16> bytes{};
-    for (std::size_t i = 0; i < bytes.size(); i += 4) {
-        const std::uint32_t word = source();
-        for (std::size_t b = 0; b < 4; ++b) bytes[i + b] = static_cast<std::uint8_t>(word >> (8 * b));
-    }
-    bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);
-    bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);
-    static constexpr char HEX[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(36);
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (i == 4 || i == 6 || i == 8 || i == 10) text += '-';
-        text += HEX[bytes[i] >> 4];
-        text += HEX[bytes[i] & 0x0F];
-    }
-    return text;
-}
+std::string ConfigManager::NewGuid() { return Guid::NewV4(); }

@@ -1,5 +1,7 @@
 #include "core/script/OrvelScript.h"
 
+#include "core/utils/Guid.h"
+
 #include <algorithm>
 #include <map>
 #include <random>
@@ -99,28 +101,8 @@ private:
     std::vector<Closed> calls_;
 };
 
-// "Func#" and a new random GUID (36 characters, hyphenated, lower case). Drawn from a generator of
-// its own so that parsing leaves the game's random sequences alone.
-std::string NewPlaceholder() {
-    thread_local std::mt19937_64 generator{std::random_device{}()};
-    const std::uint64_t hi = generator();
-    const std::uint64_t lo = generator();
-    unsigned char bytes[16];
-    for (int i = 0; i < 8; ++i) {
-        bytes[i] = static_cast<unsigned char>(hi >> (56 - 8 * i));
-        bytes[8 + i] = static_cast<unsigned char>(lo >> (56 - 8 * i));
-    }
-    bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);  // version 4
-    bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);  // variant 1
-    std::string text(OrvelScriptPropertyConverter::PLACEHOLDER_PREFIX);
-    static constexpr char HEX[] = "0123456789abcdef";
-    for (int i = 0; i < 16; ++i) {
-        if (i == 4 || i == 6 || i == 8 || i == 10) text += '-';
-        text += HEX[bytes[i] >> 4];
-        text += HEX[bytes[i] & 0x0F];
-    }
-    return text;
-}
+// "Func#" and a new random GUID.
+std::string NewPlaceholder() { return std::string(OrvelScriptPropertyConverter::PLACEHOLDER_PREFIX) + Guid::NewV4(); }
 
 // Parses one call found by `scanner`, its nested calls first. Positions are offsets into the
 // scanner's text, so no level copies the body of the level above.
