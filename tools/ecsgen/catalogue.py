@@ -43,18 +43,7 @@ def upper_first(name):
     return name[:1].upper() + name[1:]
 
 
-class Field:
-    def __init__(self, name, type_text, raw, source):
-        self.name = name
-        self.type_text = type_text
-        self.type = parse_type(type_text)
-        self.raw = raw
-        self.source = source  # the raw field this public field is filled from, or None
-
-    @property
-    def public(self):
-        return not self.raw
-
+class Field(records.Field):
     @property
     def arg(self):
         return "new" + upper_first(self.name)

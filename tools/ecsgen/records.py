@@ -18,7 +18,9 @@ class RecordError(Exception):
     pass
 
 
-class RecordField:
+class Field:
+    """A field of a component row or of a record."""
+
     def __init__(self, name, type_text, raw, source):
         self.name = name
         self.type_text = type_text
@@ -30,6 +32,8 @@ class RecordField:
     def public(self):
         return not self.raw
 
+
+class RecordField(Field):
     def cpp(self):
         """A list is shared (may be absent), as in a component; an array or map is held by value."""
         return self.type.cpp(top=self.type.kind == "list")
