@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr Color32 MAGENTA{255, 0, 255, 255};
+constexpr engine::Color32 MAGENTA{255, 0, 255, 255};
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -32,7 +32,7 @@ void ImageUtility::Awake() {
     if (!image) image = GetBehaviour<engine::Image>();
 }
 
-Color32 ImageUtility::HexToColor(std::string_view hex) {
+engine::Color32 ImageUtility::HexToColor(std::string_view hex) {
     std::string cleaned;
     for (char c : hex)
         if (c != '#') cleaned.push_back(c);
@@ -48,7 +48,7 @@ void ImageUtility::SetColor(std::string_view hex) {
         return;
     }
     try {
-        const Color32 c = HexToColor(hex);
+        const engine::Color32 c = HexToColor(hex);
         image->color = engine::Color{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
     } catch (const HexColorFormatException& e) {
         Dbg::LogError<ImageUtility>(e.what());

@@ -2,7 +2,7 @@
 // Colour and material operations on a UI image, bound to events of the interface.
 #include <string_view>
 
-#include "core/utils/Color.h"
+#include "platform/engine/Color.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Graphics.h"
 
@@ -17,7 +17,7 @@ public:
     // Every "#" removed; fewer than six characters left give magenta. Red, green and blue are the
     // hex bytes at 0, 2 and 4, alpha the byte at 6 when exactly eight are left, else opaque.
     // Throws HexColorFormatException for characters that are not hexadecimal digits.
-    static Color32 HexToColor(std::string_view hex);
+    static engine::Color32 HexToColor(std::string_view hex);
     // Gives the image back its default material.
     void ClearMaterial();
 

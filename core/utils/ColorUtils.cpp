@@ -22,13 +22,13 @@ int ByteAt(std::string_view hex, std::size_t position) {
 
 }  // namespace
 
-std::string ColorUtils::ColorToHex(Color32 color) {
+std::string ColorUtils::ColorToHex(engine::Color32 color) {
     return fmt::format("{:02X}{:02X}{:02X}{:02X}", color.r, color.g, color.b, color.a);
 }
 
-Color ColorUtils::HexToColor(std::string_view hex) {
+engine::Color ColorUtils::HexToColor(std::string_view hex) {
     if (hex.size() < 6)
         throw ColorFormatException(fmt::format("\"{}\" is not a hex colour: it needs at least six characters", hex));
     const int alpha = hex.size() == 8 ? ByteAt(hex, 6) : 255;
-    return Color{ByteAt(hex, 0) / 255.0f, ByteAt(hex, 2) / 255.0f, ByteAt(hex, 4) / 255.0f, alpha / 255.0f};
+    return engine::Color{ByteAt(hex, 0) / 255.0f, ByteAt(hex, 2) / 255.0f, ByteAt(hex, 4) / 255.0f, alpha / 255.0f};
 }

@@ -6,19 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/Color.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/SpriteAtlas.h"
 
 namespace engine {
-
-// Four float channels in [0, 1].
-struct Color {
-    float r = 1.0f;
-    float g = 1.0f;
-    float b = 1.0f;
-    float a = 1.0f;
-    bool operator==(const Color&) const = default;
-};
 
 // A UI image: a sprite tinted by a colour, drawn with a material (empty: the default one).
 class Image : public Behaviour {

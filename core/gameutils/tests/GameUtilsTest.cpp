@@ -105,7 +105,7 @@ TEST(SmallHelpersTest, VectorsRangesAndCollections) {
 }
 
 TEST(ImageUtilityTest, HexColoursTestTheCleanedLength) {
-    const std::vector<std::pair<std::string, Color32>> cases{
+    const std::vector<std::pair<std::string, engine::Color32>> cases{
         {"#FF0000", {255, 0, 0, 255}},
         {"#FFF", {255, 0, 255, 255}},         // magenta
         {"#FFFFF", {255, 0, 255, 255}},       // six characters with "#", five without: magenta
@@ -116,7 +116,7 @@ TEST(ImageUtilityTest, HexColoursTestTheCleanedLength) {
         {"1#2ab3c#", {0x12, 0xab, 0x3c, 255}},
     };
     for (const auto& [hex, colour] : cases) {
-        const Color32 c = ImageUtility::HexToColor(hex);
+        const engine::Color32 c = ImageUtility::HexToColor(hex);
         EXPECT_EQ(c, colour) << hex << " gave " << int(c.r) << "," << int(c.g) << "," << int(c.b) << "," << int(c.a);
     }
     EXPECT_THROW(ImageUtility::HexToColor("#GG0000"), HexColorFormatException);

@@ -7,7 +7,7 @@ namespace {
 TEST(ColorUtilsTest, HexToColor) {
     struct Case {
         const char* hex;
-        Color expected;
+        engine::Color expected;
     };
     const Case cases[] = {
         {"FF000080", {1.0f, 0.0f, 0.0f, 128 / 255.0f}},
@@ -31,7 +31,7 @@ TEST(ColorUtilsTest, ColorToHex) {
     EXPECT_EQ(ColorUtils::ColorToHex({0, 10, 171, 1}), "000AAB01");
     // The round trip through text keeps the channels.
     EXPECT_EQ(ColorUtils::HexToColor(ColorUtils::ColorToHex({18, 52, 86, 120})),
-              (Color{18 / 255.0f, 52 / 255.0f, 86 / 255.0f, 120 / 255.0f}));
+              (engine::Color{18 / 255.0f, 52 / 255.0f, 86 / 255.0f, 120 / 255.0f}));
 }
 
 }  // namespace
