@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/engine::Color.h"
+#include "platform/engine/Color.h"
 #include "core/utils/UtilsErrors.h"
 
 class ColorUtils {
