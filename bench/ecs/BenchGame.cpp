@@ -172,6 +172,52 @@ void BM_GameGroupLoopAccessors(benchmark::State& state) {
 }
 BENCHMARK(BM_GameGroupLoopAccessors)->Apply(LoopSizes);
 
+// The group's own loop: the instances handed over with the member, no lookup through the entity.
+void BM_GameGroupEach(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    const int components = static_cast<int>(state.range(1));
+    LoopWorld world(n);
+    auto& group = world.GroupOf(components);
+    float sum = 0;
+    for (auto _ : state) {
+        if (components == 1) {
+            group.Each<PositionComponent>([&](const PositionComponent& p) { sum += p.value.x; });
+        } else if (components == 2) {
+            group.Each<PositionComponent, EnemyComponent>([](PositionComponent& p, const EnemyComponent& e) {
+                p.value.x += e.direction.x;
+                p.value.y += e.direction.y;
+            });
+        } else {
+            group.Each<PositionComponent, EnemyComponent, HealthComponent>(
+                [](PositionComponent& p, const EnemyComponent& e, const HealthComponent& health) {
+                    const auto h = static_cast<float>(health.health);
+                    p.value.x += e.direction.x * h;
+                    p.value.y += e.direction.y * h;
+                });
+        }
+        benchmark::DoNotOptimize(sum);
+        benchmark::ClobberMemory();
+    }
+    PerEntity(state);
+}
+BENCHMARK(BM_GameGroupEach)->Apply(LoopSizes);
+
+// The same loop in the form that also passes the entity.
+void BM_GameGroupEachWithEntity(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    LoopWorld world(n);
+    auto& group = world.GroupOf(2);
+    for (auto _ : state) {
+        group.Each<PositionComponent, EnemyComponent>([](GameEntity&, PositionComponent& p, const EnemyComponent& e) {
+            p.value.x += e.direction.x;
+            p.value.y += e.direction.y;
+        });
+        benchmark::ClobberMemory();
+    }
+    PerEntity(state);
+}
+BENCHMARK(BM_GameGroupEachWithEntity)->Apply(Sizes);
+
 // The baseline: the same records and arithmetic in a plain std::vector.
 void BM_PlainGameRecordLoop(benchmark::State& state) {
     const auto n = static_cast<std::size_t>(state.range(0));

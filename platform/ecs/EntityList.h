@@ -5,6 +5,8 @@
 // removing during a loop is safe, and entities added during a loop are visited by it. Holes at
 // the front (first in, first out, as when everything is destroyed in creation order) cost
 // nothing: the list starts past them and squeezes them out only when it would otherwise grow.
+// A list may carry a fixed number of component handles per entry (a group's instances of its
+// all-of components), kept beside the entries and moved with them; a hole's handles are null.
 #include <cstddef>
 #include <algorithm>
 #include <cstdint>
@@ -20,6 +22,8 @@ template <class TEntity>
 class EntityList {
 public:
     static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+
+    explicit EntityList(std::size_t handleCount = 0) : handleCount_(handleCount) {}
 
     class Iterator {
     public:
@@ -83,15 +87,21 @@ public:
             Compact();
         positions_[s] = static_cast<std::uint32_t>(items_.size());
         items_.push_back(e);
+        if (handleCount_ != 0) handles_.resize(items_.size() * handleCount_);
         ++live_;
         return true;
     }
+
+    // The handles of a listed entity (handleCount() of them).
+    IComponent** HandlesOf(const Entity& e) { return handles_.data() + positions_[e.slotIndex()] * handleCount_; }
+    std::size_t handleCount() const { return handleCount_; }
 
     bool Remove(const Entity& e) {
         const std::uint32_t s = e.slotIndex();
         if (s >= positions_.size() || positions_[s] == kNone) return false;
         const std::uint32_t p = positions_[s];
         items_[p] = nullptr;
+        for (std::size_t h = 0; h < handleCount_; ++h) handles_[p * handleCount_ + h] = nullptr;
         positions_[s] = kNone;
         --live_;
         if (live_ == 0) {
@@ -115,9 +125,11 @@ public:
             if (TEntity* e = items_[i]) positions_[e->slotIndex()] = kNone;
         if (iterators_ == 0) {
             items_.clear();
+            handles_.clear();
             head_ = 0;
         } else {
             std::fill(items_.begin(), items_.end(), nullptr);
+            std::fill(handles_.begin(), handles_.end(), nullptr);
             head_ = items_.size();
         }
         live_ = 0;
@@ -129,10 +141,12 @@ public:
         if (iterators_ == 0) {
             out.swap(items_);
             std::erase(out, nullptr);
+            handles_.clear();
             head_ = 0;
         } else {
             CopyTo(out);
             std::fill(items_.begin(), items_.end(), nullptr);
+            std::fill(handles_.begin(), handles_.end(), nullptr);
             head_ = items_.size();
         }
         for (TEntity* e : out) positions_[e->slotIndex()] = kNone;
@@ -147,10 +161,12 @@ public:
             TEntity* e = items_[r];
             if (e == nullptr) continue;
             items_[w] = e;
+            for (std::size_t h = 0; h < handleCount_; ++h) handles_[w * handleCount_ + h] = handles_[r * handleCount_ + h];
             positions_[e->slotIndex()] = static_cast<std::uint32_t>(w);
             ++w;
         }
         items_.resize(w);
+        handles_.resize(w * handleCount_);
         head_ = 0;
     }
 
@@ -179,10 +195,48 @@ public:
     // Raw slots (holes are nullptr), for loops that must not keep an iterator.
     const std::vector<TEntity*>& raw() const { return items_; }
 
+    // Calls f(entity, handles) for each entity, in order, with the same guarantees as the
+    // iterator: entities that leave meanwhile and are not yet reached are skipped, joiners are
+    // visited. The list is compacted first when it has inner holes.
+    template <class F>
+    void ForEach(F&& f) {
+        if (items_.size() - head_ != live_) Compact();
+        ++iterators_;
+        struct Done {
+            int& n;
+            ~Done() { --n; }
+        } done{iterators_};
+        for (std::size_t p = head_; p < items_.size(); ++p) {
+            TEntity* e = items_[p];
+            if (e == nullptr) [[unlikely]]
+                continue;
+            f(*e, handles_.data() + p * handleCount_);
+        }
+    }
+    // Calls f(handles) for each entry whose handle `key` is set (every entry but the holes),
+    // in order, with the guarantees of ForEach; for loops that do not need the entity.
+    template <class F>
+    void ForEachHandles(std::size_t key, F&& f) {
+        if (items_.size() - head_ != live_) Compact();
+        ++iterators_;
+        struct Done {
+            int& n;
+            ~Done() { --n; }
+        } done{iterators_};
+        for (std::size_t p = head_; p < items_.size(); ++p) {
+            IComponent* const* h = handles_.data() + p * handleCount_;
+            if (h[key] == nullptr) [[unlikely]]
+                continue;
+            f(h);
+        }
+    }
+
 private:
     [[gnu::noinline]] void GrowPositions(std::uint32_t s) { positions_.resize(static_cast<std::size_t>(s) + 1, kNone); }
 
     std::vector<TEntity*> items_;
+    std::vector<IComponent*> handles_;  // handleCount_ per entry of items_
+    std::size_t handleCount_ = 0;
     std::vector<std::uint32_t> positions_;
     std::size_t head_ = 0;  // items_[0, head_) are all holes
     std::size_t live_ = 0;

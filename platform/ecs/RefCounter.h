@@ -57,7 +57,7 @@ public:
     const std::vector<const void*>& owners() const;
 
 private:
-    static constexpr std::uint32_t kInlineOwners = 6;
+    static constexpr std::uint32_t kInlineOwners = 2;
 
     void Grow();
     void ReleaseInner(const void* owner);
