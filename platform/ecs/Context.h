@@ -125,7 +125,7 @@ private:
     // Final: the destroy path does what OnComponentRemoved and OnEntityReleased do, directly.
     void OnComponentAdded(Entity& entity, int index, IComponent* component) final;
     void OnComponentRemoved(Entity& entity, int index, IComponent* component) final;
-    void OnComponentReplaced(Entity& entity, int index, IComponent* previous, IComponent* replacement) final;
+    void ReplaceHeld(Entity& entity, int index, IComponent*& held, IComponent* component) final;
     void OnEntityReleased(Entity& entity) final;
     void OnDestroyEntity(Entity& entity) final;
     void DiscardComponent(IComponent* instance) final;
@@ -347,18 +347,17 @@ void Context<TEntity>::ForEachGroup(const std::vector<GroupType*>& list, F&& f) 
     // from the current state and must not see this change twice. Every group is told even when
     // a listener of one throws; the first exception is rethrown afterwards.
     const std::size_t n = list.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        try {
-            f(*list[i]);
-        } catch (...) {
-            for (std::size_t j = i + 1; j < n; ++j) {
-                try {
-                    f(*list[j]);
-                } catch (...) {  // the first exception is the one reported
-                }
+    std::size_t i = 0;
+    try {
+        for (; i < n; ++i) f(*list[i]);
+    } catch (...) {
+        for (++i; i < n; ++i) {
+            try {
+                f(*list[i]);
+            } catch (...) {  // the first exception is the one reported
             }
-            throw;
         }
+        throw;
     }
 }
 
@@ -377,10 +376,20 @@ void Context<TEntity>::OnComponentRemoved(Entity& entity, int index, IComponent*
 }
 
 template <class TEntity>
-void Context<TEntity>::OnComponentReplaced(Entity& entity, int index, IComponent* previous, IComponent* replacement) {
+void Context<TEntity>::ReplaceHeld(Entity& entity, int index, IComponent*& held, IComponent* component) {
     auto& typed = static_cast<TEntity&>(entity);
-    ForEachGroup(groupsForIndex_[static_cast<std::size_t>(index)],
-                 [&](GroupType& g) { g.UpdateEntity(typed, index, previous, replacement); });
+    const auto i = static_cast<std::size_t>(index);
+    IComponent* previous = held;
+    const bool changed = component != previous;  // replacing with the held instance pools nothing
+    held = component;
+    ComponentPool& pool = shared_->pools[i];
+    try {
+        ForEachGroup(groupsForIndex_[i], [&](GroupType& g) { g.UpdateEntity(typed, index, previous, component); });
+    } catch (...) {
+        if (changed) pool.PushUnchecked(previous);
+        throw;
+    }
+    if (changed) pool.PushUnchecked(previous);
 }
 
 template <class TEntity>

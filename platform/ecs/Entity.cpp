@@ -105,22 +105,6 @@ void Entity::CheckReplace(int index, IComponent* component) {
     }
 }
 
-void Entity::ReplaceExisting(std::size_t i, IComponent* previous, IComponent* component) {
-    const int index = static_cast<int>(i);
-    if (component == previous) {
-        shared_->observer->OnComponentReplaced(*this, index, previous, previous);
-        return;
-    }
-    shared_->columns[i].At(slot_) = component;
-    try {
-        shared_->observer->OnComponentReplaced(*this, index, previous, component);
-    } catch (...) {
-        shared_->pools[i].PushUnchecked(previous);
-        throw;
-    }
-    shared_->pools[i].PushUnchecked(previous);
-}
-
 void Entity::ThrowRemoveFailure(int index) const {
     CheckIndex(index);
     if (!enabled_) throw EntityIsNotEnabledException("remove", ComponentName(index), ToString());

@@ -19,6 +19,8 @@ namespace ecs {
 class Entity;
 template <class TEntity>
 class Context;
+template <class TEntity>
+class Collector;
 
 namespace detail {
 
@@ -27,7 +29,9 @@ class EntityObserver {
 public:
     virtual void OnComponentAdded(Entity& entity, int index, IComponent* component) = 0;
     virtual void OnComponentRemoved(Entity& entity, int index, IComponent* component) = 0;
-    virtual void OnComponentReplaced(Entity& entity, int index, IComponent* previous, IComponent* replacement) = 0;
+    // Puts `component` in place of `held` (the entity's instance at `index`), signals the
+    // replacement, and pushes the previous instance onto its pool unless it is `component`.
+    virtual void ReplaceHeld(Entity& entity, int index, IComponent*& held, IComponent* component) = 0;
     virtual void OnEntityReleased(Entity& entity) = 0;
     virtual void OnDestroyEntity(Entity& entity) = 0;
     // Frees `instance` unless it is shared or still held by an entity or a pool of the context.
@@ -141,6 +145,16 @@ private:
     friend class Context;
     template <class TEntity>
     friend class Group;
+    template <class TEntity>
+    friend class Collector;
+
+    // Retain by a holder whose own list shows that it does not hold the entity yet.
+    void RetainNew(const void* owner) {
+        if (tracked_) [[likely]]
+            ref_.counter.RetainNew(owner);
+        else
+            RetainSlow(owner);
+    }
 
     // Presence bits kept inside the entity for contexts of up to this many components.
     static constexpr int INLINE_BITS = 192;
@@ -206,7 +220,6 @@ private:
     [[noreturn, gnu::cold, gnu::noinline]] void ThrowIndexOutOfRange(int index) const;
     [[gnu::noinline]] IComponent* CreateNewComponent(int index);
     void Discard(IComponent* component);
-    void ReplaceExisting(std::size_t i, IComponent* previous, IComponent* component);
     [[noreturn, gnu::cold, gnu::noinline]] void ThrowDoesNotHave(const char* operation, int index) const;
     [[noreturn, gnu::cold, gnu::noinline]] void ThrowTypedAccessMismatch(int index,
                                                                          const std::type_info& requested) const;
@@ -265,14 +278,14 @@ inline void Entity::AddComponent(int index, IComponent* component) {
     shared_->observer->OnComponentAdded(*this, index, component);
 }
 
-inline void Entity::ReplaceComponent(int index, IComponent* component) {
+[[gnu::always_inline]] inline void Entity::ReplaceComponent(int index, IComponent* component) {
     if (!IndexInRange(index) || !enabled_ || (component != nullptr && !IsIndexType(index, typeid(*component))))
         [[unlikely]]
         CheckReplace(index, component);
     const auto i = static_cast<std::size_t>(index);
     if (TestBit(index)) [[likely]] {
         if (component != nullptr) [[likely]]
-            ReplaceExisting(i, Held(index), component);
+            shared_->observer->ReplaceHeld(*this, index, shared_->columns[i].At(slot_), component);
         else
             RemoveComponentUnchecked(index);
     } else if (component != nullptr) {

@@ -76,21 +76,27 @@ public:
         return s < positions_.size() && positions_[s] != kNone;
     }
 
-    bool Add(TEntity* e) {
+    [[gnu::always_inline]] bool Add(TEntity* e) {
         const std::uint32_t s = e->slotIndex();
         if (s >= positions_.size()) [[unlikely]]
             GrowPositions(s);
-        if (positions_[s] != kNone) return false;
-        // Full and at least half holes: squeeze instead of growing.
-        if (items_.size() == items_.capacity() && items_.size() - live_ >= live_ && items_.size() != live_ &&
-            iterators_ == 0) [[unlikely]]
-            Compact();
-        positions_[s] = static_cast<std::uint32_t>(items_.size());
+        std::uint32_t& position = positions_[s];
+        if (position != kNone) return false;
+        if (items_.size() == items_.capacity()) [[unlikely]]
+            MakeRoom();
+        position = static_cast<std::uint32_t>(items_.size());
         items_.push_back(e);
         if (handleCount_ != 0) handles_.resize(items_.size() * handleCount_);
         ++live_;
         return true;
     }
+
+    // The position of a listed entity, kNone when it is not listed.
+    std::uint32_t PositionOf(const Entity& e) const {
+        const std::uint32_t s = e.slotIndex();
+        return s < positions_.size() ? positions_[s] : kNone;
+    }
+    IComponent** HandlesAt(std::uint32_t position) { return handles_.data() + position * handleCount_; }
 
     // The handles of a listed entity (handleCount() of them).
     IComponent** HandlesOf(const Entity& e) { return handles_.data() + positions_[e.slotIndex()] * handleCount_; }
@@ -151,6 +157,44 @@ public:
         }
         for (TEntity* e : out) positions_[e->slotIndex()] = kNone;
         live_ = 0;
+    }
+
+    // Empties the list and calls f(entity) for each entity it held, in order, touching each
+    // entity once. `buffer` is scratch storage that the list swaps with its own. When f throws,
+    // the list is still empty and the exception follows.
+    template <class F>
+    void TakeEach(std::vector<TEntity*>& buffer, F&& f) {
+        if (iterators_ != 0) {
+            TakeAll(buffer);
+            struct Cleared {
+                std::vector<TEntity*>& b;
+                ~Cleared() { b.clear(); }
+            } cleared{buffer};
+            for (TEntity* e : buffer) f(*e);
+            return;
+        }
+        buffer.clear();
+        buffer.swap(items_);
+        handles_.clear();
+        const std::size_t from = head_;
+        head_ = 0;
+        live_ = 0;
+        std::size_t i = from;
+        try {
+            for (; i < buffer.size(); ++i) {
+                TEntity* e = buffer[i];
+                if (e == nullptr) continue;
+                positions_[e->slotIndex()] = kNone;
+                f(*e);
+            }
+        } catch (...) {
+            for (++i; i < buffer.size(); ++i)
+                if (TEntity* e = buffer[i]) positions_[e->slotIndex()] = kNone;
+            buffer.clear();
+            throw;
+        }
+        buffer.clear();
+        if (items_.empty()) items_.swap(buffer);  // keep the storage for the next gathering
     }
 
     // Squeezes out holes unless an iterator is alive.
@@ -232,7 +276,13 @@ public:
     }
 
 private:
-    [[gnu::noinline]] void GrowPositions(std::uint32_t s) { positions_.resize(static_cast<std::size_t>(s) + 1, kNone); }
+    [[gnu::noinline]] void GrowPositions(std::uint32_t s) {
+        positions_.resize(std::max<std::size_t>(static_cast<std::size_t>(s) + 1, positions_.size() * 2), kNone);
+    }
+    // Full and at least half holes: squeeze instead of growing.
+    [[gnu::noinline]] void MakeRoom() {
+        if (items_.size() - live_ >= live_ && items_.size() != live_ && iterators_ == 0) Compact();
+    }
 
     std::vector<TEntity*> items_;
     std::vector<IComponent*> handles_;  // handleCount_ per entry of items_

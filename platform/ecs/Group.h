@@ -175,7 +175,7 @@ private:
     void HandleEntitySilently(TEntity& entity) {
         if (Admits(entity) && entities_.Add(&entity)) {
             FillHandles(entity);
-            entity.Retain(this);
+            entity.RetainNew(this);
         }
     }
     void FillHandles(TEntity& entity) {
@@ -185,9 +185,12 @@ private:
     }
     // Context use: a component of a watched index was replaced (membership cannot change).
     void UpdateEntity(TEntity& entity, int index, IComponent* previous, IComponent* replacement) {
-        if (!entities_.Contains(entity)) return;
-        const int column = HandleColumn(index);
-        if (column >= 0) entities_.HandlesOf(entity)[column] = replacement;
+        const std::uint32_t position = entities_.PositionOf(entity);
+        if (position == detail::EntityList<TEntity>::kNone) return;
+        if (!allOf_.empty()) {
+            const int column = HandleColumn(index);
+            if (column >= 0) entities_.HandlesAt(position)[column] = replacement;
+        }
         // All three are raised even when a listener of one throws; the first exception follows.
         try {
             OnEntityRemoved.Invoke(*this, entity, index, previous);
@@ -208,7 +211,7 @@ private:
     void AddEntity(TEntity& entity, int index, IComponent* component) {
         if (!entities_.Add(&entity)) return;
         FillHandles(entity);
-        entity.Retain(this);
+        entity.RetainNew(this);
         OnEntityAdded.Invoke(*this, entity, index, component);
     }
     void RemoveEntity(TEntity& entity, int index, IComponent* component) {

@@ -63,7 +63,14 @@ public:
     bool Empty() const { return Count() == 0; }
 
     void Invoke(Args... args) {
-        if (!entries_.empty()) Dispatch(args...);
+        if (entries_.empty()) return;
+        if (entries_.size() == 1) {
+            // One listener: nothing to skip or resume, so no dispatch bookkeeping.
+            Entry* e = entries_.front().get();
+            if (e->active) e->Call(args...);
+            return;
+        }
+        Dispatch(args...);
     }
 
 private:
