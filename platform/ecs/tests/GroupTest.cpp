@@ -323,3 +323,23 @@ TEST(GroupLoop, MembersLeavingAndJoiningDuringTheLoop) {
     });
     EXPECT_EQ(seen, (std::vector<int>{0, 20, 9}));
 }
+
+TEST(Group, AListenerMayRemoveItselfDuringItsCall) {
+    // Alone on its signal and beside another: either way it runs to its end and is not called again.
+    for (bool withOther : {false, true}) {
+        TestContext ctx;
+        auto& g = ctx.GetGroup(M(Lookup::Health));
+        int token = 0, other = 0;
+        std::vector<std::string> log;
+        std::string name = "once";
+        g.OnEntityAdded.Add({&token, [&, name](auto&, TestEntity&, int, ecs::IComponent*) {
+                                 g.OnEntityAdded.Remove({&token, [](auto&, TestEntity&, int, ecs::IComponent*) {}});
+                                 log.push_back(name);  // the listener's own state, after its removal
+                             }});
+        if (withOther)
+            g.OnEntityAdded.Add({&other, [&](auto&, TestEntity&, int, ecs::IComponent*) { log.push_back("other"); }});
+        ctx.CreateEntity()->AddHealth(1);
+        ctx.CreateEntity()->AddHealth(2);
+        EXPECT_EQ(log, withOther ? (std::vector<std::string>{"once", "other", "other"}) : std::vector<std::string>{"once"});
+    }
+}
