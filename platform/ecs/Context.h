@@ -376,7 +376,7 @@ void Context<TEntity>::OnComponentRemoved(Entity& entity, int index, IComponent*
 }
 
 template <class TEntity>
-void Context<TEntity>::ReplaceHeld(Entity& entity, int index, IComponent*& held, IComponent* component) {
+[[gnu::flatten]] void Context<TEntity>::ReplaceHeld(Entity& entity, int index, IComponent*& held, IComponent* component) {
     auto& typed = static_cast<TEntity&>(entity);
     const auto i = static_cast<std::size_t>(index);
     IComponent* previous = held;
