@@ -186,11 +186,11 @@ private:
         return shared_->columns[static_cast<std::size_t>(index)].Get(slot_);
     }
     // Calls f(index) for each index held when the call reaches its word, in index order; an
-    // index given up meanwhile is skipped.
+    // index given up meanwhile is skipped, and the walk ends once no component is left.
     template <class F>
     void ForEachHeldIndex(F&& f) const {
         const int words = WordCount();
-        for (int w = 0; w < words; ++w) {
+        for (int w = 0; w < words && componentCount_ > 0; ++w) {
             std::uint64_t word = Words()[w];
             while (word != 0) {
                 const int index = w * 64 + __builtin_ctzll(word);

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "platform/ecs/Entity.h"
@@ -86,7 +87,12 @@ public:
             MakeRoom();
         position = static_cast<std::uint32_t>(items_.size());
         items_.push_back(e);
-        if (handleCount_ != 0) handles_.resize(items_.size() * handleCount_);
+        if (handleCount_ != 0) {
+            if (items_.size() > handlesCapacity_) [[unlikely]]
+                GrowHandles();
+            IComponent** row = HandlesAt(position);
+            for (std::size_t h = 0; h < handleCount_; ++h) row[h] = nullptr;
+        }
         ++live_;
         return true;
     }
@@ -96,10 +102,10 @@ public:
         const std::uint32_t s = e.slotIndex();
         return s < positions_.size() ? positions_[s] : kNone;
     }
-    IComponent** HandlesAt(std::uint32_t position) { return handles_.data() + position * handleCount_; }
+    IComponent** HandlesAt(std::size_t position) { return handles_.get() + position * handleCount_; }
 
     // The handles of a listed entity (handleCount() of them).
-    IComponent** HandlesOf(const Entity& e) { return handles_.data() + positions_[e.slotIndex()] * handleCount_; }
+    IComponent** HandlesOf(const Entity& e) { return HandlesAt(positions_[e.slotIndex()]); }
     std::size_t handleCount() const { return handleCount_; }
 
     bool Remove(const Entity& e) {
@@ -107,7 +113,7 @@ public:
         if (s >= positions_.size() || positions_[s] == kNone) return false;
         const std::uint32_t p = positions_[s];
         items_[p] = nullptr;
-        for (std::size_t h = 0; h < handleCount_; ++h) handles_[p * handleCount_ + h] = nullptr;
+        for (std::size_t h = 0; h < handleCount_; ++h) HandlesAt(p)[h] = nullptr;
         positions_[s] = kNone;
         --live_;
         if (live_ == 0) {
@@ -131,11 +137,10 @@ public:
             if (TEntity* e = items_[i]) positions_[e->slotIndex()] = kNone;
         if (iterators_ == 0) {
             items_.clear();
-            handles_.clear();
             head_ = 0;
         } else {
             std::fill(items_.begin(), items_.end(), nullptr);
-            std::fill(handles_.begin(), handles_.end(), nullptr);
+            ClearHandles();
             head_ = items_.size();
         }
         live_ = 0;
@@ -147,12 +152,11 @@ public:
         if (iterators_ == 0) {
             out.swap(items_);
             std::erase(out, nullptr);
-            handles_.clear();
             head_ = 0;
         } else {
             CopyTo(out);
             std::fill(items_.begin(), items_.end(), nullptr);
-            std::fill(handles_.begin(), handles_.end(), nullptr);
+            ClearHandles();
             head_ = items_.size();
         }
         for (TEntity* e : out) positions_[e->slotIndex()] = kNone;
@@ -175,7 +179,6 @@ public:
         }
         buffer.clear();
         buffer.swap(items_);
-        handles_.clear();
         const std::size_t from = head_;
         head_ = 0;
         live_ = 0;
@@ -205,12 +208,11 @@ public:
             TEntity* e = items_[r];
             if (e == nullptr) continue;
             items_[w] = e;
-            for (std::size_t h = 0; h < handleCount_; ++h) handles_[w * handleCount_ + h] = handles_[r * handleCount_ + h];
+            for (std::size_t h = 0; h < handleCount_; ++h) HandlesAt(w)[h] = HandlesAt(r)[h];
             positions_[e->slotIndex()] = static_cast<std::uint32_t>(w);
             ++w;
         }
         items_.resize(w);
-        handles_.resize(w * handleCount_);
         head_ = 0;
     }
 
@@ -254,7 +256,7 @@ public:
             TEntity* e = items_[p];
             if (e == nullptr) [[unlikely]]
                 continue;
-            f(*e, handles_.data() + p * handleCount_);
+            f(*e, HandlesAt(p));
         }
     }
     // Calls f(handles) for each entry whose handle `key` is set (every entry but the holes),
@@ -268,7 +270,7 @@ public:
             ~Done() { --n; }
         } done{iterators_};
         for (std::size_t p = head_; p < items_.size(); ++p) {
-            IComponent* const* h = handles_.data() + p * handleCount_;
+            IComponent* const* h = HandlesAt(p);
             if (h[key] == nullptr) [[unlikely]]
                 continue;
             f(h);
@@ -276,6 +278,17 @@ public:
     }
 
 private:
+    [[gnu::noinline]] void GrowHandles() {
+        const std::size_t capacity = std::max(items_.capacity(), items_.size());
+        auto grown = std::make_unique<IComponent*[]>(capacity * handleCount_);
+        const std::size_t rows = std::min(handlesCapacity_, items_.size());
+        std::copy(handles_.get(), handles_.get() + rows * handleCount_, grown.get());
+        handles_ = std::move(grown);
+        handlesCapacity_ = capacity;
+    }
+    void ClearHandles() {
+        if (handleCount_ != 0) std::fill(handles_.get(), handles_.get() + items_.size() * handleCount_, nullptr);
+    }
     [[gnu::noinline]] void GrowPositions(std::uint32_t s) {
         positions_.resize(std::max<std::size_t>(static_cast<std::size_t>(s) + 1, positions_.size() * 2), kNone);
     }
@@ -285,7 +298,10 @@ private:
     }
 
     std::vector<TEntity*> items_;
-    std::vector<IComponent*> handles_;  // handleCount_ per entry of items_
+    // handleCount_ per entry of items_, room for handlesCapacity_ entries; the rows past
+    // items_.size() are unused.
+    std::unique_ptr<IComponent*[]> handles_;
+    std::size_t handlesCapacity_ = 0;
     std::size_t handleCount_ = 0;
     std::vector<std::uint32_t> positions_;
     std::size_t head_ = 0;  // items_[0, head_) are all holes
