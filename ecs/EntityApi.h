@@ -17,13 +17,13 @@ namespace entity_api {
 // --- Entity accessors ----------------------------------------------------------------------
 
 // ReplaceX as the listener helpers use it: an instance from the context's pool for `index` (or a
-// new one), filled by `fill`, then replaced (or added); the old instance goes to the pool and a
-// failed replace discards the new one.
+// new one, which the context owns), filled by `fill`, then replaced (or added); the old instance
+// goes to the pool and a failed replace discards the new one.
 template <class T, class Fill>
 void Replace(ecs::Entity& entity, int index, Fill&& fill) {
-    std::unique_ptr<T> component(entity.CreateComponent<T>(index));
+    T* component = entity.CreateComponent<T>(index);
     fill(*component);
-    entity.ReplaceComponent(index, component.release());
+    entity.ReplaceComponent(index, component);
 }
 
 // AddXListener(listener): appends to the entity's list (a new list when it has none; duplicates

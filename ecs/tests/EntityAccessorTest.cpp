@@ -220,3 +220,25 @@ TEST_F(EntityAccessors, ValuesAreCopiedAndReferencesShared) {
 }
 
 }  // namespace
+
+TEST(GroupLoop, GeneratedIndicesNameTheComponentsOfEachContext) {
+    // UniqueId is shared: its index differs between the contexts, and each context's loop finds it.
+    static_assert(ecs::ComponentIndexOf<GameEntity, UniqueIdComponent>::value == GameComponentsLookup::UniqueId);
+    static_assert(ecs::ComponentIndexOf<ConfigEntity, UniqueIdComponent>::value == ConfigComponentsLookup::UniqueId);
+    GameContext game;
+    ConfigContext config;
+    for (int i = 0; i < 3; ++i) {
+        GameEntity* e = game.CreateEntity();
+        e->AddUniqueId("g" + std::to_string(i));
+        e->AddPosition(Vector3(static_cast<float>(i), 0, 0));
+        config.CreateEntity()->AddUniqueId("c" + std::to_string(i));
+    }
+    std::string seen;
+    game.GetGroup(GameMatcher::AllOf(GameMatcher::UniqueId(), GameMatcher::Position()))
+        .Each<PositionComponent, UniqueIdComponent>([&](GameEntity& e, PositionComponent& p, UniqueIdComponent& id) {
+            EXPECT_EQ(&id, &e.uniqueId());
+            seen += id.id + ":" + std::to_string(static_cast<int>(p.value.x)) + " ";
+        });
+    config.GetGroup(ConfigMatcher::UniqueId()).Each<UniqueIdComponent>([&](UniqueIdComponent& id) { seen += id.id + " "; });
+    EXPECT_EQ(seen, "g0:0 g1:1 g2:2 c0 c1 c2 ");
+}

@@ -67,9 +67,8 @@ public:
     // Releases every gathered entity and empties the set.
     void ClearCollectedEntities() {
         if (entities_.empty()) return;
-        entities_.TakeAll(buffer_);  // the list keeps the buffer's storage for the next frame
-        for (TEntity* e : buffer_) e->Release(this);
-        buffer_.clear();
+        // The list takes the buffer's storage for the next frame.
+        entities_.TakeEach(buffer_, [this](TEntity& e) { e.Release(this); });
     }
 
     std::vector<TEntity*> GetCollectedEntities() const {
@@ -99,7 +98,7 @@ private:
         return GroupType::ChangeSignal::Listener::template Bind<&Collector::Collect>(this);
     }
     void Collect(GroupType&, TEntity& entity, int, IComponent*) {
-        if (entities_.Add(&entity)) entity.Retain(this);
+        if (entities_.Add(&entity)) entity.RetainNew(this);
     }
 
     std::vector<GroupType*> groups_;

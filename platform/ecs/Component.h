@@ -17,6 +17,12 @@ public:
     virtual ~IComponent() = default;
 };
 
+// The index of component class T in the context whose entities are TEntity: a specialisation
+// with `static constexpr int value`, which the generated entity API writes for every component of
+// every context. Group::Each names its components through it.
+template <class TEntity, class T>
+struct ComponentIndexOf;
+
 // Describes the class of the component at one index: creates and copies instances. The generated
 // side derives from ComponentTypeOf<T> to add JSON reading and writing and the text form.
 class ComponentType {

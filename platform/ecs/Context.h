@@ -7,7 +7,10 @@
 // Collectors, reactive systems and indices made over a context's groups should be destroyed
 // before it; if one outlives it, its destructor does nothing.
 #include <algorithm>
+#include <cstddef>
+#include <exception>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -122,7 +125,7 @@ private:
     // Final: the destroy path does what OnComponentRemoved and OnEntityReleased do, directly.
     void OnComponentAdded(Entity& entity, int index, IComponent* component) final;
     void OnComponentRemoved(Entity& entity, int index, IComponent* component) final;
-    void OnComponentReplaced(Entity& entity, int index, IComponent* previous, IComponent* replacement) final;
+    void ReplaceHeld(Entity& entity, int index, IComponent*& held, IComponent* component) final;
     void OnEntityReleased(Entity& entity) final;
     void OnDestroyEntity(Entity& entity) final;
     void DiscardComponent(IComponent* instance) final;
@@ -133,8 +136,6 @@ private:
     void RemoveComponentsOf(TEntity& entity);
     void RemoveComponentOf(TEntity& entity, int index);
     void ReleaseByContext(TEntity& entity);
-    // Component slots of a new entity object, carved from slabs so neighbours sit together.
-    IComponent** NewSlots();
     void MakeSpares();
 
     int totalComponents_;
@@ -147,9 +148,6 @@ private:
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 
     std::vector<std::unique_ptr<TEntity>> allEntities_;  // every object ever made; index = slot
-    std::vector<std::unique_ptr<IComponent*[]>> slotSlabs_;
-    std::size_t slabUsed_ = 0;
-    static constexpr std::size_t kEntitiesPerSlab = 256;
     detail::EntityList<TEntity> entities_;
     std::vector<TEntity*> reusable_;
     // Entity objects made ahead with their counters, not yet part of the context.
@@ -189,6 +187,7 @@ Context<TEntity>::Context(int totalComponents, int startCreationIndex, ContextIn
     detail::ValidateContextArguments(totalComponents_, info_, static_cast<bool>(refCounterFactory_),
                                      static_cast<bool>(entityFactory_));
     shared_->info = &info_;
+    shared_->totalComponents = totalComponents_;
     shared_->observer = this;
     shared_->typeInfos.reserve(static_cast<std::size_t>(totalComponents_));
     shared_->pools.reserve(static_cast<std::size_t>(totalComponents_));
@@ -196,6 +195,8 @@ Context<TEntity>::Context(int totalComponents, int startCreationIndex, ContextIn
         shared_->typeInfos.push_back(&t->typeInfo());
         shared_->pools.emplace_back(&t->typeInfo());
     }
+    shared_->instances.resize(static_cast<std::size_t>(totalComponents_));
+    shared_->columns.resize(static_cast<std::size_t>(totalComponents_));
 }
 
 template <class TEntity>
@@ -205,17 +206,26 @@ Context<TEntity>::~Context() {
     groupsForIndex_.clear();
     groupsMatchingEmpty_.clear();
     groups_.clear();
-    // Free every instance once: slots and pools may share one after misuse, flags share theirs.
+    // Free every instance given from outside once (slots and pools may share one after misuse,
+    // flags share theirs); the instances made in the context's chunks go with the chunks.
     std::vector<IComponent*> owned;
-    for (auto& e : allEntities_) e->DisposeAll(owned);
+    for (auto& column : shared_->columns) column.ForEachHeld([&](std::uint32_t, IComponent* c) { owned.push_back(c); });
     for (auto& pool : shared_->pools) {
         auto items = pool.TakeAll();
         owned.insert(owned.end(), items.begin(), items.end());
     }
     std::sort(owned.begin(), owned.end());
     owned.erase(std::unique(owned.begin(), owned.end()), owned.end());
-    for (IComponent* c : owned)
-        if (!IsSharedComponentInstance(c)) delete c;
+    std::vector<std::pair<const std::byte*, const std::byte*>> chunks;
+    for (const auto& made : shared_->instances) made.AppendRanges(chunks);
+    std::sort(chunks.begin(), chunks.end());
+    for (IComponent* c : owned) {
+        const auto* p = reinterpret_cast<const std::byte*>(c);
+        auto it = std::upper_bound(chunks.begin(), chunks.end(), p,
+                                   [](const std::byte* q, const auto& range) { return q < range.first; });
+        const bool inChunk = it != chunks.begin() && p < std::prev(it)->second;
+        if (!inChunk && !IsSharedComponentInstance(c)) delete c;
+    }
 }
 
 template <class TEntity>
@@ -229,7 +239,7 @@ TEntity* Context<TEntity>::CreateEntity() {
         Spare& spare = spares_[spareNext_++];
         entity = spare.entity.get();
         const auto slot = static_cast<std::uint32_t>(allEntities_.size());
-        entity->InitializeInContext(slot, totalComponents_, NewSlots(), shared_.get(), std::move(spare.counter));
+        entity->InitializeInContext(slot, shared_.get(), std::move(spare.counter));
         allEntities_.push_back(std::move(spare.entity));
     }
     entity->Reactivate(creationIndex_++);
@@ -260,17 +270,6 @@ void Context<TEntity>::MakeSpares() {
             return;  // a later request meets the failure again when it needs the object
         }
     }
-}
-
-template <class TEntity>
-IComponent** Context<TEntity>::NewSlots() {
-    const auto total = static_cast<std::size_t>(totalComponents_);
-    if (total == 0) return nullptr;
-    if (slotSlabs_.empty() || slabUsed_ == kEntitiesPerSlab) {
-        slotSlabs_.push_back(std::make_unique<IComponent*[]>(total * kEntitiesPerSlab));
-        slabUsed_ = 0;
-    }
-    return slotSlabs_.back().get() + total * slabUsed_++;
 }
 
 template <class TEntity>
@@ -348,18 +347,17 @@ void Context<TEntity>::ForEachGroup(const std::vector<GroupType*>& list, F&& f) 
     // from the current state and must not see this change twice. Every group is told even when
     // a listener of one throws; the first exception is rethrown afterwards.
     const std::size_t n = list.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        try {
-            f(*list[i]);
-        } catch (...) {
-            for (std::size_t j = i + 1; j < n; ++j) {
-                try {
-                    f(*list[j]);
-                } catch (...) {  // the first exception is the one reported
-                }
+    std::size_t i = 0;
+    try {
+        for (; i < n; ++i) f(*list[i]);
+    } catch (...) {
+        for (++i; i < n; ++i) {
+            try {
+                f(*list[i]);
+            } catch (...) {  // the first exception is the one reported
             }
-            throw;
         }
+        throw;
     }
 }
 
@@ -378,10 +376,20 @@ void Context<TEntity>::OnComponentRemoved(Entity& entity, int index, IComponent*
 }
 
 template <class TEntity>
-void Context<TEntity>::OnComponentReplaced(Entity& entity, int index, IComponent* previous, IComponent* replacement) {
+[[gnu::flatten]] void Context<TEntity>::ReplaceHeld(Entity& entity, int index, IComponent*& held, IComponent* component) {
     auto& typed = static_cast<TEntity&>(entity);
-    ForEachGroup(groupsForIndex_[static_cast<std::size_t>(index)],
-                 [&](GroupType& g) { g.UpdateEntity(typed, index, previous, replacement); });
+    const auto i = static_cast<std::size_t>(index);
+    IComponent* previous = held;
+    const bool changed = component != previous;  // replacing with the held instance pools nothing
+    held = component;
+    ComponentPool& pool = shared_->pools[i];
+    try {
+        ForEachGroup(groupsForIndex_[i], [&](GroupType& g) { g.UpdateEntity(typed, index, previous, component); });
+    } catch (...) {
+        if (changed) pool.PushUnchecked(previous);
+        throw;
+    }
+    if (changed) pool.PushUnchecked(previous);
 }
 
 template <class TEntity>
@@ -410,30 +418,27 @@ void Context<TEntity>::OnDestroyEntity(Entity& entity) {
 
 template <class TEntity>
 void Context<TEntity>::RemoveComponentsOf(TEntity& entity) {
-    // Every component goes, even when a listener throws; the first exception follows.
-    for (int index = 0; index < totalComponents_ && entity.componentCount_ > 0; ++index) {
-        if (entity.components_[static_cast<std::size_t>(index)] == nullptr) continue;
+    // Only the indices the entity holds, in index order. Every component goes, even when a
+    // listener throws; the first exception follows.
+    std::exception_ptr first;
+    entity.ForEachHeldIndex([&](int index) {
         try {
             RemoveComponentOf(entity, index);
         } catch (...) {
-            for (int rest = index + 1; rest < totalComponents_ && entity.componentCount_ > 0; ++rest) {
-                if (entity.components_[static_cast<std::size_t>(rest)] == nullptr) continue;
-                try {
-                    RemoveComponentOf(entity, rest);
-                } catch (...) {  // the first exception is the one reported
-                }
-            }
-            throw;
+            if (!first) first = std::current_exception();
         }
-    }
+    });
+    if (first) std::rethrow_exception(first);
 }
 
 template <class TEntity>
 void Context<TEntity>::RemoveComponentOf(TEntity& entity, int index) {
     // What Entity::RemoveComponent does after its checks, with the groups told directly.
     const auto i = static_cast<std::size_t>(index);
-    IComponent* previous = entity.components_[i];
-    entity.components_[i] = nullptr;
+    IComponent*& held = shared_->columns[i].At(entity.slot_);
+    IComponent* previous = held;
+    held = nullptr;
+    entity.ClearBit(index);
     --entity.componentCount_;
     ComponentPool& pool = shared_->pools[i];
     try {
@@ -448,8 +453,8 @@ void Context<TEntity>::RemoveComponentOf(TEntity& entity, int index) {
 template <class TEntity>
 void Context<TEntity>::ReleaseByContext(TEntity& entity) {
     if (entity.tracked_) [[likely]] {
-        entity.tracking_.counter.Release(this);
-        if (entity.tracking_.counter.retainCount() == 0) Context::OnEntityReleased(entity);
+        entity.ref_.counter.Release(this);
+        if (entity.ref_.counter.retainCount() == 0) Context::OnEntityReleased(entity);
     } else {
         entity.Release(this);
     }
@@ -459,11 +464,18 @@ template <class TEntity>
 void Context<TEntity>::DiscardComponent(IComponent* instance) {
     if (instance == nullptr || IsSharedComponentInstance(instance)) return;
     // Failure path only: keep an instance that something of this context still holds.
-    for (const auto& e : allEntities_)
-        for (int i = 0; i < totalComponents_; ++i)
-            if (e->components_[static_cast<std::size_t>(i)] == instance) return;
+    bool held = false;
+    for (const auto& column : shared_->columns)
+        column.ForEachHeld([&](std::uint32_t, IComponent* c) { held = held || c == instance; });
+    if (held) return;
     for (const auto& pool : shared_->pools)
         if (pool.Contains(instance)) return;
+    for (auto& made : shared_->instances) {
+        if (made.Owns(instance)) {
+            made.Recycle(instance);
+            return;
+        }
+    }
     delete instance;
 }
 

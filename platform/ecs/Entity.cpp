@@ -1,5 +1,6 @@
 #include "platform/ecs/Entity.h"
 
+#include <exception>
 #include <new>
 
 #include <fmt/format.h>
@@ -8,49 +9,58 @@
 
 namespace ecs {
 
-namespace {
-const ContextInfo& EmptyInfo() {
+namespace detail {
+ContextShared* NoContext() {
     static const ContextInfo info;
-    return info;
+    static ContextShared none = [] {
+        ContextShared made;
+        made.info = &info;
+        return made;
+    }();
+    return &none;
 }
-}  // namespace
+}  // namespace detail
 
 Entity::~Entity() {
-    if (tracked_) tracking_.counter.~OwnerTrackingRefCounter();
+    if (tracked_)
+        ref_.counter.~OwnerTrackingRefCounter();
+    else
+        ref_.other.~unique_ptr();
+    if (shared_->totalComponents > INLINE_BITS) delete[] bits_.heap;
 }
 
-void Entity::InitializeInContext(std::uint32_t slot, int totalComponents, IComponent** slots,
-                                 detail::ContextShared* shared, std::unique_ptr<IEntityRefCounter> refCounter) {
+void Entity::InitializeInContext(std::uint32_t slot, detail::ContextShared* shared,
+                                 std::unique_ptr<IEntityRefCounter> refCounter) {
     slot_ = slot;
-    totalComponents_ = totalComponents;
-    components_ = slots;
     shared_ = shared;
+    if (shared_->totalComponents > INLINE_BITS) bits_.heap = new std::uint64_t[static_cast<std::size_t>(WordCount())]();
     // The standard counter lives inside the entity, beside what component changes touch; a
     // counter of another class is kept as given.
     const IEntityRefCounter* given = refCounter.get();
     if (given != nullptr && typeid(*given) == typeid(OwnerTrackingRefCounter)) {
-        new (&tracking_.counter) OwnerTrackingRefCounter(*this);
+        ref_.other.~unique_ptr();
+        new (&ref_.counter) OwnerTrackingRefCounter(*this);
         tracked_ = true;
     } else {
-        refCounter_ = std::move(refCounter);
+        ref_.other = std::move(refCounter);
     }
 }
 
-const ContextInfo& Entity::contextInfo() const { return shared_ ? *shared_->info : EmptyInfo(); }
+const ContextInfo& Entity::contextInfo() const { return *shared_->info; }
 
 std::string Entity::ComponentName(int index) const {
-    const auto* names = shared_ ? shared_->info->componentNames : nullptr;
+    const auto* names = shared_->info->componentNames;
     if (names && index >= 0 && static_cast<std::size_t>(index) < names->size())
         return (*names)[static_cast<std::size_t>(index)];
     return std::to_string(index);
 }
 
 void Entity::ThrowIndexOutOfRange(int index) const {
-    throw ComponentIndexOutOfRangeException(index, totalComponents_, contextInfo().name);
+    throw ComponentIndexOutOfRangeException(index, totalComponents(), contextInfo().name);
 }
 
 void Entity::Discard(IComponent* component) {
-    if (component != nullptr && shared_ != nullptr) shared_->observer->DiscardComponent(component);
+    if (component != nullptr && shared_->observer != nullptr) shared_->observer->DiscardComponent(component);
 }
 
 void Entity::ThrowDoesNotHave(const char* operation, int index) const {
@@ -73,7 +83,7 @@ void Entity::CheckAdd(int index, IComponent* component) {
                                                  shared_->typeInfos[static_cast<std::size_t>(index)]->name(),
                                                  typeid(*component).name());
         if (!enabled_) throw EntityIsNotEnabledException("add", ComponentName(index), ToString());
-        if (components_[static_cast<std::size_t>(index)] != nullptr)
+        if (TestBit(index))
             throw EntityAlreadyHasComponentException(index, ComponentName(index), ToString());
     } catch (...) {
         Discard(component);
@@ -95,22 +105,6 @@ void Entity::CheckReplace(int index, IComponent* component) {
     }
 }
 
-void Entity::ReplaceExisting(std::size_t i, IComponent* previous, IComponent* component) {
-    const int index = static_cast<int>(i);
-    if (component == previous) {
-        shared_->observer->OnComponentReplaced(*this, index, previous, previous);
-        return;
-    }
-    components_[i] = component;
-    try {
-        shared_->observer->OnComponentReplaced(*this, index, previous, component);
-    } catch (...) {
-        shared_->pools[i].PushUnchecked(previous);
-        throw;
-    }
-    shared_->pools[i].PushUnchecked(previous);
-}
-
 void Entity::ThrowRemoveFailure(int index) const {
     CheckIndex(index);
     if (!enabled_) throw EntityIsNotEnabledException("remove", ComponentName(index), ToString());
@@ -119,8 +113,10 @@ void Entity::ThrowRemoveFailure(int index) const {
 
 void Entity::RemoveComponentUnchecked(int index) {
     const auto i = static_cast<std::size_t>(index);
-    IComponent* previous = components_[i];
-    components_[i] = nullptr;
+    IComponent*& held = shared_->columns[i].At(slot_);
+    IComponent* previous = held;
+    held = nullptr;
+    ClearBit(index);
     --componentCount_;
     try {
         shared_->observer->OnComponentRemoved(*this, index, previous);
@@ -138,30 +134,15 @@ void Entity::RemoveAllComponents() {
 
 void Entity::InternalDestroyComponents() {
     // Every component goes, even when an observer throws; the first exception follows.
-    for (int index = 0; index < totalComponents_ && componentCount_ > 0; ++index) {
-        if (components_[static_cast<std::size_t>(index)] == nullptr) continue;
+    std::exception_ptr first;
+    ForEachHeldIndex([&](int index) {
         try {
             RemoveComponentUnchecked(index);
         } catch (...) {
-            for (int rest = index + 1; rest < totalComponents_ && componentCount_ > 0; ++rest) {
-                if (components_[static_cast<std::size_t>(rest)] == nullptr) continue;
-                try {
-                    RemoveComponentUnchecked(rest);
-                } catch (...) {  // the first exception is the one reported
-                }
-            }
-            throw;
+            if (!first) first = std::current_exception();
         }
-    }
-}
-
-void Entity::DisposeAll(std::vector<IComponent*>& out) {
-    for (int index = 0; index < totalComponents_; ++index) {
-        auto& slot = components_[static_cast<std::size_t>(index)];
-        if (slot != nullptr) out.push_back(slot);
-        slot = nullptr;
-    }
-    componentCount_ = 0;
+    });
+    if (first) std::rethrow_exception(first);
 }
 
 bool Entity::HasComponents(const std::vector<int>& indices) const {
@@ -179,16 +160,14 @@ bool Entity::HasAnyComponent(const std::vector<int>& indices) const {
 std::vector<int> Entity::GetComponentIndices() const {
     std::vector<int> out;
     out.reserve(static_cast<std::size_t>(componentCount_));
-    for (int i = 0; i < totalComponents_; ++i)
-        if (components_[static_cast<std::size_t>(i)] != nullptr) out.push_back(i);
+    ForEachHeldIndex([&](int index) { out.push_back(index); });
     return out;
 }
 
 std::vector<IComponent*> Entity::GetComponents() const {
     std::vector<IComponent*> out;
     out.reserve(static_cast<std::size_t>(componentCount_));
-    for (int i = 0; i < totalComponents_; ++i)
-        if (IComponent* c = components_[static_cast<std::size_t>(i)]) out.push_back(c);
+    ForEachHeldIndex([&](int index) { out.push_back(Held(index)); });
     return out;
 }
 
@@ -217,27 +196,25 @@ void Entity::ThrowDestroyDisabled() const { throw EntityIsNotEnabledException("d
 std::string Entity::ToString() const {
     std::string s = fmt::format("Entity_{}(", creationIndex_);
     bool firstOne = true;
-    const auto* types = shared_ ? shared_->info->componentTypes : nullptr;
-    for (int i = 0; i < totalComponents_; ++i) {
-        const IComponent* c = components_[static_cast<std::size_t>(i)];
-        if (c == nullptr) continue;
+    const auto* types = shared_->info->componentTypes;
+    ForEachHeldIndex([&](int i) {
         if (!firstOne) s += ", ";
         firstOne = false;
         const std::string name = ComponentName(i);
-        s += types ? (*types)[static_cast<std::size_t>(i)]->ToText(*c, name) : name;
-    }
+        s += types ? (*types)[static_cast<std::size_t>(i)]->ToText(*Held(i), name) : name;
+    });
     return s + ")";
 }
 
 void Entity::RetainSlow(const void* owner) {
-    if (!refCounter_) throw EntityIsNotEnabledException("retain", "", ToString());
-    refCounter_->Retain(owner);
+    if (!ref_.other) throw EntityIsNotEnabledException("retain", "", ToString());
+    ref_.other->Retain(owner);
 }
 
 void Entity::ReleaseSlow(const void* owner) {
-    if (!refCounter_) throw EntityIsNotRetainedByOwnerException(ToString(), owner);
-    refCounter_->Release(owner);
-    if (refCounter_->retainCount() == 0) shared_->observer->OnEntityReleased(*this);
+    if (!ref_.other) throw EntityIsNotRetainedByOwnerException(ToString(), owner);
+    ref_.other->Release(owner);
+    if (ref_.other->retainCount() == 0) shared_->observer->OnEntityReleased(*this);
 }
 
 int Entity::retainCount() const {

@@ -1,7 +1,8 @@
 #pragma once
-// The framework's entity: a fixed array of component slots (one per component index of its
-// context), a creation index, an enabled flag and an owner-tracking reference counter. Entity
-// objects are made and reused by their context and never freed while it lives.
+// The framework's entity: a creation index, an enabled flag, an owner-tracking reference counter
+// and one presence bit per component index of its context. The instances it holds live in the
+// context's per-index storage (ComponentStorage.h), found through its slot number. Entity objects
+// are made and reused by their context and never freed while it lives.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/ecs/Component.h"
+#include "platform/ecs/ComponentStorage.h"
 #include "platform/ecs/ContextInfo.h"
 #include "platform/ecs/RefCounter.h"
 
@@ -17,6 +19,8 @@ namespace ecs {
 class Entity;
 template <class TEntity>
 class Context;
+template <class TEntity>
+class Collector;
 
 namespace detail {
 
@@ -25,7 +29,9 @@ class EntityObserver {
 public:
     virtual void OnComponentAdded(Entity& entity, int index, IComponent* component) = 0;
     virtual void OnComponentRemoved(Entity& entity, int index, IComponent* component) = 0;
-    virtual void OnComponentReplaced(Entity& entity, int index, IComponent* previous, IComponent* replacement) = 0;
+    // Puts `component` in place of `held` (the entity's instance at `index`), signals the
+    // replacement, and pushes the previous instance onto its pool unless it is `component`.
+    virtual void ReplaceHeld(Entity& entity, int index, IComponent*& held, IComponent* component) = 0;
     virtual void OnEntityReleased(Entity& entity) = 0;
     virtual void OnDestroyEntity(Entity& entity) = 0;
     // Frees `instance` unless it is shared or still held by an entity or a pool of the context.
@@ -35,13 +41,20 @@ protected:
     ~EntityObserver() = default;
 };
 
-// What all entities of one context share: description, per-index classes and pools.
+// What all entities of one context share: description, per-index classes, pools, the chunks the
+// instances are made in and the columns that give each entity object's instance per index.
 struct ContextShared {
     const ContextInfo* info = nullptr;
+    int totalComponents = 0;
     std::vector<const std::type_info*> typeInfos;
     std::vector<ComponentPool> pools;
+    std::vector<InstanceChunks> instances;
+    std::vector<ComponentColumn> columns;
     EntityObserver* observer = nullptr;
 };
+
+// What an entity outside any context sees: no components at all.
+ContextShared* NoContext();
 
 inline bool SameType(const std::type_info& a, const std::type_info* b) { return &a == b || a == *b; }
 
@@ -50,7 +63,7 @@ inline bool SameType(const std::type_info& a, const std::type_info* b) { return 
 class Entity {
 public:
     Entity() = default;
-    virtual ~Entity();
+    ~Entity();
     Entity(const Entity&) = delete;
     Entity& operator=(const Entity&) = delete;
 
@@ -88,8 +101,9 @@ public:
     std::vector<int> GetComponentIndices() const;
     std::vector<IComponent*> GetComponents() const;
 
-    // An instance for `index`: the top of the context's pool for it, else a new one made by the
-    // index's type descriptor. The caller fills it and passes it to Add/ReplaceComponent.
+    // An instance for `index`: the top of the context's pool for it, else a new one. The typed
+    // form makes it in the context's storage for the index; the untyped form through the index's
+    // type descriptor. The caller fills it and passes it to Add/ReplaceComponent.
     IComponent* CreateComponent(int index);
     template <class T>
     T* CreateComponent(int index);
@@ -106,7 +120,7 @@ public:
     // --- State -----------------------------------------------------------------------------
     bool isEnabled() const { return enabled_; }
     int creationIndex() const { return creationIndex_; }
-    int totalComponents() const { return totalComponents_; }
+    int totalComponents() const { return shared_->totalComponents; }
     const ContextInfo& contextInfo() const;
     // "Entity_<creationIndex>(Name1, Name2)" with each component's text, in index order.
     std::string ToString() const;
@@ -119,11 +133,11 @@ public:
     int retainCount() const;
     bool IsRetainedBy(const void* owner) const;
     const IEntityRefCounter* refCounter() const {
-        return tracked_ ? static_cast<const IEntityRefCounter*>(&tracking_.counter) : refCounter_.get();
+        return tracked_ ? static_cast<const IEntityRefCounter*>(&ref_.counter) : ref_.other.get();
     }
 
     // Stable number of this entity object within its context (0, 1, 2, ... in order of making);
-    // groups and collectors index their positions by it.
+    // groups and collectors index their positions by it, the context's columns its instances.
     std::uint32_t slotIndex() const { return slot_; }
 
 private:
@@ -131,17 +145,61 @@ private:
     friend class Context;
     template <class TEntity>
     friend class Group;
+    template <class TEntity>
+    friend class Collector;
 
-    void InitializeInContext(std::uint32_t slot, int totalComponents, IComponent** slots, detail::ContextShared* shared,
+    // Retain by a holder whose own list shows that it does not hold the entity yet.
+    void RetainNew(const void* owner) {
+        if (tracked_) [[likely]]
+            ref_.counter.RetainNew(owner);
+        else
+            RetainSlow(owner);
+    }
+
+    // Presence bits kept inside the entity for contexts of up to this many components.
+    static constexpr int INLINE_BITS = 192;
+
+    void InitializeInContext(std::uint32_t slot, detail::ContextShared* shared,
                              std::unique_ptr<IEntityRefCounter> refCounter);
     void Reactivate(int creationIndex);
     void InternalDestroyComponents();
     void RemoveComponentUnchecked(int index);
-    void DisposeAll(std::vector<IComponent*>& out);
 
     [[gnu::always_inline]] bool IndexInRange(int index) const {
-        return static_cast<unsigned>(index) < static_cast<unsigned>(totalComponents_);
+        return static_cast<unsigned>(index) < static_cast<unsigned>(shared_->totalComponents);
     }
+    [[gnu::always_inline]] const std::uint64_t* Words() const {
+        return shared_->totalComponents <= INLINE_BITS ? bits_.words : bits_.heap;
+    }
+    [[gnu::always_inline]] std::uint64_t* Words() {
+        return shared_->totalComponents <= INLINE_BITS ? bits_.words : bits_.heap;
+    }
+    int WordCount() const { return (shared_->totalComponents + 63) / 64; }
+    // Whether the in-range `index` is held.
+    [[gnu::always_inline]] bool TestBit(int index) const {
+        return (Words()[static_cast<unsigned>(index) >> 6] >> (static_cast<unsigned>(index) & 63u)) & 1u;
+    }
+    void SetBit(int index) { Words()[static_cast<unsigned>(index) >> 6] |= std::uint64_t{1} << (index & 63); }
+    void ClearBit(int index) { Words()[static_cast<unsigned>(index) >> 6] &= ~(std::uint64_t{1} << (index & 63)); }
+    // The instance held at the in-range, held `index`.
+    [[gnu::always_inline]] IComponent* Held(int index) const {
+        return shared_->columns[static_cast<std::size_t>(index)].Get(slot_);
+    }
+    // Calls f(index) for each index held when the call reaches its word, in index order; an
+    // index given up meanwhile is skipped, and the walk ends once no component is left.
+    template <class F>
+    void ForEachHeldIndex(F&& f) const {
+        const int words = WordCount();
+        for (int w = 0; w < words && componentCount_ > 0; ++w) {
+            std::uint64_t word = Words()[w];
+            while (word != 0) {
+                const int index = w * 64 + __builtin_ctzll(word);
+                word &= word - 1;
+                if (TestBit(index)) f(index);
+            }
+        }
+    }
+
     void CheckIndex(int index) const;
     // Whether `type` is the class registered for the in-range `index`: a pointer compare, with the
     // full type_info compare out of line for the rare case of duplicate type_info objects.
@@ -162,27 +220,28 @@ private:
     [[noreturn, gnu::cold, gnu::noinline]] void ThrowIndexOutOfRange(int index) const;
     [[gnu::noinline]] IComponent* CreateNewComponent(int index);
     void Discard(IComponent* component);
-    void ReplaceExisting(std::size_t i, IComponent* previous, IComponent* component);
     [[noreturn, gnu::cold, gnu::noinline]] void ThrowDoesNotHave(const char* operation, int index) const;
     [[noreturn, gnu::cold, gnu::noinline]] void ThrowTypedAccessMismatch(int index,
                                                                          const std::type_info& requested) const;
 
-    // Hot fields first: typed access reads the first two, component changes the first line.
-    IComponent** components_ = nullptr;  // totalComponents_ slots in the context's slab storage
-    int totalComponents_ = 0;
+    // Hot fields first: typed access and component changes read the first line.
+    detail::ContextShared* shared_ = detail::NoContext();
+    union PresenceBits {
+        std::uint64_t words[INLINE_BITS / 64];
+        std::uint64_t* heap;  // contexts of more than INLINE_BITS components
+    } bits_{};
     int componentCount_ = 0;
-    detail::ContextShared* shared_ = nullptr;
-    bool enabled_ = false;
-    bool reusable_ = false;  // on the context's reusable stack
-    bool tracked_ = false;   // counts with tracking_ (the standard counter, kept in the entity)
     std::uint32_t slot_ = 0;
     int creationIndex_ = 0;
-    std::unique_ptr<IEntityRefCounter> refCounter_;  // any other counter
-    union TrackingSlot {
-        TrackingSlot() {}
-        ~TrackingSlot() {}
+    bool enabled_ = false;
+    bool reusable_ = false;  // on the context's reusable stack
+    bool tracked_ = false;   // ref_ holds the standard counter, else the given one
+    union RefSlot {
+        RefSlot() : other() {}
+        ~RefSlot() {}
+        std::unique_ptr<IEntityRefCounter> other;  // a counter of another class, or none
         OwnerTrackingRefCounter counter;
-    } tracking_;
+    } ref_;
 };
 
 [[gnu::always_inline]] inline void Entity::CheckIndex(int index) const {
@@ -192,15 +251,14 @@ private:
 
 [[gnu::always_inline]] inline bool Entity::HasComponent(int index) const {
     CheckIndex(index);
-    return components_[static_cast<std::size_t>(index)] != nullptr;
+    return TestBit(index);
 }
 
 [[gnu::always_inline]] inline IComponent* Entity::GetComponent(int index) const {
     CheckIndex(index);
-    IComponent* c = components_[static_cast<std::size_t>(index)];
-    if (c == nullptr) [[unlikely]]
+    if (!TestBit(index)) [[unlikely]]
         ThrowDoesNotHave("get", index);
-    return c;
+    return Held(index);
 }
 
 [[gnu::always_inline]] inline IComponent* Entity::CreateComponent(int index) {
@@ -211,31 +269,32 @@ private:
 
 inline void Entity::AddComponent(int index, IComponent* component) {
     // One combined test on the hot path; the cold path sorts out which check failed.
-    if (!IndexInRange(index) || component == nullptr || !enabled_ ||
-        components_[static_cast<std::size_t>(index)] != nullptr || !IsIndexType(index, typeid(*component))) [[unlikely]]
+    if (!IndexInRange(index) || component == nullptr || !enabled_ || TestBit(index) ||
+        !IsIndexType(index, typeid(*component))) [[unlikely]]
         CheckAdd(index, component);
-    components_[static_cast<std::size_t>(index)] = component;
+    shared_->columns[static_cast<std::size_t>(index)].Ensure(slot_) = component;
+    SetBit(index);
     ++componentCount_;
     shared_->observer->OnComponentAdded(*this, index, component);
 }
 
-inline void Entity::ReplaceComponent(int index, IComponent* component) {
+[[gnu::always_inline]] inline void Entity::ReplaceComponent(int index, IComponent* component) {
     if (!IndexInRange(index) || !enabled_ || (component != nullptr && !IsIndexType(index, typeid(*component))))
         [[unlikely]]
         CheckReplace(index, component);
     const auto i = static_cast<std::size_t>(index);
-    IComponent* previous = components_[i];
-    if (previous != nullptr && component != nullptr) [[likely]] {
-        ReplaceExisting(i, previous, component);
-    } else if (previous == nullptr) {
-        if (component != nullptr) AddComponent(index, component);
-    } else {
-        RemoveComponentUnchecked(index);
+    if (TestBit(index)) [[likely]] {
+        if (component != nullptr) [[likely]]
+            shared_->observer->ReplaceHeld(*this, index, shared_->columns[i].At(slot_), component);
+        else
+            RemoveComponentUnchecked(index);
+    } else if (component != nullptr) {
+        AddComponent(index, component);
     }
 }
 
 inline void Entity::RemoveComponent(int index) {
-    if (!IndexInRange(index) || !enabled_ || components_[static_cast<std::size_t>(index)] == nullptr) [[unlikely]]
+    if (!IndexInRange(index) || !enabled_ || !TestBit(index)) [[unlikely]]
         ThrowRemoveFailure(index);
     RemoveComponentUnchecked(index);
 }
@@ -254,15 +313,15 @@ inline void Entity::Reactivate(int creationIndex) {
 
 inline void Entity::Retain(const void* owner) {
     if (tracked_) [[likely]]
-        tracking_.counter.Retain(owner);
+        ref_.counter.Retain(owner);
     else
         RetainSlow(owner);
 }
 
 inline void Entity::Release(const void* owner) {
     if (tracked_) [[likely]] {
-        tracking_.counter.Release(owner);
-        if (tracking_.counter.retainCount() == 0) shared_->observer->OnEntityReleased(*this);
+        ref_.counter.Release(owner);
+        if (ref_.counter.retainCount() == 0) shared_->observer->OnEntityReleased(*this);
     } else {
         ReleaseSlow(owner);
     }
@@ -287,7 +346,7 @@ template <class T>
     if (!IsIndexType(index, typeid(T))) [[unlikely]]
         ThrowTypedAccessMismatch(index, typeid(T));
     if (IComponent* pooled = shared_->pools[static_cast<std::size_t>(index)].Pop()) return static_cast<T*>(pooled);
-    return static_cast<T*>(CreateNewComponent(index));
+    return shared_->instances[static_cast<std::size_t>(index)].template Make<T>();
 }
 
 }  // namespace ecs

@@ -5,11 +5,14 @@
 // removing during a loop is safe, and entities added during a loop are visited by it. Holes at
 // the front (first in, first out, as when everything is destroyed in creation order) cost
 // nothing: the list starts past them and squeezes them out only when it would otherwise grow.
+// A list may carry a fixed number of component handles per entry (a group's instances of its
+// all-of components), kept beside the entries and moved with them; a hole's handles are null.
 #include <cstddef>
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "platform/ecs/Entity.h"
@@ -20,6 +23,8 @@ template <class TEntity>
 class EntityList {
 public:
     static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+
+    explicit EntityList(std::size_t handleCount = 0) : handleCount_(handleCount) {}
 
     class Iterator {
     public:
@@ -72,26 +77,43 @@ public:
         return s < positions_.size() && positions_[s] != kNone;
     }
 
-    bool Add(TEntity* e) {
+    [[gnu::always_inline]] bool Add(TEntity* e) {
         const std::uint32_t s = e->slotIndex();
         if (s >= positions_.size()) [[unlikely]]
             GrowPositions(s);
-        if (positions_[s] != kNone) return false;
-        // Full and at least half holes: squeeze instead of growing.
-        if (items_.size() == items_.capacity() && items_.size() - live_ >= live_ && items_.size() != live_ &&
-            iterators_ == 0) [[unlikely]]
-            Compact();
-        positions_[s] = static_cast<std::uint32_t>(items_.size());
+        std::uint32_t& position = positions_[s];
+        if (position != kNone) return false;
+        if (items_.size() == items_.capacity()) [[unlikely]]
+            MakeRoom();
+        position = static_cast<std::uint32_t>(items_.size());
         items_.push_back(e);
+        if (handleCount_ != 0) {
+            if (items_.size() > handlesCapacity_) [[unlikely]]
+                GrowHandles();
+            IComponent** row = HandlesAt(position);
+            for (std::size_t h = 0; h < handleCount_; ++h) row[h] = nullptr;
+        }
         ++live_;
         return true;
     }
+
+    // The position of a listed entity, kNone when it is not listed.
+    std::uint32_t PositionOf(const Entity& e) const {
+        const std::uint32_t s = e.slotIndex();
+        return s < positions_.size() ? positions_[s] : kNone;
+    }
+    IComponent** HandlesAt(std::size_t position) { return handles_.get() + position * handleCount_; }
+
+    // The handles of a listed entity (handleCount() of them).
+    IComponent** HandlesOf(const Entity& e) { return HandlesAt(positions_[e.slotIndex()]); }
+    std::size_t handleCount() const { return handleCount_; }
 
     bool Remove(const Entity& e) {
         const std::uint32_t s = e.slotIndex();
         if (s >= positions_.size() || positions_[s] == kNone) return false;
         const std::uint32_t p = positions_[s];
         items_[p] = nullptr;
+        for (std::size_t h = 0; h < handleCount_; ++h) HandlesAt(p)[h] = nullptr;
         positions_[s] = kNone;
         --live_;
         if (live_ == 0) {
@@ -118,6 +140,7 @@ public:
             head_ = 0;
         } else {
             std::fill(items_.begin(), items_.end(), nullptr);
+            ClearHandles();
             head_ = items_.size();
         }
         live_ = 0;
@@ -133,10 +156,48 @@ public:
         } else {
             CopyTo(out);
             std::fill(items_.begin(), items_.end(), nullptr);
+            ClearHandles();
             head_ = items_.size();
         }
         for (TEntity* e : out) positions_[e->slotIndex()] = kNone;
         live_ = 0;
+    }
+
+    // Empties the list and calls f(entity) for each entity it held, in order, touching each
+    // entity once. `buffer` is scratch storage that the list swaps with its own. When f throws,
+    // the list is still empty and the exception follows.
+    template <class F>
+    void TakeEach(std::vector<TEntity*>& buffer, F&& f) {
+        if (iterators_ != 0) {
+            TakeAll(buffer);
+            struct Cleared {
+                std::vector<TEntity*>& b;
+                ~Cleared() { b.clear(); }
+            } cleared{buffer};
+            for (TEntity* e : buffer) f(*e);
+            return;
+        }
+        buffer.clear();
+        buffer.swap(items_);
+        const std::size_t from = head_;
+        head_ = 0;
+        live_ = 0;
+        std::size_t i = from;
+        try {
+            for (; i < buffer.size(); ++i) {
+                TEntity* e = buffer[i];
+                if (e == nullptr) continue;
+                positions_[e->slotIndex()] = kNone;
+                f(*e);
+            }
+        } catch (...) {
+            for (++i; i < buffer.size(); ++i)
+                if (TEntity* e = buffer[i]) positions_[e->slotIndex()] = kNone;
+            buffer.clear();
+            throw;
+        }
+        buffer.clear();
+        if (items_.empty()) items_.swap(buffer);  // keep the storage for the next gathering
     }
 
     // Squeezes out holes unless an iterator is alive.
@@ -147,6 +208,7 @@ public:
             TEntity* e = items_[r];
             if (e == nullptr) continue;
             items_[w] = e;
+            for (std::size_t h = 0; h < handleCount_; ++h) HandlesAt(w)[h] = HandlesAt(r)[h];
             positions_[e->slotIndex()] = static_cast<std::uint32_t>(w);
             ++w;
         }
@@ -179,10 +241,68 @@ public:
     // Raw slots (holes are nullptr), for loops that must not keep an iterator.
     const std::vector<TEntity*>& raw() const { return items_; }
 
+    // Calls f(entity, handles) for each entity, in order, with the same guarantees as the
+    // iterator: entities that leave meanwhile and are not yet reached are skipped, joiners are
+    // visited. The list is compacted first when it has inner holes.
+    template <class F>
+    void ForEach(F&& f) {
+        if (items_.size() - head_ != live_) Compact();
+        ++iterators_;
+        struct Done {
+            int& n;
+            ~Done() { --n; }
+        } done{iterators_};
+        for (std::size_t p = head_; p < items_.size(); ++p) {
+            TEntity* e = items_[p];
+            if (e == nullptr) [[unlikely]]
+                continue;
+            f(*e, HandlesAt(p));
+        }
+    }
+    // Calls f(handles) for each entry whose handle `key` is set (every entry but the holes),
+    // in order, with the guarantees of ForEach; for loops that do not need the entity.
+    template <class F>
+    void ForEachHandles(std::size_t key, F&& f) {
+        if (items_.size() - head_ != live_) Compact();
+        ++iterators_;
+        struct Done {
+            int& n;
+            ~Done() { --n; }
+        } done{iterators_};
+        for (std::size_t p = head_; p < items_.size(); ++p) {
+            IComponent* const* h = HandlesAt(p);
+            if (h[key] == nullptr) [[unlikely]]
+                continue;
+            f(h);
+        }
+    }
+
 private:
-    [[gnu::noinline]] void GrowPositions(std::uint32_t s) { positions_.resize(static_cast<std::size_t>(s) + 1, kNone); }
+    [[gnu::noinline]] void GrowHandles() {
+        const std::size_t capacity = std::max(items_.capacity(), items_.size());
+        auto grown = std::make_unique<IComponent*[]>(capacity * handleCount_);
+        const std::size_t rows = std::min(handlesCapacity_, items_.size());
+        std::copy(handles_.get(), handles_.get() + rows * handleCount_, grown.get());
+        handles_ = std::move(grown);
+        handlesCapacity_ = capacity;
+    }
+    void ClearHandles() {
+        if (handleCount_ != 0) std::fill(handles_.get(), handles_.get() + items_.size() * handleCount_, nullptr);
+    }
+    [[gnu::noinline]] void GrowPositions(std::uint32_t s) {
+        positions_.resize(std::max<std::size_t>(static_cast<std::size_t>(s) + 1, positions_.size() * 2), kNone);
+    }
+    // Full and at least half holes: squeeze instead of growing.
+    [[gnu::noinline]] void MakeRoom() {
+        if (items_.size() - live_ >= live_ && items_.size() != live_ && iterators_ == 0) Compact();
+    }
 
     std::vector<TEntity*> items_;
+    // handleCount_ per entry of items_, room for handlesCapacity_ entries; the rows past
+    // items_.size() are unused.
+    std::unique_ptr<IComponent*[]> handles_;
+    std::size_t handlesCapacity_ = 0;
+    std::size_t handleCount_ = 0;
     std::vector<std::uint32_t> positions_;
     std::size_t head_ = 0;  // items_[0, head_) are all holes
     std::size_t live_ = 0;

@@ -76,6 +76,12 @@ GroupSingleEntityException::GroupSingleEntityException(std::string groupText, in
       groupText_(std::move(groupText)),
       count_(count) {}
 
+GroupComponentException::GroupComponentException(std::string groupText, int index, std::string componentName)
+    : EcsException(fmt::format("{} cannot give component {}{} to its loop!", groupText,
+                               componentName.empty() ? std::to_string(index) : componentName,
+                               componentName.empty() ? "" : fmt::format(" ({})", index)),
+                   "A group's loop gives only the components of its matcher's all-of list.") {}
+
 UniqueComponentException::UniqueComponentException(std::string message, std::string hint)
     : EcsException(std::move(message), std::move(hint)) {}
 

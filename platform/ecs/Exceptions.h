@@ -102,6 +102,13 @@ private:
     int count_;
 };
 
+// A group's component loop asked for a component that is not in its matcher's all-of list, so
+// that a member need not hold it.
+class GroupComponentException : public EcsException {
+public:
+    GroupComponentException(std::string groupText, int index, std::string componentName);
+};
+
 // A context's set operation for a unique component finds a holder. The generated code builds
 // both texts; what() is "message\nhint".
 class UniqueComponentException : public EcsException {

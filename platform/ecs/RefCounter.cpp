@@ -20,9 +20,9 @@ bool OwnerTrackingRefCounter::IsRetainedBy(const void* owner) const {
 }
 
 const std::vector<const void*>& OwnerTrackingRefCounter::owners() const {
-    if (!ownersCopy_) ownersCopy_ = std::make_unique<std::vector<const void*>>();
-    ownersCopy_->assign(data_, data_ + size_);
-    return *ownersCopy_;
+    static std::vector<const void*> copy;  // one for all counters: it costs no entity any memory
+    copy.assign(data_, data_ + size_);
+    return copy;
 }
 
 void OwnerTrackingRefCounter::Grow() {

@@ -53,11 +53,22 @@ public:
     }
     int retainCount() const override { return static_cast<int>(size_); }
     bool IsRetainedBy(const void* owner) const override;
-    // The owners in retain order: a copy made at the call, valid until the next call.
+    // The owners in retain order: a copy made at the call, valid until the next call of owners()
+    // on any counter (main thread only, as the whole framework).
     const std::vector<const void*>& owners() const;
 
 private:
-    static constexpr std::uint32_t kInlineOwners = 6;
+    friend class Entity;
+
+    // Retain by an owner that knows it does not hold the entity (a group or collector whose list
+    // did not have it): no search for a second retain.
+    void RetainNew(const void* owner) {
+        if (size_ == capacity_) [[unlikely]]
+            Grow();
+        data_[size_++] = owner;
+    }
+
+    static constexpr std::uint32_t kInlineOwners = 3;
 
     void Grow();
     void ReleaseInner(const void* owner);
@@ -69,7 +80,6 @@ private:
     std::uint32_t size_ = 0;
     std::uint32_t capacity_ = kInlineOwners;
     const void* inline_[kInlineOwners] = {};
-    mutable std::unique_ptr<std::vector<const void*>> ownersCopy_;
 };
 
 // Counts only. A release at count 0 still throws EntityIsNotRetainedByOwnerException.

@@ -63,7 +63,21 @@ public:
     bool Empty() const { return Count() == 0; }
 
     void Invoke(Args... args) {
-        if (!entries_.empty()) Dispatch(args...);
+        if (entries_.empty()) return;
+        if (entries_.size() == 1) {
+            // One listener: nothing to skip or resume. The depth still counts, so that a listener
+            // removing itself during its call is only marked.
+            Entry* e = entries_.front().get();
+            if (!e->active) return;
+            ++depth_;
+            struct End {
+                Signal* signal;
+                ~End() { signal->EndDispatch(); }
+            } end{this};
+            e->Call(args...);
+            return;
+        }
+        Dispatch(args...);
     }
 
 private:

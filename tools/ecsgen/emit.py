@@ -303,6 +303,16 @@ def _lookup_class(ctx):
     return "".join(out)
 
 
+def _component_indices(ctx):
+    E = "%sEntity" % ctx.name
+    out = ["// The index of each component class in the %s context, for the group loops (Group::Each).\nnamespace ecs {\n" % ctx.name]
+    for c in ctx.components:
+        out.append("template <>\nstruct ComponentIndexOf<%s, %s> {\n    static constexpr int value = %sComponentsLookup::%s;\n};\n"
+                   % (E, c.class_name, ctx.name, c.name))
+    out.append("}  // namespace ecs\n\n")
+    return "".join(out)
+
+
 def _matcher_class(ctx):
     E = "%sEntity" % ctx.name
     M = "ecs::Matcher<%s>" % E
@@ -361,6 +371,7 @@ def _api_header(ctx, shared):
     out.append("".join('#include "%s"\n' % h for h in emit_fwd.api_includes()) + "\n")
     out.append(_lookup_class(ctx))
     out.append(_entity_class(ctx, shared))
+    out.append(_component_indices(ctx))
     out.append(_matcher_class(ctx))
     out.append(_context_class(ctx))
     out.append(emit_fwd.extern_declarations(ctx))

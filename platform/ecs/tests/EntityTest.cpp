@@ -395,3 +395,45 @@ TEST(Entity, MisuseThatWouldCorruptMemoryIsRefused) {
     EXPECT_THROW(loose.Destroy(), ecs::EntityIsNotEnabledException);
     EXPECT_EQ(loose.ToString(), "Entity_0()");
 }
+
+TEST(Entity, InstancesKeepTheirAddressesAndValuesWhileTheContextGrows) {
+    TestContext ctx;
+    TestEntity* first = ctx.CreateEntity();
+    first->AddPosition(1, 2);
+    first->AddName("first");
+    PositionComponent* position = first->position();
+    NameComponent* name = first->name();
+    for (int i = 0; i < 5000; ++i) {
+        TestEntity* e = ctx.CreateEntity();
+        e->AddPosition(static_cast<float>(i), 0);
+        e->AddName("n" + std::to_string(i));
+    }
+    EXPECT_EQ(first->position(), position);
+    EXPECT_EQ(position->y, 2);
+    EXPECT_EQ(first->name(), name);
+    EXPECT_EQ(name->value, "first");
+}
+
+TEST(Entity, ContextsOfMoreComponentsThanTheInlinePresenceBits) {
+    // 200 indices, every one of the health class: presence bits outside the entity object.
+    static const ecs::ComponentTypeOf<HealthComponent> health("HealthComponent");
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> made;
+        for (int i = 0; i < 200; ++i) made.push_back("H" + std::to_string(i));
+        return made;
+    }();
+    static const std::vector<const ecs::ComponentType*> types(200, &health);
+    ecs::Context<TestEntity> wide(200, 0, ecs::ContextInfo("Wide", names, types), ecs::OwnerTrackingRefCounterFactory(),
+                                  [] { return std::make_unique<TestEntity>(); });
+    auto& group = wide.GetGroup(ecs::AllOf<TestEntity>({3, 199}));
+    TestEntity* e = wide.CreateEntity();
+    for (int i : {199, 3, 64, 150}) e->AddComponent(i, e->CreateComponent<HealthComponent>(i));
+    EXPECT_EQ(e->GetComponentIndices(), (std::vector<int>{3, 64, 150, 199}));
+    EXPECT_TRUE(group.ContainsEntity(e));
+    EXPECT_FALSE(e->HasComponent(198));
+    EXPECT_EQ(e->ToString(), "Entity_0(H3, H64, H150, H199)");
+    e->Destroy();
+    EXPECT_EQ(group.count(), 0);
+    EXPECT_EQ(wide.GetComponentPool(199).size(), 1u);
+    EXPECT_EQ(wide.CreateEntity()->GetComponentIndices(), std::vector<int>{});
+}

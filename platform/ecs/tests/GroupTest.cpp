@@ -252,3 +252,94 @@ TEST(Group, ListenerMayMakeAGroupDuringADispatch) {
     EXPECT_TRUE(made->ContainsEntity(e));  // taken in at creation
     EXPECT_EQ(madeAdds, 0);                 // and not told of the change a second time
 }
+
+TEST(GroupLoop, YieldsTheInstancesEachMemberHoldsAndFollowsReplacements) {
+    TestContext ctx;
+    auto& g = ctx.GetGroup(ecs::AllOf(M(Lookup::Position), M(Lookup::Velocity)).NoneOf(M(Lookup::Destroyed)));
+    std::vector<TestEntity*> es;
+    for (int i = 0; i < 3; ++i) {
+        es.push_back(ctx.CreateEntity());
+        es.back()->AddPosition(static_cast<float>(i), 0);
+        es.back()->AddVelocity(1, 2);
+    }
+    es[1]->ReplacePosition(10, 0);  // a new instance; the group's handle follows it
+    es[2]->isDestroyed(true);       // leaves through a none-of component
+
+    std::vector<std::string> seen;
+    g.Each<PositionComponent, VelocityComponent>([&](TestEntity& e, PositionComponent& p, VelocityComponent& v) {
+        EXPECT_EQ(&p, e.position());
+        p.x += v.x;
+        seen.push_back(std::to_string(e.creationIndex()) + ":" + std::to_string(static_cast<int>(p.x)));
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"0:1", "1:11"}));
+
+    // Components only, in any order of the all-of list; the writes are the entities' own.
+    float sum = 0;
+    g.Each<VelocityComponent, PositionComponent>([&](VelocityComponent& v, PositionComponent& p) { sum += p.x + v.y; });
+    EXPECT_EQ(sum, 1 + 11 + 2 * 2);
+    EXPECT_EQ(es[0]->position()->x, 1);
+
+    // A component the matcher does not require is refused, by name.
+    auto& any = ctx.GetGroup(ecs::AnyOf(M(Lookup::Position), M(Lookup::Health)));
+    try {
+        any.Each<PositionComponent>([](PositionComponent&) {});
+        FAIL() << "an any-of component must be refused";
+    } catch (const ecs::GroupComponentException& ex) {
+        EXPECT_NE(std::string(ex.what()).find("Position"), std::string::npos) << ex.what();
+    }
+    int members = 0;
+    any.Each<>([&](TestEntity&) { ++members; });
+    EXPECT_EQ(members, 3);
+}
+
+TEST(GroupLoop, MembersLeavingAndJoiningDuringTheLoop) {
+    TestContext ctx;
+    auto& g = ctx.GetGroup(M(Lookup::Health));
+    std::vector<TestEntity*> es;
+    for (int i = 0; i < 4; ++i) {
+        es.push_back(ctx.CreateEntity());
+        es.back()->AddHealth(i);
+    }
+    std::vector<int> seen;
+    bool joined = false;
+    g.Each<HealthComponent>([&](TestEntity& e, HealthComponent& h) {
+        seen.push_back(static_cast<int>(h.value));
+        if (&e == es[0]) {
+            es[1]->Destroy();     // not yet reached: skipped
+            es[2]->ReplaceHealth(20);  // not yet reached: seen with its new instance
+        }
+        if (!joined) {
+            joined = true;
+            ctx.CreateEntity()->AddHealth(9);  // joins: visited
+        }
+    });
+    EXPECT_EQ(seen, (std::vector<int>{0, 20, 3, 9}));
+
+    // The same with the component-only form.
+    seen.clear();
+    g.Each<HealthComponent>([&](HealthComponent& h) {
+        seen.push_back(static_cast<int>(h.value));
+        if (h.value == 0) es[3]->RemoveHealth();
+    });
+    EXPECT_EQ(seen, (std::vector<int>{0, 20, 9}));
+}
+
+TEST(Group, AListenerMayRemoveItselfDuringItsCall) {
+    // Alone on its signal and beside another: either way it runs to its end and is not called again.
+    for (bool withOther : {false, true}) {
+        TestContext ctx;
+        auto& g = ctx.GetGroup(M(Lookup::Health));
+        int token = 0, other = 0;
+        std::vector<std::string> log;
+        std::string name = "once";
+        g.OnEntityAdded.Add({&token, [&, name](auto&, TestEntity&, int, ecs::IComponent*) {
+                                 g.OnEntityAdded.Remove({&token, [](auto&, TestEntity&, int, ecs::IComponent*) {}});
+                                 log.push_back(name);  // the listener's own state, after its removal
+                             }});
+        if (withOther)
+            g.OnEntityAdded.Add({&other, [&](auto&, TestEntity&, int, ecs::IComponent*) { log.push_back("other"); }});
+        ctx.CreateEntity()->AddHealth(1);
+        ctx.CreateEntity()->AddHealth(2);
+        EXPECT_EQ(log, withOther ? (std::vector<std::string>{"once", "other", "other"}) : std::vector<std::string>{"once"});
+    }
+}

@@ -116,6 +116,30 @@ public:
     void isDestroyed(bool value) { SetFlag(Lookup::Destroyed, value, destroyedComponent()); }
 };
 
+}  // namespace ecs_test
+
+// The indices of the test components, as the generated API writes them for its contexts.
+namespace ecs {
+template <>
+struct ComponentIndexOf<ecs_test::TestEntity, ecs_test::HealthComponent> {
+    static constexpr int value = ecs_test::Lookup::Health;
+};
+template <>
+struct ComponentIndexOf<ecs_test::TestEntity, ecs_test::NameComponent> {
+    static constexpr int value = ecs_test::Lookup::Name;
+};
+template <>
+struct ComponentIndexOf<ecs_test::TestEntity, ecs_test::PositionComponent> {
+    static constexpr int value = ecs_test::Lookup::Position;
+};
+template <>
+struct ComponentIndexOf<ecs_test::TestEntity, ecs_test::VelocityComponent> {
+    static constexpr int value = ecs_test::Lookup::Velocity;
+};
+}  // namespace ecs
+
+namespace ecs_test {
+
 using TestMatcher = ecs::Matcher<TestEntity>;
 
 // The cached single-index matcher, with the index table's own name array.
