@@ -1,5 +1,7 @@
 #include "platform/engine/Template.h"
 
+#include <set>
+
 #include <fmt/format.h>
 
 #include "platform/engine/Animation.h"
@@ -135,6 +137,10 @@ Template::Node ParseNode(const Json& j, const std::string& where) {
     Template::Node n;
     const TemplateFields f(j);
     try {
+        static const std::set<std::string, std::less<>> NODE_MEMBERS = {"name",  "tag",  "active",     "position", "rotation",
+                                                                       "scale", "rect", "components", "children"};
+        for (const auto& [key, value] : j.items())
+            if (!NODE_MEMBERS.count(key)) throw TemplateException(fmt::format("unknown member \"{}\"", key));
         if (!j.contains("name")) throw TemplateException("member \"name\" is missing");
         n.name = f.String("name");
         n.tag = f.String("tag", n.tag);
@@ -145,6 +151,10 @@ Template::Node ParseNode(const Json& j, const std::string& where) {
         if (const auto r = j.find("rect"); r != j.end()) {
             if (!r->is_object()) throw TemplateException("member \"rect\" is not an object");
             n.hasRect = true;
+            static const std::set<std::string, std::less<>> RECT_MEMBERS = {"anchorMin", "anchorMax", "pivot", "sizeDelta",
+                                                                           "anchoredPosition"};
+            for (const auto& [key, value] : r->items())
+                if (!RECT_MEMBERS.count(key)) throw TemplateException(fmt::format("unknown rect member \"{}\"", key));
             auto read2 = [&](const char* key, Vector2& out) {
                 if (const auto v = r->find(key); v != r->end()) out = ReadVector(*v, key, 2).xy();
             };
