@@ -90,8 +90,11 @@ TEST_F(ViewServiceTest, AMissingTemplateLeavesNoViewAndAMissingComponentThrows) 
 TEST_F(ViewServiceTest, AViewDestroyedMeanwhileIsNotPooled) {
     GameEntity* enemy = Enemy("Prefabs/Characters/Blob");
     service.AddView(*enemy, game());
-    engine::Destroy(&enemy->view().controller->sceneObject());
+    engine::SceneObject& obj = enemy->view().controller->sceneObject();
+    EXPECT_THROW(obj.GetBehaviour<ecs::EntityLink>()->Link(*game().CreateEntity()), ecs::EntityLinkException);
+    engine::Destroy(&obj);
     harness.Step();
+    EXPECT_EQ(enemy->retainCount(), 1);  // the link let go when its object was destroyed
     service.ReturnView(*enemy);
     EXPECT_FALSE(enemy->hasView());
     EXPECT_TRUE(harness.log().Contains(engine::LogLevel::Error, "was not handed out or is destroyed"));
