@@ -9,6 +9,7 @@ void RegisterGameServiceBehaviours() {
     using engine::BehaviourRegistry;
     using engine::TemplateFields;
     BehaviourRegistry::Register<ViewController>("ViewController");
-    BehaviourRegistry::Register<VFXView>("VFXView", [](VFXView& v, const TemplateFields& f) { v.delay = f.Float("delay", 0.0f); });
+    BehaviourRegistry::Register<VFXView>("VFXView",
+                                         [](VFXView& v, const TemplateFields& f) { v.delay = f.Float("delay", 0.0f); });
     BehaviourRegistry::Register<PlayVFX>("PlayVFX");
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The time service over the engine's wall clock and frame time.
-#include "core/services/AbstractService.h"
 #include "core/gameservices/ITimeService.h"
+#include "core/services/AbstractService.h"
 
 class TimeService : public AbstractService, public ITimeService {
 public:

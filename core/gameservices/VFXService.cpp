@@ -13,7 +13,8 @@ void VFXService::OnDestroy() {
 
 void VFXService::Forget() {
     for (auto& [id, ref] : vfxMap)
-        if (VFXView* view = ref.get()) view->Completed.Remove(engine::Delegate<void(VFXView&)>::Bind<&VFXService::ViewOnCompleted>(this));
+        if (VFXView* view = ref.get())
+            view->Completed.Remove(engine::Delegate<void(VFXView&)>::Bind<&VFXService::ViewOnCompleted>(this));
     vfxMap.clear();
 }
 
@@ -26,7 +27,8 @@ int32_t VFXService::Play(std::string_view resourcePath, engine::Vector3 position
     return AddVFX(pool->GetSceneObject(resourcePath), position, parent);
 }
 
-int32_t VFXService::Play(const SceneObjectPool::Resource& resource, engine::Vector3 position, engine::Transform* parent) {
+int32_t VFXService::Play(const SceneObjectPool::Resource& resource, engine::Vector3 position,
+                         engine::Transform* parent) {
     return AddVFX(pool->GetSceneObject(resource), position, parent);
 }
 

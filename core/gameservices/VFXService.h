@@ -28,7 +28,8 @@ public:
     // `position` is local to `parent` (the world position without one). The id, or -1 when the
     // template is missing (the pool has logged it) or has no VFXView (an error is logged).
     int32_t Play(std::string_view resourcePath, engine::Vector3 position, engine::Transform* parent = nullptr);
-    int32_t Play(const SceneObjectPool::Resource& resource, engine::Vector3 position, engine::Transform* parent = nullptr);
+    int32_t Play(const SceneObjectPool::Resource& resource, engine::Vector3 position,
+                 engine::Transform* parent = nullptr);
     int32_t AddVFX(engine::SceneObject* go, engine::Vector3 position, engine::Transform* parent);
     // Cancels the effect with that id when it is playing; nothing otherwise.
     void Cancel(int32_t id);

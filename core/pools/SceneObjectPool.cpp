@@ -32,11 +32,11 @@ const SceneObjectPool::Resource* SceneObjectPool::Resolve(std::string_view resou
 SceneObjectPool::TemplatePool& SceneObjectPool::PoolOf(const Resource& resource) {
     auto& slot = pools[resource.get()];
     if (!slot) {
-        slot = std::make_unique<TemplatePool>(TemplatePool{
-            resource, ObjectPool<Handle>([resource] { return CreateInstance(resource); },
-                                         [](Handle& h) {
-                                             if (engine::SceneObject* o = h.get()) o->SetActive(false);
-                                         })});
+        slot = std::make_unique<TemplatePool>(
+            TemplatePool{resource, ObjectPool<Handle>([resource] { return CreateInstance(resource); },
+                                                      [](Handle& h) {
+                                                          if (engine::SceneObject* o = h.get()) o->SetActive(false);
+                                                      })});
     }
     return *slot;
 }

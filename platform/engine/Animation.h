@@ -9,7 +9,13 @@
 
 namespace engine {
 
-enum class WrapMode { Default = 0, Once = 1, Loop = 2, PingPong = 4, ClampForever = 8 };
+enum class WrapMode {
+    Default = 0,
+    Once = 1,
+    Loop = 2,
+    PingPong = 4,
+    ClampForever = 8
+};
 
 // "Default", "Once", "Loop", "PingPong", "ClampForever"; false for any other text.
 bool ParseWrapMode(std::string_view text, WrapMode& out);

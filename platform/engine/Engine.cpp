@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <unordered_set>
 
 #include <fmt/format.h>
 
@@ -606,16 +607,51 @@ void Engine::RunDestruction() {
         behaviours.swap(pendingBehaviours_);
         for (size_t i = 0; i < objects.size(); ++i) {
             if (objects[i]) {
-                DestroyObjectNow(objects[i]);
+                DestroyObjectNow(objects[i], /*unlinkNow=*/false);
             } else {
                 DestroyBehaviourNow(behaviours[i]);
             }
         }
     }
+    UnlinkDestroyed();
     FreeDead();
 }
 
-void Engine::DestroyObjectNow(SceneObject* root) {
+void Engine::UnlinkDestroyed() {
+    if (unlinkLater_.empty()) return;
+    std::vector<SceneObject*> roots;
+    roots.swap(unlinkLater_);
+    // One pass over each sibling list that lost objects, so that destroying many siblings costs
+    // one compaction, not one shift per object.
+    std::vector<std::vector<std::unique_ptr<SceneObject>>*> lists;
+    std::unordered_set<const void*> seen;
+    std::vector<Scene*> scenesOf;
+    scenesOf.reserve(roots.size());
+    for (SceneObject* r : roots) {
+        scenesOf.push_back(&r->scene());
+        auto* list = &SiblingsOf(r);
+        if (seen.insert(list).second) lists.push_back(list);
+    }
+    for (auto* list : lists) {
+        auto keep = list->begin();
+        for (auto it = list->begin(); it != list->end(); ++it) {
+            if ((*it)->unlinkPending_) {
+                deadObjects_.push_back(std::move(*it));
+            } else {
+                if (keep != it) *keep = std::move(*it);
+                ++keep;
+            }
+        }
+        list->erase(keep, list->end());
+    }
+    for (size_t i = 0; i < roots.size(); ++i) {
+        roots[i]->unlinkPending_ = false;
+        roots[i]->parent_ = nullptr;
+        roots[i]->scene_ = scenesOf[i];
+    }
+}
+
+void Engine::DestroyObjectNow(SceneObject* root, bool unlinkNow) {
     if (root->destroying_) return;
     // Mark the whole subtree before any callback runs, so that no callback can add to it, start
     // routines on it or move objects out of it.
@@ -624,7 +660,8 @@ void Engine::DestroyObjectNow(SceneObject* root) {
         o->destroying_ = true;
         for (const auto& b : o->behaviours_) b->destroying_ = true;
         list.push_back(o);
-        for (const auto& c : o->children_) collect(c.get());
+        for (const auto& c : o->children_)
+            if (!c->unlinkPending_) collect(c.get());  // one destroyed earlier in this batch is done
     };
     collect(root);
     Scene* const scene = &root->scene();
@@ -657,8 +694,14 @@ void Engine::DestroyObjectNow(SceneObject* root) {
             b->life_.reset();
         }
     }
-    std::erase_if(behaviours_, [](Behaviour* b) { return b->dead_; });
+    pruneBehaviours_ = true;  // dead entries leave the list in FreeDead, once per batch
 
+    if (!unlinkNow) {
+        // Stays in its sibling list, inactive and marked, until the batch ends (UnlinkDestroyed).
+        root->unlinkPending_ = true;
+        unlinkLater_.push_back(root);
+        return;
+    }
     auto& sibs = SiblingsOf(root);
     auto it = std::find_if(sibs.begin(), sibs.end(), [root](const auto& p) { return p.get() == root; });
     if (it != sibs.end()) {
@@ -678,7 +721,7 @@ void Engine::DestroyBehaviourNow(Behaviour* b) {
     StopAllRoutines(*b);
     b->dead_ = true;
     b->life_.reset();
-    std::erase(behaviours_, b);
+    pruneBehaviours_ = true;
     auto& list = b->owner_->behaviours_;
     auto it = std::find_if(list.begin(), list.end(), [b](const auto& p) { return p.get() == b; });
     if (it != list.end()) {
@@ -688,6 +731,11 @@ void Engine::DestroyBehaviourNow(Behaviour* b) {
 }
 
 void Engine::FreeDead() {
+    // Dead behaviours are skipped by every loop (they are marked destroying) until they leave here.
+    if (pruneBehaviours_) {
+        std::erase_if(behaviours_, [](Behaviour* b) { return b->dead_; });
+        pruneBehaviours_ = false;
+    }
     // Destructors may request more destruction; those requests wait for the next frame's end.
     auto objects = std::move(deadObjects_);
     auto behaviours = std::move(deadBehaviours_);

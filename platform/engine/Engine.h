@@ -191,7 +191,8 @@ private:
     void RequestDestroy(SceneObject* o);
     void RequestDestroy(Behaviour* b);
     void RunDestruction();
-    void DestroyObjectNow(SceneObject* o);
+    void DestroyObjectNow(SceneObject* o, bool unlinkNow = true);
+    void UnlinkDestroyed();
     void DestroyBehaviourNow(Behaviour* b);
     void FreeDead();
     std::vector<std::unique_ptr<SceneObject>>& SiblingsOf(SceneObject* o);
@@ -242,6 +243,8 @@ private:
     std::vector<std::unique_ptr<SceneObject>> deadObjects_;
     std::vector<std::unique_ptr<Behaviour>> deadBehaviours_;
     bool hasDead_ = false;
+    bool pruneBehaviours_ = false;
+    std::vector<SceneObject*> unlinkLater_;  // destroyed in this batch, still in their sibling lists  // behaviours_ holds dead entries that FreeDead removes
 
     std::map<uint64_t, std::unique_ptr<RoutineState>> routines_;
     uint64_t nextRoutineId_ = 1;

@@ -15,7 +15,9 @@ RectTransform& RectTransform::Ensure(SceneObject& object) {
     return ref;
 }
 
-RectTransform* RectTransform::Of(const SceneObject& object) { return dynamic_cast<RectTransform*>(&object.transform()); }
+RectTransform* RectTransform::Of(const SceneObject& object) {
+    return dynamic_cast<RectTransform*>(&object.transform());
+}
 
 Rect RectTransform::parentRect() const {
     if (const SceneObject* p = sceneObject().parent())

@@ -13,7 +13,10 @@ class SceneObject;
 
 class RectTransform : public Transform {
 public:
-    enum class Axis { Horizontal = 0, Vertical = 1 };
+    enum class Axis {
+        Horizontal = 0,
+        Vertical = 1
+    };
 
     explicit RectTransform(SceneObject& owner) : Transform(owner) {}
 

@@ -203,6 +203,7 @@ private:
     bool wakeHeld_ = false;  // built inside an instantiation scope that has not ended
     bool destroyPending_ = false;
     bool destroying_ = false;
+    bool unlinkPending_ = false;  // destroyed; leaves its sibling list when the batch ends
     Scene* scene_ = nullptr;  // top-level objects only
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;

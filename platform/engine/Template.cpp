@@ -1,5 +1,7 @@
 #include "platform/engine/Template.h"
 
+#include <set>
+
 #include <fmt/format.h>
 
 #include "platform/engine/Animation.h"
@@ -16,10 +18,10 @@ using Json = nlohmann::ordered_json;
 
 bool ParseWrapMode(std::string_view text, WrapMode& out) {
     static const std::pair<std::string_view, WrapMode> NAMES[] = {{"Default", WrapMode::Default},
-                                                                 {"Once", WrapMode::Once},
-                                                                 {"Loop", WrapMode::Loop},
-                                                                 {"PingPong", WrapMode::PingPong},
-                                                                 {"ClampForever", WrapMode::ClampForever}};
+                                                                  {"Once", WrapMode::Once},
+                                                                  {"Loop", WrapMode::Loop},
+                                                                  {"PingPong", WrapMode::PingPong},
+                                                                  {"ClampForever", WrapMode::ClampForever}};
     for (const auto& [name, mode] : NAMES)
         if (name == text) {
             out = mode;
@@ -43,7 +45,8 @@ float ReadFloat(const Json& v, std::string_view key) {
 }
 
 Vector3 ReadVector(const Json& v, std::string_view key, size_t size) {
-    if (!v.is_array() || v.size() != size) WrongType(key, size == 3 ? "an array of 3 numbers" : "an array of 2 numbers");
+    if (!v.is_array() || v.size() != size)
+        WrongType(key, size == 3 ? "an array of 3 numbers" : "an array of 2 numbers");
     Vector3 out;
     out.x = ReadFloat(v[0], key);
     out.y = ReadFloat(v[1], key);
@@ -93,7 +96,8 @@ std::map<std::string, BehaviourRegistry::Factory, std::less<>> EngineTypes() {
         a->clip().name = f.String("clip", o.name());
         a->clip().length = f.Float("length", 0.0f);
         const std::string mode = f.String("wrapMode", "Default");
-        if (!ParseWrapMode(mode, a->clip().wrapMode)) throw TemplateException(fmt::format("unknown wrap mode \"{}\"", mode));
+        if (!ParseWrapMode(mode, a->clip().wrapMode))
+            throw TemplateException(fmt::format("unknown wrap mode \"{}\"", mode));
     };
     types["ParticleSystem"] = [](SceneObject& o, const TemplateFields& f) {
         auto* p = o.AddBehaviour<ParticleSystem>();
@@ -135,6 +139,10 @@ Template::Node ParseNode(const Json& j, const std::string& where) {
     Template::Node n;
     const TemplateFields f(j);
     try {
+        static const std::set<std::string, std::less<>> NODE_MEMBERS = {
+            "name", "tag", "active", "position", "rotation", "scale", "rect", "components", "children"};
+        for (const auto& [key, value] : j.items())
+            if (!NODE_MEMBERS.count(key)) throw TemplateException(fmt::format("unknown member \"{}\"", key));
         if (!j.contains("name")) throw TemplateException("member \"name\" is missing");
         n.name = f.String("name");
         n.tag = f.String("tag", n.tag);
@@ -145,6 +153,10 @@ Template::Node ParseNode(const Json& j, const std::string& where) {
         if (const auto r = j.find("rect"); r != j.end()) {
             if (!r->is_object()) throw TemplateException("member \"rect\" is not an object");
             n.hasRect = true;
+            static const std::set<std::string, std::less<>> RECT_MEMBERS = {"anchorMin", "anchorMax", "pivot",
+                                                                            "sizeDelta", "anchoredPosition"};
+            for (const auto& [key, value] : r->items())
+                if (!RECT_MEMBERS.count(key)) throw TemplateException(fmt::format("unknown rect member \"{}\"", key));
             auto read2 = [&](const char* key, Vector2& out) {
                 if (const auto v = r->find(key); v != r->end()) out = ReadVector(*v, key, 2).xy();
             };
@@ -169,7 +181,8 @@ Template::Node ParseNode(const Json& j, const std::string& where) {
         throw TemplateException(fmt::format("{}: {}", where, e.what()));
     }
     if (const auto ch = j.find("children"); ch != j.end()) {
-        if (!ch->is_array()) throw TemplateException(fmt::format("{}/{}: member \"children\" is not an array", where, n.name));
+        if (!ch->is_array())
+            throw TemplateException(fmt::format("{}/{}: member \"children\" is not an array", where, n.name));
         for (const auto& c : *ch) n.children.push_back(ParseNode(c, where + "/" + n.name));
     }
     return n;
@@ -228,7 +241,8 @@ SceneObject* Template::Build(const Node& node, SceneObject* parent) const {
         try {
             (*factory)(*o, TemplateFields(c.fields));
         } catch (const EngineException& e) {
-            Log::Error(fmt::format("Template \"{}\": component \"{}\" on \"{}\": {}", path_, c.type, node.name, e.what()));
+            Log::Error(
+                fmt::format("Template \"{}\": component \"{}\" on \"{}\": {}", path_, c.type, node.name, e.what()));
         }
     }
     for (const auto& child : node.children) Build(child, o);

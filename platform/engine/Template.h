@@ -7,7 +7,7 @@
 //             "anchoredPosition": [x, y]},            (a UI rect in place of the plain transform)
 //    "components": [{"type": "VFXView", "delay": 0.2}, ...],
 //    "children": [ ...nodes... ]}
-// Every member is optional except "name". A component is created by its type name from the
+// Every member is optional except "name"; any other member is an error. A component is created by its type name from the
 // behaviour registry, which also reads its other members as the behaviour's fields.
 // Main thread only.
 #include <functional>

@@ -26,24 +26,29 @@ protected:
     SceneServiceTest() : service(host) {
         service.OnInit();
         engine::BehaviourRegistry::Register<Tracked>("Tracked");
-        harness.WriteResource("Prefabs/A.json", R"({"name": "A", "components": [{"type": "Tracked"}, {"type": "Tracked"}],
+        harness.WriteResource("Prefabs/A.json",
+                              R"({"name": "A", "components": [{"type": "Tracked"}, {"type": "Tracked"}],
           "children": [{"name": "B", "active": false, "components": [{"type": "Tracked"}]}, {"name": "Plain"}]})");
         SceneManager::RegisterScene("Battle", std::vector<std::string>{"Prefabs/A"});
     }
     EngineSceneService service;
     std::vector<std::string> events;
-    ISceneService::Progression progress = [this](float p) { events.push_back("progress " + std::to_string(p).substr(0, 4)); };
+    ISceneService::Progression progress = [this](float p) {
+        events.push_back("progress " + std::to_string(p).substr(0, 4));
+    };
 };
 
 TEST_F(SceneServiceTest, ALoadDoneAtOnceCallsBackInsideTheCallWithoutProgress) {
     EXPECT_EQ(service.GetStatus(), ServiceStatus::INITIALIZED);
-    service.LoadScene("Battle", [this] { events.push_back("loaded"); }, progress);
+    service.LoadScene(
+        "Battle", [this] { events.push_back("loaded"); }, progress);
     EXPECT_EQ(events, (std::vector<std::string>{"loaded"}));
 }
 
 TEST_F(SceneServiceTest, ReportsProgressPerFrameAndGivesEachBehaviourObjectOneEntity) {
     SceneManager::sceneLoadFrames(2);
-    service.LoadScene("Battle", [this] { events.push_back("loaded"); }, progress);
+    service.LoadScene(
+        "Battle", [this] { events.push_back("loaded"); }, progress);
     EXPECT_EQ(events, (std::vector<std::string>{"progress 0.00"}));
     harness.Step();
     harness.Step();
@@ -61,7 +66,8 @@ TEST_F(SceneServiceTest, ReportsProgressPerFrameAndGivesEachBehaviourObjectOneEn
     EXPECT_EQ(game().count(), 2);  // none for the object without entity behaviours
 
     events.clear();
-    service.UnloadScene("Battle", [this] { events.push_back("unloaded"); }, progress);
+    service.UnloadScene(
+        "Battle", [this] { events.push_back("unloaded"); }, progress);
     harness.StepFrames(3);
     EXPECT_EQ(events, (std::vector<std::string>{"progress 0.00", "progress 0.45", "unloaded"}));
     EXPECT_EQ(SceneManager::GetSceneByName("Battle"), nullptr);
@@ -70,7 +76,8 @@ TEST_F(SceneServiceTest, ReportsProgressPerFrameAndGivesEachBehaviourObjectOneEn
 
 TEST_F(SceneServiceTest, AnUnknownSceneIsTheEnginesFailure) {
     bool called = false;
-    service.LoadScene("Nowhere", [&] { called = true; }, nullptr);
+    service.LoadScene(
+        "Nowhere", [&] { called = true; }, nullptr);
     harness.Step();
     EXPECT_FALSE(called);
     EXPECT_TRUE(harness.log().Contains(engine::LogLevel::Exception, "No scene is registered as \"Nowhere\""));

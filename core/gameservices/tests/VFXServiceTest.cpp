@@ -15,10 +15,12 @@ protected:
                               R"({"name": "Puff", "components": [{"type": "VFXView", "delay": 0.2},
                                   {"type": "Animation", "length": 0.5, "wrapMode": "Once"}]})");
         harness.WriteResource("Prefabs/VFX/Spark.json", R"({"name": "Spark", "components": [{"type": "VFXView"}]})");
-        harness.WriteResource("Prefabs/VFX/Fire.json",
-                              R"({"name": "Fire", "components": [{"type": "VFXView"}, {"type": "ParticleSystem", "loop": true}]})");
-        harness.WriteResource("Prefabs/VFX/Smoke.json",
-                              R"({"name": "Smoke", "components": [{"type": "VFXView"}, {"type": "ParticleSystem", "duration": 0.3, "loop": false}]})");
+        harness.WriteResource(
+            "Prefabs/VFX/Fire.json",
+            R"({"name": "Fire", "components": [{"type": "VFXView"}, {"type": "ParticleSystem", "loop": true}]})");
+        harness.WriteResource(
+            "Prefabs/VFX/Smoke.json",
+            R"({"name": "Smoke", "components": [{"type": "VFXView"}, {"type": "ParticleSystem", "duration": 0.3, "loop": false}]})");
         harness.WriteResource("Prefabs/VFX/Plain.json", R"({"name": "Plain"})");
     }
     engine::SceneObject* Last() { return harness.engine().activeScene().rootObjects().back(); }
@@ -79,7 +81,8 @@ TEST_F(VFXServiceTest, LoopsPlayUntilCancelledAndACancelledDelayNeverShows) {
     harness.StepSeconds(10, 0.5f);
     EXPECT_TRUE(fireObject->activeSelf());
     int completed = 0;
-    fireObject->GetBehaviour<VFXView>()->Completed.Add(engine::Delegate<void(VFXView&)>(&completed, [&](VFXView&) { ++completed; }));
+    fireObject->GetBehaviour<VFXView>()->Completed.Add(
+        engine::Delegate<void(VFXView&)>(&completed, [&](VFXView&) { ++completed; }));
     service->Cancel(fire);
     EXPECT_FALSE(fireObject->activeSelf());
     EXPECT_EQ(completed, 1);

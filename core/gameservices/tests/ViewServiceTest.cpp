@@ -18,7 +18,9 @@ namespace {
 class Follower : public engine::Behaviour, public IEventListener {
 public:
     void RegisterListeners(GameEntity& e) override { calls.push_back("register " + std::to_string(e.creationIndex())); }
-    void DeregisterListeners(GameEntity& e) override { calls.push_back("deregister " + std::to_string(e.creationIndex())); }
+    void DeregisterListeners(GameEntity& e) override {
+        calls.push_back("deregister " + std::to_string(e.creationIndex()));
+    }
     std::vector<std::string> calls;
 };
 
@@ -34,7 +36,8 @@ protected:
         service.OnInit();
         engine::BehaviourRegistry::Register<Follower>("Follower");
         engine::BehaviourRegistry::Register<Part>("Part");
-        harness.WriteResource("Prefabs/Characters/Blob.json", R"({"name": "Blob", "position": [5, 5, 0], "rotation": [0, 0, 90],
+        harness.WriteResource("Prefabs/Characters/Blob.json",
+                              R"({"name": "Blob", "position": [5, 5, 0], "rotation": [0, 0, 90],
           "components": [{"type": "Follower"}], "children": [{"name": "Weapon", "components": [{"type": "Part"}]}]})");
     }
     GameEntity* Enemy(const char* path) {
@@ -57,7 +60,8 @@ TEST_F(ViewServiceTest, AddsLinksAndReturnsAPooledView) {
     EXPECT_EQ(obj.transform().localEulerAngles(), engine::Vector3(0, 0, 0));
     EXPECT_EQ(obj.GetBehaviour<ecs::EntityLink>()->entity(), enemy);
     EXPECT_TRUE(enemy->IsRetainedBy(obj.GetBehaviour<ecs::EntityLink>()));
-    EXPECT_EQ(obj.GetBehaviour<Follower>()->calls, (std::vector<std::string>{"register " + std::to_string(enemy->creationIndex())}));
+    EXPECT_EQ(obj.GetBehaviour<Follower>()->calls,
+              (std::vector<std::string>{"register " + std::to_string(enemy->creationIndex())}));
     GameEntity* part = obj.GetChild(0)->GetBehaviour<Part>()->entity;
     ASSERT_NE(part, nullptr);  // the child's entity behaviour got a new entity of its own
     EXPECT_NE(part, enemy);
@@ -90,8 +94,11 @@ TEST_F(ViewServiceTest, AMissingTemplateLeavesNoViewAndAMissingComponentThrows) 
 TEST_F(ViewServiceTest, AViewDestroyedMeanwhileIsNotPooled) {
     GameEntity* enemy = Enemy("Prefabs/Characters/Blob");
     service.AddView(*enemy, game());
-    engine::Destroy(&enemy->view().controller->sceneObject());
+    engine::SceneObject& obj = enemy->view().controller->sceneObject();
+    EXPECT_THROW(obj.GetBehaviour<ecs::EntityLink>()->Link(*game().CreateEntity()), ecs::EntityLinkException);
+    engine::Destroy(&obj);
     harness.Step();
+    EXPECT_EQ(enemy->retainCount(), 1);  // the link let go when its object was destroyed
     service.ReturnView(*enemy);
     EXPECT_FALSE(enemy->hasView());
     EXPECT_TRUE(harness.log().Contains(engine::LogLevel::Error, "was not handed out or is destroyed"));

@@ -197,6 +197,31 @@ TEST(FrameTest, DestructionIsDeferredToTheEndOfTheFrameAndTakesChildren) {
     EXPECT_TRUE(h.log().Contains(engine::LogLevel::Exception, "AddBehaviour on \"Doomed\", which is being destroyed"));
 }
 
+TEST(FrameTest, ManyObjectsDestroyedInOneFrameLeaveTheRestInOrder) {
+    Trace t;
+    HeadlessEngine h;
+    SceneObject* parent = h.CreateObject("Parent");
+    std::vector<SceneObject*> kids;
+    for (int i = 0; i < 5; ++i) {
+        kids.push_back(h.CreateObject("Kid" + std::to_string(i), parent));
+        kids.back()->AddBehaviour<Recorder>("kid" + std::to_string(i), &t);
+    }
+    SceneObject* grandchild = h.CreateObject("Grandchild", kids[3]);
+    grandchild->AddBehaviour<Recorder>("grandchild", &t);
+    h.Step();
+    // A child and then its parent, in one frame: each is destroyed once, the rest keep their order.
+    engine::Destroy(grandchild);
+    engine::Destroy(kids[1]);
+    engine::Destroy(kids[3]);
+    t.clear();
+    h.Step();
+    for (const char* label : {"grandchild", "kid1", "kid3"})
+        EXPECT_EQ(std::count(t.begin(), t.end(), std::string(label) + ":OnDestroy"), 1) << label;
+    EXPECT_EQ(parent->children(), (std::vector<SceneObject*>{kids[0], kids[2], kids[4]}));
+    EXPECT_EQ(kids[4]->siblingIndex(), 2);
+    EXPECT_EQ(h.engine().behaviourCount(), 3u);
+}
+
 TEST(FrameTest, ApplicationEventsAndQuit) {
     Trace t;  // outlives the engine, whose teardown still runs callbacks
     HeadlessEngine h;

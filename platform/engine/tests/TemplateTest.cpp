@@ -94,6 +94,7 @@ TEST(TemplateTest, MissingRefusedAndMalformedTemplatesGiveNone) {
     h.WriteResource("Prefabs/NoName.json", R"({"components": []})");
     h.WriteResource("Prefabs/Text.json", "not json");
     h.WriteResource("Prefabs/Child.json", R"({"name": "A", "children": [{"name": "B", "scale": [1]}]})");
+    h.WriteResource("Prefabs/Typo.json", R"({"name": "A", "component": []})");
 
     EXPECT_EQ(Template::Load("Prefabs/Missing"), nullptr);
     EXPECT_TRUE(h.log().Lines().empty());
@@ -105,6 +106,7 @@ TEST(TemplateTest, MissingRefusedAndMalformedTemplatesGiveNone) {
         const char* message;
     } cases[] = {{"Prefabs/NoName", "member \"name\" is missing"},
                  {"Prefabs/Text", "is not valid JSON"},
+                 {"Prefabs/Typo", "Template \"Prefabs/Typo\": unknown member \"component\""},
                  {"Prefabs/Child", "Template \"Prefabs/Child\"/A: member \"scale\" is not an array of 3 numbers"}};
     for (const auto& c : cases) {
         EXPECT_EQ(Template::Load(c.path), nullptr) << c.path;
