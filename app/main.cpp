@@ -125,8 +125,8 @@ int main(int argc, char** argv) {
 
     InstallQuitSignals();
     engine::Engine eng;
-    std::printf("game: headless run of %d frames at %.0f fps, data folder %s\n", options.frames,
-                options.fps, dataFolder.c_str());
+    std::printf("game: headless run of %d frames at %.0f fps, data folder %s\n", options.frames, options.fps,
+                dataFolder.c_str());
     std::fflush(stdout);
     const float dt = 1.0f / options.fps;
     bool quitQueued = false;
@@ -141,7 +141,6 @@ int main(int argc, char** argv) {
         eng.Step(dt);
     }
     eng.Quit();  // delivers the quit callbacks and saves the stored preferences
-    std::printf("game: ran %d frames, %.2f s of game time; done\n", engine::Time::frameCount(),
-                engine::Time::time());
+    std::printf("game: ran %d frames, %.2f s of game time; done\n", engine::Time::frameCount(), engine::Time::time());
     return 0;
 }

@@ -122,7 +122,8 @@ void AfterRead(ItemChestConfigComponent& component) {
         if (key == "rarities") continue;
         if (texts.size() > rarities.size()) Fail("weights \"" + key + "\" has more entries than rarities");
         OrderedMap<ItemRarity, float> table;
-        for (std::size_t i = 0; i < texts.size(); ++i) table.insert_or_assign(rarities[i], ParseNumber<float>(texts[i], "a weight"));
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            table.insert_or_assign(rarities[i], ParseNumber<float>(texts[i], "a weight"));
         weightMap->insert_or_assign(ParseNumber<int>(key, "a whole-number key"), std::move(table));
     }
     component.weightMap = std::move(weightMap);

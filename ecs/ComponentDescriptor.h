@@ -85,9 +85,7 @@ void WriteNoData(json::Value& object, std::string_view name);
 inline const std::string& FieldText(const std::string& value) { return value; }
 inline std::string FieldText(const std::optional<std::string>& value) { return value.value_or(std::string()); }
 template <class T>
-    requires requires(const T& v) { v.ToString(); }
-std::string FieldText(const T& value) {
-    return value.ToString();
-}
+requires requires(const T& v) { v.ToString(); }
+std::string FieldText(const T& value) { return value.ToString(); }
 
 }  // namespace entity_api

@@ -58,7 +58,7 @@ void RemoveListener(ecs::Entity& entity, int index, TListener* listener, bool re
 
 // The names a unique component's messages use.
 struct UniqueNames {
-    std::string_view name;       // "HeroConfig"
+    std::string_view name;  // "HeroConfig"
     std::string_view lowerName;  // "heroConfig"
     std::string_view className;  // "HeroConfigComponent"
 };
@@ -79,8 +79,9 @@ TEntity& UniqueHolder(ecs::Context<TEntity>& context, const ecs::Matcher<TEntity
                       const char* operation) {
     TEntity* entity = UniqueEntity(context, matcher);
     if (entity == nullptr) {
-        throw ecs::EntityDoesNotHaveComponentException(operation, index, (*context.contextInfo().componentNames)[static_cast<std::size_t>(index)],
-                                                       context.ToString());
+        throw ecs::EntityDoesNotHaveComponentException(
+            operation, index, (*context.contextInfo().componentNames)[static_cast<std::size_t>(index)],
+            context.ToString());
     }
     return *entity;
 }
@@ -94,7 +95,8 @@ T& UniqueComponent(ecs::Context<TEntity>& context, const ecs::Matcher<TEntity>& 
 // SetX: the unique-component error when there is a holder; else a new entity, which the caller
 // then gives the component.
 template <class TEntity>
-TEntity& NewUniqueHolder(ecs::Context<TEntity>& context, const ecs::Matcher<TEntity>& matcher, const UniqueNames& names) {
+TEntity& NewUniqueHolder(ecs::Context<TEntity>& context, const ecs::Matcher<TEntity>& matcher,
+                         const UniqueNames& names) {
     if (UniqueEntity(context, matcher) != nullptr) throw UniqueComponentError(names, context.ToString());
     return *context.CreateEntity();
 }

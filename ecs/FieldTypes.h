@@ -10,7 +10,7 @@ class AbstractOrvelScriptFunction;
 using OrvelScriptFunctionPtr = std::shared_ptr<AbstractOrvelScriptFunction>;
 
 // Objects that components point at without owning them; the code that makes them defines them.
-class ContextUIObject;     // the context widget shown for an entity (a UI behaviour)
-class ICameraController;   // the camera behaviour held by the unique Camera component
-class ViewController;      // the behaviour that shows an entity in the world
-class IObjectGridView;     // a board geometry of the object grid
+class ContextUIObject;  // the context widget shown for an entity (a UI behaviour)
+class ICameraController;  // the camera behaviour held by the unique Camera component
+class ViewController;  // the behaviour that shows an entity in the world
+class IObjectGridView;  // a board geometry of the object grid

@@ -3,8 +3,8 @@
 // axis-aligned box held as a centre and extents. They are the engine layer's own types (with
 // their equality and arithmetic), so world code and components share one set; stored by value.
 // Their JSON forms are objects of their fields: {"x","y"}, {"x","y","z"}, {"center","extents"}.
-#include "platform/engine/Math.h"
 #include <nlohmann/json_fwd.hpp>
+#include "platform/engine/Math.h"
 
 using Vector2 = engine::Vector2;
 using Vector3 = engine::Vector3;

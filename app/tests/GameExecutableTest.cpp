@@ -26,7 +26,8 @@ using Clock = std::chrono::steady_clock;
 class TempFolder {
 public:
     TempFolder() {
-        path_ = fs::temp_directory_path() / ("game-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
+        path_ =
+            fs::temp_directory_path() / ("game-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
         fs::create_directories(path_);
     }
     ~TempFolder() {
@@ -90,8 +91,7 @@ public:
     // Waits for the end (killing the game after a minute) and returns its wait status.
     int Finish() {
         const auto deadline = Clock::now() + std::chrono::seconds(60);
-        while (ReadSome(deadline)) {
-        }
+        while (ReadSome(deadline)) {}
         int status = 0;
         // The output ends as the process exits; it is waitable a moment later.
         bool ended = false;
@@ -140,8 +140,9 @@ TEST(GameExecutableTest, AnInterruptOrTerminateSignalRunsTheQuitPath) {
         const int status = game.Finish();
         ASSERT_TRUE(WIFEXITED(status)) << game.output();
         EXPECT_EQ(WEXITSTATUS(status), 0);
-        EXPECT_NE(game.output().find(signal == SIGINT ? "interrupt received, quitting" : "terminate received, quitting"),
-                  std::string::npos)
+        EXPECT_NE(
+            game.output().find(signal == SIGINT ? "interrupt received, quitting" : "terminate received, quitting"),
+            std::string::npos)
             << game.output();
         // The engine delivered the quit (the run stopped early), then the summary after the quit came.
         const auto ran = game.output().find("game: ran ");

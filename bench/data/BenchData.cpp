@@ -102,10 +102,13 @@ std::string GeneratedRecords(std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         if (i > 0) text += ',';
         const std::string id = std::to_string(i);
-        text += "\"product_" + id + "\":{\"Info\":{\"name\":\"Product " + id + "\",\"description\":\"\",\"image\":\"\"},";
+        text +=
+            "\"product_" + id + "\":{\"Info\":{\"name\":\"Product " + id + "\",\"description\":\"\",\"image\":\"\"},";
         text += "\"Tag\":{\"tags\":\"shop,daily\"},";
         text += "\"CurrencyShopProductConfig\":{\"cost\":[\"1:" + id + "+gold\"]},";
-        text += "\"ShopProductConfig\":{\"purchaseAmount\":1,\"content\":\"#AddCurrency(\\\"currency\\\":\\\"gold\\\",\\\"amount\\\":5)\",\"trigger\":\"\"}}";
+        text +=
+            "\"ShopProductConfig\":{\"purchaseAmount\":1,\"content\":\"#AddCurrency(\\\"currency\\\":\\\"gold\\\","
+            "\\\"amount\\\":5)\",\"trigger\":\"\"}}";
     }
     text += "}";
     return text;
@@ -174,7 +177,8 @@ std::vector<std::pair<std::string, std::string>> SavedRecords() {
         MetaEntity* currency = contexts.meta().CreateEntity();
         currency->AddUniqueId(config->uniqueId().id);
         currency->AddCurrency(config->currencyConfig().initialAmount);
-        if (config->hasCurrencyRechargeConfig()) currency->AddCurrencyRecharge(12.5f, config->currencyRechargeConfig().duration);
+        if (config->hasCurrencyRechargeConfig())
+            currency->AddCurrencyRecharge(12.5f, config->currencyRechargeConfig().duration);
     }
     MetaEntity* levelStats = contexts.meta().CreateEntity();
     levelStats->AddLevelStats(7, 42);
@@ -185,9 +189,9 @@ std::vector<std::pair<std::string, std::string>> SavedRecords() {
     json::Value meta = json::Value::object();
     meta["appVersion"] = "1.0";
     meta["date"] = json::ToJson(engine::Clock::UtcNow());
-    meta["currencies"] = json::ToJson(Ext::ToComponentMapList(
-        contexts.meta().GetGroup(MetaMatcher::Currency()),
-        Ext::TypesOf<CurrencyComponent, CurrencyRechargeComponent, UniqueIdComponent>()));
+    meta["currencies"] = json::ToJson(
+        Ext::ToComponentMapList(contexts.meta().GetGroup(MetaMatcher::Currency()),
+                                Ext::TypesOf<CurrencyComponent, CurrencyRechargeComponent, UniqueIdComponent>()));
     meta["purchasedProducts"] = json::Value::object();
     meta["playerLevel"] = 7;
     meta["waveNumber"] = 42;
@@ -202,7 +206,8 @@ std::vector<std::pair<std::string, std::string>> SavedRecords() {
     for (const char* key : {"sound", "music", "notification", "session_index", "install_date", "user_id", "consent"})
         core[key] = std::string("\"value of ") + key + "\"";
     Contexts::sharedInstance(nullptr);
-    return {{"core_persistence", json::Dump(core)}, {"meta_data", json::Dump(meta)}, {"hero_data", json::Dump(heroData)}};
+    return {
+        {"core_persistence", json::Dump(core)}, {"meta_data", json::Dump(meta)}, {"hero_data", json::Dump(heroData)}};
 }
 
 // A temporary data folder for one benchmark.
@@ -239,12 +244,15 @@ void BM_FlushWithRawSqlite(benchmark::State& state) {
     TempFolder folder;
     sqlite3* db = nullptr;
     Check(sqlite3_open((folder.path / DatabaseService::DATABASE_NAME).string().c_str(), &db), db);
-    Check(sqlite3_exec(db, R"(CREATE TABLE IF NOT EXISTS "DatabaseItem" ("Key" varchar primary key not null, "Data" varchar, "Date" datetime))",
-                       nullptr, nullptr, nullptr),
-          db);
+    Check(
+        sqlite3_exec(
+            db,
+            R"(CREATE TABLE IF NOT EXISTS "DatabaseItem" ("Key" varchar primary key not null, "Data" varchar, "Date" datetime))",
+            nullptr, nullptr, nullptr),
+        db);
     sqlite3_stmt* insert = nullptr;
-    Check(sqlite3_prepare_v2(db, R"(INSERT OR REPLACE INTO "DatabaseItem" ("Key", "Data", "Date") VALUES (?, ?, ?))", -1, &insert,
-                             nullptr),
+    Check(sqlite3_prepare_v2(db, R"(INSERT OR REPLACE INTO "DatabaseItem" ("Key", "Data", "Date") VALUES (?, ?, ?))",
+                             -1, &insert, nullptr),
           db);
     for (auto _ : state) {
         const std::string date = engine::Clock::Now().ToString();
@@ -270,12 +278,15 @@ void BM_OpenDatabaseWithManyRows(benchmark::State& state) {
     TempFolder folder;
     sqlite3* db = nullptr;
     Check(sqlite3_open((folder.path / DatabaseService::DATABASE_NAME).string().c_str(), &db), db);
-    Check(sqlite3_exec(db, R"(CREATE TABLE "DatabaseItem" ("Key" varchar primary key not null, "Data" varchar, "Date" datetime))",
-                       nullptr, nullptr, nullptr),
-          db);
+    Check(
+        sqlite3_exec(
+            db, R"(CREATE TABLE "DatabaseItem" ("Key" varchar primary key not null, "Data" varchar, "Date" datetime))",
+            nullptr, nullptr, nullptr),
+        db);
     sqlite3_stmt* insert = nullptr;
-    Check(sqlite3_prepare_v2(db, R"(INSERT INTO "DatabaseItem" ("Key", "Data", "Date") VALUES (?, ?, '2026-01-02 03:04:05'))", -1,
-                             &insert, nullptr),
+    Check(sqlite3_prepare_v2(
+              db, R"(INSERT INTO "DatabaseItem" ("Key", "Data", "Date") VALUES (?, ?, '2026-01-02 03:04:05'))", -1,
+              &insert, nullptr),
           db);
     Check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
     for (int64_t i = 0; i < state.range(0); ++i) {

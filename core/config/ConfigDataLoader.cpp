@@ -96,7 +96,8 @@ void ConfigDataLoader::Load(Progression progression, Completion onComplete, Fail
     LoadCustom(DATA_FOLDER, std::move(progression), std::move(onComplete), std::move(onFailed));
 }
 
-void ConfigDataLoader::LoadCustom(const std::string& path, Progression progression, Completion onComplete, Failure onFailed) {
+void ConfigDataLoader::LoadCustom(const std::string& path, Progression progression, Completion onComplete,
+                                  Failure onFailed) {
     state_->failed = false;
     state_->failure.clear();
     host_.AttachRoutine(LoadRoutine(state_, path, std::move(progression), std::move(onComplete), std::move(onFailed)));

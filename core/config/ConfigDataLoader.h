@@ -33,7 +33,8 @@ public:
     // Loads the folder "Data/". Any callback may be empty.
     void Load(Progression progression = {}, Completion onComplete = {}, Failure onFailed = {});
     // The same for the folder `path`, a resource path ending with "/".
-    void LoadCustom(const std::string& path, Progression progression = {}, Completion onComplete = {}, Failure onFailed = {});
+    void LoadCustom(const std::string& path, Progression progression = {}, Completion onComplete = {},
+                    Failure onFailed = {});
 
     // Stores `method` for the data file named `file` (as the index lists it); the first
     // registration for a name stays, later ones are ignored.

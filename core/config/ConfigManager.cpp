@@ -34,7 +34,8 @@ void MergeRecord(ConfigContext& config, ConfigEntity& entity, const std::string&
         try {
             component = Ext::DeserializeComponent(config, index, data);
         } catch (const json::ReadException& error) {
-            throw ConfigDataException(fmt::format("The component {} of the record {} could not be read: {}", name, id, error.what()));
+            throw ConfigDataException(
+                fmt::format("The component {} of the record {} could not be read: {}", name, id, error.what()));
         }
         if (!component) continue;
         if (entity.HasComponent(index)) {
@@ -53,7 +54,8 @@ std::optional<std::vector<ConfigEntity*>> ConfigManager::LoadJsonData(std::strin
     if (!parsed) throw ConfigDataException("The data is not valid JSON: " + parsed.error());
     const json::Value& document = *parsed;
     if (!document.is_object()) {
-        throw ConfigDataException(fmt::format("The data must be a JSON object of records, found {}", document.type_name()));
+        throw ConfigDataException(
+            fmt::format("The data must be a JSON object of records, found {}", document.type_name()));
     }
     ConfigContext& config = Config();
     std::vector<ConfigEntity*> entities;
@@ -110,7 +112,9 @@ MetaEntity* ConfigManager::GetMetaEntity(std::string_view id) {
     return entity;
 }
 
-MetaEntity* ConfigManager::GetMetaEntity(const IConfigIdEntity& gameEntity) { return GetMetaEntity(gameEntity.configId().id); }
+MetaEntity* ConfigManager::GetMetaEntity(const IConfigIdEntity& gameEntity) {
+    return GetMetaEntity(gameEntity.configId().id);
+}
 
 void ConfigManager::AddUniqueId(IUniqueIdEntity& entity) { entity.AddUniqueId(NewGuid()); }
 

@@ -18,10 +18,14 @@ float Constants::Input::DRAG_THRESHOLD_SQR() {
     // (non-finite, or past the int range) saturates instead of overflowing.
     const float rounded = std::nearbyint(v);
     std::int64_t r = 0;
-    if (std::isnan(rounded)) r = 0;
-    else if (rounded >= static_cast<float>(std::numeric_limits<std::int32_t>::max())) r = std::numeric_limits<std::int32_t>::max();
-    else if (rounded <= static_cast<float>(std::numeric_limits<std::int32_t>::min())) r = std::numeric_limits<std::int32_t>::min();
-    else r = static_cast<std::int32_t>(rounded);
+    if (std::isnan(rounded))
+        r = 0;
+    else if (rounded >= static_cast<float>(std::numeric_limits<std::int32_t>::max()))
+        r = std::numeric_limits<std::int32_t>::max();
+    else if (rounded <= static_cast<float>(std::numeric_limits<std::int32_t>::min()))
+        r = std::numeric_limits<std::int32_t>::min();
+    else
+        r = static_cast<std::int32_t>(rounded);
     return static_cast<float>(r * r);
 }
 

@@ -100,7 +100,8 @@ public:
     // state. For an unregistered state the switch and the event happen, then KeyNotFoundException.
     void ChangeState(TState newState) {
         if (isRunning_) {
-            if (Dbg::isLoggable) Dbg::Log<FSM>(fmt::format("[{0}] Exiting State", fsm_detail::StateName(currentState_)));
+            if (Dbg::isLoggable)
+                Dbg::Log<FSM>(fmt::format("[{0}] Exiting State", fsm_detail::StateName(currentState_)));
             GetState(currentState_).OnExit();
         }
         currentState_ = newState;

@@ -24,22 +24,30 @@ concept HasEventName = requires(const T& value) {
 
 template <class T>
 std::string DefaultName(const T& value) {
-    if constexpr (std::is_enum_v<T>) return std::to_string(static_cast<std::underlying_type_t<T>>(value));
-    else if constexpr (std::is_convertible_v<const T&, std::string_view>) return std::string(std::string_view(value));
-    else if constexpr (std::is_arithmetic_v<T>) return fmt::format("{}", value);
-    else return "?";
+    if constexpr (std::is_enum_v<T>)
+        return std::to_string(static_cast<std::underlying_type_t<T>>(value));
+    else if constexpr (std::is_convertible_v<const T&, std::string_view>)
+        return std::string(std::string_view(value));
+    else if constexpr (std::is_arithmetic_v<T>)
+        return fmt::format("{}", value);
+    else
+        return "?";
 }
 
 template <class T>
 std::string StateName(const T& state) {
-    if constexpr (HasStateName<T>) return std::string(std::string_view(FSMStateName(state)));
-    else return DefaultName(state);
+    if constexpr (HasStateName<T>)
+        return std::string(std::string_view(FSMStateName(state)));
+    else
+        return DefaultName(state);
 }
 
 template <class T>
 std::string EventName(const T& event) {
-    if constexpr (HasEventName<T>) return std::string(std::string_view(FSMEventName(event)));
-    else return DefaultName(event);
+    if constexpr (HasEventName<T>)
+        return std::string(std::string_view(FSMEventName(event)));
+    else
+        return DefaultName(event);
 }
 
 }  // namespace fsm_detail

@@ -44,7 +44,9 @@ private:
     using StateChanged = typename engine::Event<Machine*, const StateChangedEventArgs<TState>&>::Listener;
     using ProgressChanged = typename engine::Event<State*>::Listener;
 
-    StateChanged StateChangedListener() { return StateChanged::template Bind<&FSMProgression::HandleStateChanged>(this); }
+    StateChanged StateChangedListener() {
+        return StateChanged::template Bind<&FSMProgression::HandleStateChanged>(this);
+    }
     ProgressChanged ProgressionListener() {
         return ProgressChanged::template Bind<&FSMProgression::HandleProgressionChanged>(this);
     }
@@ -61,7 +63,8 @@ private:
     }
 
     void HandleProgressionChanged(State* sender) {
-        OnProgression.Invoke(this, FSMProgressionEventArgs{currentProgression + sender->CurrentProgression(), maxProgression});
+        OnProgression.Invoke(
+            this, FSMProgressionEventArgs{currentProgression + sender->CurrentProgression(), maxProgression});
     }
 
     Machine* fsm;

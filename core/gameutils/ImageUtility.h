@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "platform/engine/Color.h"
-#include "platform/engine/Object.h"
 #include "platform/engine/Graphics.h"
+#include "platform/engine/Object.h"
 
 class ImageUtility : public engine::Behaviour {
 public:

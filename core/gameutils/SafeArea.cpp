@@ -16,7 +16,8 @@ namespace {
 bool IsSafeAreaUnknown(engine::Rect area) {
     if (std::isnan(area.width) || std::isnan(area.height)) return true;
     if (area.width == 0.0f && area.height == 0.0f) return true;
-    return std::trunc(double{area.width}) == engine::Screen::width() && std::trunc(double{area.height}) == engine::Screen::height();
+    return std::trunc(double{area.width}) == engine::Screen::width() &&
+           std::trunc(double{area.height}) == engine::Screen::height();
 }
 
 }  // namespace
@@ -67,7 +68,9 @@ void SafeArea::ApplySafeArea(engine::Rect r) {
     const float width = static_cast<float>(engine::Screen::width());
     const float height = static_cast<float>(engine::Screen::height());
     if (!panel || !(width > 0.0f) || !(height > 0.0f)) {
-        if (panel) Dbg::LogError<SafeArea>(fmt::format("The screen has no size ({}x{}); the panel keeps its anchors", width, height));
+        if (panel)
+            Dbg::LogError<SafeArea>(
+                fmt::format("The screen has no size ({}x{}); the panel keeps its anchors", width, height));
         return;
     }
     panel->anchorMin({r.x / width, r.y / height});

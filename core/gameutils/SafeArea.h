@@ -24,7 +24,7 @@ public:
     std::vector<SimData> devices{
         {"iPhoneX", {0.0f, 0.04187192f, 1.0f, 0.9039409f}, {0.054187194f, 0.056f, 0.89162564f, 0.944f}}};
     engine::RectTransform* panel = nullptr;  // the object's own UI rect, taken at wake
-    engine::Rect lastSafeArea{};             // the safe area last applied, in pixels
+    engine::Rect lastSafeArea{};  // the safe area last applied, in pixels
     // The name of the simulated device, empty for none (a developer setting).
     static inline std::string Simulator;
 

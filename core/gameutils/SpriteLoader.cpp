@@ -11,7 +11,7 @@ namespace {
 
 struct Caches {
     std::map<std::string, std::shared_ptr<engine::SpriteAtlas>, std::less<>> atlases;  // found atlases only
-    std::map<std::string, engine::Sprite, std::less<>> spriteAtlas;                     // by full path
+    std::map<std::string, engine::Sprite, std::less<>> spriteAtlas;  // by full path
 };
 
 // A process reset (the test harness) empties both maps, as a new process would find them.

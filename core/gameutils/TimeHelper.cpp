@@ -42,10 +42,14 @@ std::string TimeHelper::FormatTime(double seconds) {
         return "00";
     }
     std::string text = t.negative ? "-" : "";
-    if (t.days > 0) text += fmt::format("{}:{:02}:{:02}:{:02}", t.days, t.hours, t.minutes, t.seconds);
-    else if (t.hours > 0) text += fmt::format("{:02}:{:02}:{:02}", t.hours, t.minutes, t.seconds);
-    else if (t.minutes > 0) text += fmt::format("{:02}:{:02}", t.minutes, t.seconds);
-    else text += fmt::format("{:02}", t.seconds);
+    if (t.days > 0)
+        text += fmt::format("{}:{:02}:{:02}:{:02}", t.days, t.hours, t.minutes, t.seconds);
+    else if (t.hours > 0)
+        text += fmt::format("{:02}:{:02}:{:02}", t.hours, t.minutes, t.seconds);
+    else if (t.minutes > 0)
+        text += fmt::format("{:02}:{:02}", t.minutes, t.seconds);
+    else
+        text += fmt::format("{:02}", t.seconds);
     return text;
 }
 
@@ -74,7 +78,9 @@ std::string TimeHelper::FormatTimeChars(double seconds, bool showDays, int detai
     return text;
 }
 
-bool TimeHelper::IsSecondChanged(float oldValue, float newValue) { return std::floor(oldValue) != std::floor(newValue); }
+bool TimeHelper::IsSecondChanged(float oldValue, float newValue) {
+    return std::floor(oldValue) != std::floor(newValue);
+}
 
 bool TimeHelper::IsSecondChanged(double oldValue, double newValue) {
     return std::fabs(std::floor(newValue) - std::floor(oldValue)) >= 1.0;

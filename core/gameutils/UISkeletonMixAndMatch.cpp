@@ -24,7 +24,8 @@ void UISkeletonMixAndMatch::SetSeed(std::optional<int32_t> newSeed) {
     if (skeletonAnimation && skeletonAnimation->hasSkeleton) Randomize();
 }
 
-const std::string* UISkeletonMixAndMatch::RandomElement(const std::vector<std::string>& list, std::optional<int32_t> seed) {
+const std::string* UISkeletonMixAndMatch::RandomElement(const std::vector<std::string>& list,
+                                                        std::optional<int32_t> seed) {
     if (list.empty()) return nullptr;
     const int32_t count = static_cast<int32_t>(list.size());
     int32_t index = 0;

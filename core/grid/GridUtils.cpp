@@ -15,11 +15,13 @@ int32_t ClampAxis(int32_t position, int32_t objSize, int32_t gridSize) {
 }
 }  // namespace
 
-engine::Vector2Int GridUtils::ClampGridPosition(engine::Vector2Int position, engine::Vector2Int objSize, engine::Vector2Int gridSize) {
+engine::Vector2Int GridUtils::ClampGridPosition(engine::Vector2Int position, engine::Vector2Int objSize,
+                                                engine::Vector2Int gridSize) {
     return {ClampAxis(position.x, objSize.x, gridSize.x), ClampAxis(position.y, objSize.y, gridSize.y)};
 }
 
-std::vector<engine::Vector2Int> GridUtils::GetAdjacentPositions(engine::Vector2Int gridSize, engine::Vector2Int cell, bool diagonal) {
+std::vector<engine::Vector2Int> GridUtils::GetAdjacentPositions(engine::Vector2Int gridSize, engine::Vector2Int cell,
+                                                                bool diagonal) {
     std::vector<engine::Vector2Int> result;
     // 64-bit steps so that a cell at the end of the int range does not overflow.
     for (int64_t x = int64_t{cell.x} - 1; x <= int64_t{cell.x} + 1; ++x) {

@@ -3,11 +3,15 @@
 #include <cmath>
 #include <cstdlib>
 
-engine::Vector3 HexagonalGridHelper::AxialToCube(engine::Vector2 axial) { return {axial.x, -axial.x - axial.y, axial.y}; }
+engine::Vector3 HexagonalGridHelper::AxialToCube(engine::Vector2 axial) {
+    return {axial.x, -axial.x - axial.y, axial.y};
+}
 
 engine::Vector2 HexagonalGridHelper::CubeToAxial(engine::Vector3 cube) { return {cube.x, cube.z}; }
 
-engine::Vector2 HexagonalGridHelper::HexRound(engine::Vector2 axial) { return CubeToAxial(CubeRound(AxialToCube(axial))); }
+engine::Vector2 HexagonalGridHelper::HexRound(engine::Vector2 axial) {
+    return CubeToAxial(CubeRound(AxialToCube(axial)));
+}
 
 engine::Vector3 HexagonalGridHelper::CubeRound(engine::Vector3 cube) {
     // nearbyint under the default rounding mode rounds halves to the even integer.
@@ -17,9 +21,12 @@ engine::Vector3 HexagonalGridHelper::CubeRound(engine::Vector3 cube) {
     const float dx = std::fabs(rx - cube.x);
     const float dy = std::fabs(ry - cube.y);
     const float dz = std::fabs(rz - cube.z);
-    if (dx > dy && dx > dz) rx = -ry - rz;
-    else if (dy > dz) ry = -rx - rz;
-    else rz = -rx - ry;
+    if (dx > dy && dx > dz)
+        rx = -ry - rz;
+    else if (dy > dz)
+        ry = -rx - rz;
+    else
+        rz = -rx - ry;
     return {rx, ry, rz};
 }
 

@@ -7,7 +7,8 @@
 class HexagonalGridHelper {
 public:
     // The six axial direction offsets, counter-clockwise from +q.
-    static constexpr std::array<engine::Vector2Int, 6> AxialNeighbours{{{1, 0}, {1, -1}, {0, -1}, {-1, 0}, {-1, 1}, {0, 1}}};
+    static constexpr std::array<engine::Vector2Int, 6> AxialNeighbours{
+        {{1, 0}, {1, -1}, {0, -1}, {-1, 0}, {-1, 1}, {0, 1}}};
 
     static engine::Vector3 AxialToCube(engine::Vector2 axial);
     static engine::Vector2 CubeToAxial(engine::Vector3 cube);

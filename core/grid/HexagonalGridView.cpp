@@ -18,7 +18,8 @@ engine::Vector2 HexagonalGridView::GetWorldPosition(engine::Vector2 gridPosition
 }
 
 engine::Vector2Int HexagonalGridView::GetGridPosition(engine::Vector2 worldPosition, engine::Vector2Int size) const {
-    if (size.x > 1 || size.y > 1) Dbg::LogError<HexagonalGridView>("Different objects sizes are not implemented in hexagonal grid view!");
+    if (size.x > 1 || size.y > 1)
+        Dbg::LogError<HexagonalGridView>("Different objects sizes are not implemented in hexagonal grid view!");
     const float dx = worldPosition.x - origin.x;
     const float dy = worldPosition.y - origin.y;
     const float q = dx * 0.6666667f / tileSize;

@@ -47,7 +47,8 @@ public:
     bool TrySet(int layer, engine::Vector2Int position, engine::Vector2Int size, T obj) {
         if (!ValidateLayer(layer)) return false;
         if (!AllCells(position, size, [&](engine::Vector2Int cell) { return ValidatePosition(cell); })) return false;
-        if (!AllCells(position, size, [&](engine::Vector2Int cell) { return grid_[Index(layer, cell)] == T{}; })) return false;
+        if (!AllCells(position, size, [&](engine::Vector2Int cell) { return grid_[Index(layer, cell)] == T{}; }))
+            return false;
         AllCells(position, size, [&](engine::Vector2Int cell) {
             grid_[Index(layer, cell)] = obj;
             DispatchCellChanged(layer, cell);
@@ -60,7 +61,9 @@ public:
     // True when the layer is valid and every cell of the area lies on the grid and is empty.
     bool IsEmpty(int layer, engine::Vector2Int position, engine::Vector2Int objSize) const {
         if (!ValidateLayer(layer)) return false;
-        return AllCells(position, objSize, [&](engine::Vector2Int cell) { return ValidatePosition(cell) && grid_[Index(layer, cell)] == T{}; });
+        return AllCells(position, objSize, [&](engine::Vector2Int cell) {
+            return ValidatePosition(cell) && grid_[Index(layer, cell)] == T{};
+        });
     }
 
     // The object on the cell, or empty for an invalid layer or position.
@@ -97,7 +100,9 @@ public:
         return cells;
     }
 
-    bool Validate(int layer, engine::Vector2Int position) const { return ValidateLayer(layer) && ValidatePosition(position); }
+    bool Validate(int layer, engine::Vector2Int position) const {
+        return ValidateLayer(layer) && ValidatePosition(position);
+    }
     bool ValidateLayer(int layer) const { return layer >= 0 && layer < layers_; }
     bool ValidatePosition(engine::Vector2Int position) const {
         return position.x >= 0 && position.x < gridSize_.x && position.y >= 0 && position.y < gridSize_.y;
@@ -149,10 +154,13 @@ private:
         return true;
     }
 
-    std::size_t CellsPerLayer() const { return static_cast<std::size_t>(gridSize_.x) * static_cast<std::size_t>(gridSize_.y); }
+    std::size_t CellsPerLayer() const {
+        return static_cast<std::size_t>(gridSize_.x) * static_cast<std::size_t>(gridSize_.y);
+    }
     std::size_t Index(int layer, engine::Vector2Int position) const {
         return static_cast<std::size_t>(layer) * CellsPerLayer() +
-               static_cast<std::size_t>(position.y) * static_cast<std::size_t>(gridSize_.x) + static_cast<std::size_t>(position.x);
+               static_cast<std::size_t>(position.y) * static_cast<std::size_t>(gridSize_.x) +
+               static_cast<std::size_t>(position.x);
     }
 
     // In the map's order. Each callback is copied before it runs, so a listener that changes the

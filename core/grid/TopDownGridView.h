@@ -5,7 +5,8 @@
 
 class TopDownGridView : public IObjectGridView {
 public:
-    TopDownGridView(engine::Vector2 origin, engine::Vector2Int gridSize, engine::Vector2 tileSize, engine::Vector2 spacing);
+    TopDownGridView(engine::Vector2 origin, engine::Vector2Int gridSize, engine::Vector2 tileSize,
+                    engine::Vector2 spacing);
 
     engine::Vector2Int GetGridPosition(engine::Vector2 worldPosition, engine::Vector2Int size) const override;
     engine::Vector2 GetWorldPosition(engine::Vector2 gridPosition, engine::Vector2 size) const override;

@@ -27,12 +27,14 @@ void ListController::ListElementHandle::Initialize(engine::SceneObject* row, Tem
     for (IListElement* element : ElementsOf(row)) element->Created();
 }
 
-ListController::ListElementHandle& ListController::ListElementHandle::OnCreate(const std::function<void(engine::SceneObject*)>& action) {
+ListController::ListElementHandle& ListController::ListElementHandle::OnCreate(
+    const std::function<void(engine::SceneObject*)>& action) {
     if (action) action(go.get());
     return *this;
 }
 
-ListController::ListElementHandle& ListController::ListElementHandle::OnDestroy(std::function<void(engine::SceneObject*)> action) {
+ListController::ListElementHandle& ListController::ListElementHandle::OnDestroy(
+    std::function<void(engine::SceneObject*)> action) {
     onDestroyAction = std::move(action);
     return *this;
 }
@@ -58,7 +60,8 @@ ListController::ListElementHandle& ListController::ListElementHandle::Reset() {
 // ---- ListController ----------------------------------------------------------------------------
 
 ListController::ListController()
-    : elementHandlePool([] { return std::make_unique<ListElementHandle>(); }, [](std::unique_ptr<ListElementHandle>& handle) { handle->Reset(); }) {}
+    : elementHandlePool([] { return std::make_unique<ListElementHandle>(); },
+                        [](std::unique_ptr<ListElementHandle>& handle) { handle->Reset(); }) {}
 
 ListController::ListElementHandle& ListController::operator[](int i) const {
     if (i < 0 || i >= Length()) throw std::out_of_range("ListController: no row " + std::to_string(i));
@@ -75,8 +78,9 @@ ListController::ListElementHandle& ListController::AddElementWithResource(const 
     if (!resource) throw ListTemplateException("ListController: a row needs a template");
     auto& slot = resourcePool[resource.get()];
     if (!slot) {
-        slot = std::make_unique<TemplatePool>(TemplatePool{
-            resource, ObjectPool<Row>([this, resource] { return Row(CreateInstance(resource)); }, [this](Row& row) { ResetInstance(row.get()); })});
+        slot = std::make_unique<TemplatePool>(
+            TemplatePool{resource, ObjectPool<Row>([this, resource] { return Row(CreateInstance(resource)); },
+                                                   [this](Row& row) { ResetInstance(row.get()); })});
     }
     // A pooled row that the engine destroyed meanwhile (with a parent, say) is dropped.
     Row row;

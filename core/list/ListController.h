@@ -89,9 +89,8 @@ public:
         std::vector<std::pair<TKey, ListElementHandle*>> keyed;
         keyed.reserve(currentList.size());
         for (const auto& handle : currentList) keyed.emplace_back(keySelector(*handle), handle.get());
-        std::stable_sort(keyed.begin(), keyed.end(), [desc](const auto& a, const auto& b) {
-            return desc ? b.first < a.first : a.first < b.first;
-        });
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [desc](const auto& a, const auto& b) { return desc ? b.first < a.first : a.first < b.first; });
         for (const auto& entry : keyed)
             if (engine::SceneObject* row = entry.second->SceneObject()) row->SetAsLastSibling();
     }

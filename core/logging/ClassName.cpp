@@ -15,11 +15,16 @@ std::string ShortClassName(std::string_view demangled) {
     int angle = 0;
     int round = 0;
     for (char c : demangled) {
-        if (c == '<') ++angle;
-        else if (c == '>' && angle > 0) --angle;
-        else if (c == '(') ++round;
-        else if (c == ')' && round > 0) --round;
-        else if (angle == 0 && round == 0) flat.push_back(c);
+        if (c == '<')
+            ++angle;
+        else if (c == '>' && angle > 0)
+            --angle;
+        else if (c == '(')
+            ++round;
+        else if (c == ')' && round > 0)
+            --round;
+        else if (angle == 0 && round == 0)
+            flat.push_back(c);
     }
     const std::size_t colon = flat.rfind("::");
     std::string name = colon == std::string::npos ? flat : flat.substr(colon + 2);
@@ -32,7 +37,8 @@ std::string ShortClassName(std::string_view demangled) {
 namespace {
 std::string FromMangled(const char* mangled) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     std::free);
     if (status != 0 || !demangled) return ShortClassName(std::string_view(mangled));
     return ShortClassName(std::string_view(demangled.get()));
 }

@@ -27,12 +27,14 @@ public:
     template <class Caller = void, class M>
     static void Log(const M& message) {
         if (!isLoggable) return;
-        Write(engine::LogLevel::Info, engine::Time::frameCount(), CurrentClass<Caller>(), MessageText(message), false, {});
+        Write(engine::LogLevel::Info, engine::Time::frameCount(), CurrentClass<Caller>(), MessageText(message), false,
+              {});
     }
     template <class Caller = void, class M>
     static void Log(const M& message, std::string_view color) {
         if (!isLoggable) return;
-        Write(engine::LogLevel::Info, engine::Time::frameCount(), CurrentClass<Caller>(), MessageText(message), true, color);
+        Write(engine::LogLevel::Info, engine::Time::frameCount(), CurrentClass<Caller>(), MessageText(message), true,
+              color);
     }
     template <class Caller = void, class M>
     static void LogAsync(const M& message) {
@@ -46,7 +48,8 @@ public:
     }
     template <class Caller = void, class M>
     static void LogWarning(const M& message) {
-        Write(engine::LogLevel::Warning, engine::Time::frameCount(), CurrentClass<Caller>(), MessageText(message), false, {});
+        Write(engine::LogLevel::Warning, engine::Time::frameCount(), CurrentClass<Caller>(), MessageText(message),
+              false, {});
     }
     template <class Caller = void, class M>
     static void LogWarningAsync(const M& message) {
@@ -54,7 +57,8 @@ public:
     }
     template <class Caller = void, class M>
     static void LogError(const M& message) {
-        Write(engine::LogLevel::Error, engine::Time::frameCount(), CurrentClass<Caller>(), MessageText(message), false, {});
+        Write(engine::LogLevel::Error, engine::Time::frameCount(), CurrentClass<Caller>(), MessageText(message), false,
+              {});
     }
     template <class Caller = void, class M>
     static void LogErrorAsync(const M& message) {
@@ -67,7 +71,8 @@ public:
     // The tag of the calling class: "[SaveService]", or "[NoClass]" when no class is named.
     template <class Caller = void>
     static const std::string& CurrentClass() {
-        static const std::string tag = std::is_void_v<Caller> ? std::string("[NoClass]") : "[" + ClassTagName<Caller>() + "]";
+        static const std::string tag =
+            std::is_void_v<Caller> ? std::string("[NoClass]") : "[" + ClassTagName<Caller>() + "]";
         return tag;
     }
 
@@ -90,10 +95,12 @@ public:
 private:
     template <class Caller>
     static std::string ClassTagName() {
-        if constexpr (std::is_void_v<Caller>) return {};
-        else return logging::ClassName<Caller>();
+        if constexpr (std::is_void_v<Caller>)
+            return {};
+        else
+            return logging::ClassName<Caller>();
     }
 
-    static void Write(engine::LogLevel level, int frame, std::string_view classTag, std::string_view text,
-                      bool colored, std::string_view color);
+    static void Write(engine::LogLevel level, int frame, std::string_view classTag, std::string_view text, bool colored,
+                      std::string_view color);
 };

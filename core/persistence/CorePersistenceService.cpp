@@ -40,7 +40,8 @@ void CorePersistenceService::Save(bool flush) {
 
 void CorePersistenceService::OnUnreadable(const std::string& key, const std::string& text, const std::string& error) {
     const CorruptCopy copy = FindCorruptCopy(key, text, [this](const std::string& k) { return GetJson(k); });
-    Dbg::LogError<CorePersistenceService>(fmt::format("Stored value \"{}\" cannot be read ({}); its text is {} as \"{}\" and the default is used",
-                              key, error, copy.alreadyKept ? "already kept" : "kept", copy.key));
+    Dbg::LogError<CorePersistenceService>(
+        fmt::format("Stored value \"{}\" cannot be read ({}); its text is {} as \"{}\" and the default is used", key,
+                    error, copy.alreadyKept ? "already kept" : "kept", copy.key));
     if (!copy.alreadyKept) corePersistenceDictionary[copy.key] = text;
 }

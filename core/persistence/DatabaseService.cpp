@@ -99,13 +99,13 @@ sqlite::Database DatabaseService::OpenChecked(const std::string& path) {
     try {
         aside = MoveAside(path);
     } catch (const sqlite::SqliteException& failure) {
-        Dbg::LogError<DatabaseService>(fmt::format("The database \"{}\" is damaged ({}) and could not be moved aside: {}",
-                                                   path, *problem, failure.what()));
+        Dbg::LogError<DatabaseService>(fmt::format(
+            "The database \"{}\" is damaged ({}) and could not be moved aside: {}", path, *problem, failure.what()));
         throw;
     }
-    Dbg::LogError<DatabaseService>(fmt::format(
-        "The database \"{}\" is damaged ({}); it was moved to \"{}\" and a new empty database is used", path, *problem,
-        aside));
+    Dbg::LogError<DatabaseService>(
+        fmt::format("The database \"{}\" is damaged ({}); it was moved to \"{}\" and a new empty database is used",
+                    path, *problem, aside));
     return sqlite::Database(path);
 }
 
@@ -124,7 +124,8 @@ void DatabaseService::LoadRows() {
         if (auto parsed = dateText ? engine::DateTime::TryParse(*dateText) : std::nullopt)
             date = parsed->WithKind(engine::DateTimeKind::Local);
         else
-            Dbg::LogWarning<DatabaseService>(fmt::format("Stored record \"{}\" has an unreadable Date \"{}\"", key, dateText.value_or("NULL")));
+            Dbg::LogWarning<DatabaseService>(
+                fmt::format("Stored record \"{}\" has an unreadable Date \"{}\"", key, dateText.value_or("NULL")));
         Dbg::Log<DatabaseService>("registered =>" + key + " " + data.value_or(std::string()));
         dbDict[key] = DatabaseItem(key, std::move(data), date);
     }
@@ -158,8 +159,8 @@ void DatabaseService::WriteRow(sqlite::Statement& insert, const DatabaseItem& it
 
 void DatabaseService::Flush() {
     sqlite::Transaction transaction(connection);
-    auto insert = connection.Prepare(
-        R"(INSERT OR REPLACE INTO "DatabaseItem" ("Key", "Data", "Date") VALUES (?, ?, ?))");
+    auto insert =
+        connection.Prepare(R"(INSERT OR REPLACE INTO "DatabaseItem" ("Key", "Data", "Date") VALUES (?, ?, ?))");
     for (const auto& [key, item] : dbDict) WriteRow(insert, item);
     transaction.Commit();
 }
@@ -182,13 +183,14 @@ void DatabaseService::RemoveAll() {
 
 void DatabaseService::OnUnreadable(const std::string& key, const std::string& text, const std::string& error) {
     const CorruptCopy copy = FindCorruptCopy(key, text, [this](const std::string& k) { return GetJson(k); });
-    Dbg::LogError<DatabaseService>(fmt::format("Stored record \"{}\" cannot be read ({}); its text is {} as \"{}\" and the defaults are used",
-                              key, error, copy.alreadyKept ? "already kept" : "kept", copy.key));
+    Dbg::LogError<DatabaseService>(
+        fmt::format("Stored record \"{}\" cannot be read ({}); its text is {} as \"{}\" and the defaults are used", key,
+                    error, copy.alreadyKept ? "already kept" : "kept", copy.key));
     if (copy.alreadyKept) return;
     DatabaseItem item(copy.key, text, engine::Clock::Now());
     try {
-        auto insert = connection.Prepare(
-            R"(INSERT OR REPLACE INTO "DatabaseItem" ("Key", "Data", "Date") VALUES (?, ?, ?))");
+        auto insert =
+            connection.Prepare(R"(INSERT OR REPLACE INTO "DatabaseItem" ("Key", "Data", "Date") VALUES (?, ?, ?))");
         WriteRow(insert, item);
     } catch (const sqlite::SqliteException& failure) {
         Dbg::LogError<DatabaseService>(fmt::format("Could not write \"{}\": {}", copy.key, failure.what()));

@@ -31,7 +31,8 @@ void PersistenceService::RemoveAll() { engine::PlayerPrefs::DeleteAll(); }
 
 void PersistenceService::OnUnreadable(const std::string& key, const std::string& text, const std::string& error) {
     const CorruptCopy copy = FindCorruptCopy(key, text, [this](const std::string& k) { return GetJson(k); });
-    Dbg::LogError<PersistenceService>(fmt::format("Stored record \"{}\" cannot be read ({}); its text is {} as \"{}\" and the defaults are used",
-                              key, error, copy.alreadyKept ? "already kept" : "kept", copy.key));
+    Dbg::LogError<PersistenceService>(
+        fmt::format("Stored record \"{}\" cannot be read ({}); its text is {} as \"{}\" and the defaults are used", key,
+                    error, copy.alreadyKept ? "already kept" : "kept", copy.key));
     if (!copy.alreadyKept) engine::PlayerPrefs::SetString(copy.key, text);
 }

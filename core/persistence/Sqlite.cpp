@@ -26,8 +26,8 @@ Database::Database(const std::string& path, Mode mode) : path_(path) {
     if (mode == Mode::ReadOnly) flags = SQLITE_OPEN_READONLY;
     int result = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
     if (result != SQLITE_OK) {
-        std::string message = "cannot open database \"" + path + "\": " +
-                              (db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(result));
+        std::string message =
+            "cannot open database \"" + path + "\": " + (db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(result));
         sqlite3_close_v2(db_);
         db_ = nullptr;
         throw SqliteException(message, result);
@@ -39,8 +39,7 @@ Database::~Database() {
     if (db_ != nullptr) sqlite3_close_v2(db_);
 }
 
-Database::Database(Database&& other) noexcept
-    : db_(std::exchange(other.db_, nullptr)), path_(std::move(other.path_)) {}
+Database::Database(Database&& other) noexcept : db_(std::exchange(other.db_, nullptr)), path_(std::move(other.path_)) {}
 
 Database& Database::operator=(Database&& other) noexcept {
     if (this != &other) {
@@ -110,8 +109,7 @@ Statement& Statement::BindDouble(int index, double value) {
 }
 
 Statement& Statement::BindText(int index, std::string_view value) {
-    CheckBind(sqlite3_bind_text64(statement_, index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8),
-              index);
+    CheckBind(sqlite3_bind_text64(statement_, index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8), index);
     return *this;
 }
 
@@ -132,8 +130,7 @@ bool Statement::Step() {
 }
 
 void Statement::Run() {
-    while (Step()) {
-    }
+    while (Step()) {}
 }
 
 void Statement::Reset() {

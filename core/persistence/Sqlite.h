@@ -30,7 +30,11 @@ class Statement;
 
 class Database {
 public:
-    enum class Mode { ReadWriteCreate, ReadWrite, ReadOnly };
+    enum class Mode {
+        ReadWriteCreate,
+        ReadWrite,
+        ReadOnly
+    };
 
     explicit Database(const std::string& path, Mode mode = Mode::ReadWriteCreate);
     ~Database();

@@ -47,7 +47,8 @@ double RandomUtils::NextDouble() {
 int RandomUtils::NextInt(int n) {
     if (n < 0) throw std::invalid_argument("RandomUtils: the upper bound must not be negative");
     if (n == 0) return 0;
-    return static_cast<int>((static_cast<std::uint64_t>(engine::Random::NextUInt()) * static_cast<std::uint64_t>(n)) >> 32);
+    return static_cast<int>((static_cast<std::uint64_t>(engine::Random::NextUInt()) * static_cast<std::uint64_t>(n)) >>
+                            32);
 }
 
 int RandomUtils::NextInt(int a, int b) {

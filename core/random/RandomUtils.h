@@ -160,7 +160,7 @@ public:
     // weights draw r = Float(0, total), int weights r = Int(0, total). The last key walked when the
     // walk ends; the empty key for an empty map.
     template <class Map>
-        requires std::is_arithmetic_v<typename Map::mapped_type>
+    requires std::is_arithmetic_v<typename Map::mapped_type>
     static typename Map::key_type GetWeightedRandom(const Map& weights) {
         using Weight = typename Map::mapped_type;
         const Weight total = random_utils_detail::WeightTotal(weights);

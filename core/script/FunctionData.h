@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/utils/OrderedMap.h"
 #include "core/script/ScriptValue.h"
+#include "core/utils/OrderedMap.h"
 
 // Report "currencies": currency id to the summed amounts added, in the order first granted.
 using ScriptCurrencyReport = OrderedMap<std::string, double>;

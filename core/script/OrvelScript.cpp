@@ -10,9 +10,9 @@
 
 #include <fmt/format.h>
 
+#include "core/logging/Dbg.h"
 #include "core/script/OrvelScriptProperty.h"
 #include "core/script/ScriptErrors.h"
-#include "core/logging/Dbg.h"
 #include "platform/engine/ResetRegistry.h"
 
 namespace {
@@ -60,8 +60,10 @@ public:
             }
             if (IsWordChar(c)) continue;
             if (c == '(') {
-                if (hash != std::string_view::npos && i > hash + 1) open.push_back({hash, 0});
-                else ++(open.empty() ? outside : open.back().plain);
+                if (hash != std::string_view::npos && i > hash + 1)
+                    open.push_back({hash, 0});
+                else
+                    ++(open.empty() ? outside : open.back().plain);
             } else if (c == ')') {
                 if (open.empty()) {
                     if (outside > 0) --outside;  // a ")" without its "(" closes nothing
@@ -94,7 +96,7 @@ public:
 
 private:
     struct Closed {
-        std::size_t hash;   // the "#"
+        std::size_t hash;  // the "#"
         std::size_t close;  // the closing ")"
     };
     std::string_view text_;
@@ -108,8 +110,8 @@ std::string NewPlaceholder() { return std::string(OrvelScriptPropertyConverter::
 // scanner's text, so no level copies the body of the level above.
 OrvelScriptFunctionPtr ParseCall(const CallScanner& scanner, const ScriptCall& call, int depth) {
     if (depth > OrvelScript::MAX_NESTING_DEPTH) {
-        Dbg::LogError<OrvelScript>(fmt::format("Script call #{} is nested deeper than {} calls", call.name,
-                                       OrvelScript::MAX_NESTING_DEPTH));
+        Dbg::LogError<OrvelScript>(
+            fmt::format("Script call #{} is nested deeper than {} calls", call.name, OrvelScript::MAX_NESTING_DEPTH));
         return nullptr;
     }
 

@@ -15,7 +15,7 @@
 // One call found in a text: where it stands, its name and its body (views into the text).
 struct ScriptCall {
     std::size_t begin = 0;  // the "#"
-    std::size_t end = 0;    // one past the closing ")"
+    std::size_t end = 0;  // one past the closing ")"
     std::string_view name;
     std::string_view body;
 };

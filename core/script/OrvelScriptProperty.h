@@ -31,8 +31,9 @@ public:
     OrvelScriptProperty() = default;
     // A constant.
     template <class U>
-        requires(!std::same_as<std::decay_t<U>, OrvelScriptProperty> && std::constructible_from<T, U &&>)
-    OrvelScriptProperty(U&& constant) : value(std::forward<U>(constant)) {}  // NOLINT: implicit, as a constant
+    requires(!std::same_as<std::decay_t<U>, OrvelScriptProperty> && std::constructible_from<T, U&&>)
+        OrvelScriptProperty(U&& constant)
+        : value(std::forward<U>(constant)) {}  // NOLINT: implicit, as a constant
 
     // The constant, or the nested call's result run with the same context. A call without a
     // function logs an error and gives T's default; a result of another type than T is a
@@ -124,8 +125,9 @@ void to_json(nlohmann::ordered_json& out, const OrvelScriptProperty<T>& property
 
 template <class T>
 ScriptFields& ScriptFields::Property(std::string name, OrvelScriptProperty<T>& property) {
-    ScriptField field{std::move(name),
-                      [&property](const nlohmann::ordered_json& token) { OrvelScriptPropertyConverter::Read(token, property); }};
+    ScriptField field{std::move(name), [&property](const nlohmann::ordered_json& token) {
+                          OrvelScriptPropertyConverter::Read(token, property);
+                      }};
     field.isFunction = &property.isFunction;
     field.functionId = &property.functionId;
     field.function = &property.function;
@@ -135,7 +137,7 @@ ScriptFields& ScriptFields::Property(std::string name, OrvelScriptProperty<T>& p
 
 template <class T>
 ScriptFields& ScriptFields::Value(std::string name, T& target) {
-    fields_.push_back(
-        ScriptField{std::move(name), [&target](const nlohmann::ordered_json& token) { json::FromJson(token, target); }});
+    fields_.push_back(ScriptField{std::move(name),
+                                  [&target](const nlohmann::ordered_json& token) { json::FromJson(token, target); }});
     return *this;
 }

@@ -15,7 +15,7 @@ std::string ScriptTypeName(const std::type_info& type) {
 
 void ScriptValue::ThrowTypeError(const std::type_info& wanted) const {
     throw ScriptTypeException(fmt::format("Script value of type {} cannot be read as {}", ScriptTypeName(value_.type()),
-                                      ScriptTypeName(wanted)));
+                                          ScriptTypeName(wanted)));
 }
 
 ScriptValue* ScriptValueMap::Find(std::string_view key) {

@@ -39,7 +39,10 @@ std::string ToScriptText(const T& v) {
         } else {
             return v ? ScriptTypeName(typeid(std::remove_cv_t<std::remove_pointer_t<T>>)) : std::string();
         }
-    } else if constexpr (requires { v.first; v.second; }) {
+    } else if constexpr (requires {
+                             v.first;
+                             v.second;
+                         }) {
         return "[" + ToScriptText(v.first) + ", " + ToScriptText(v.second) + "]";
     } else {
         return ScriptTypeName(typeid(T));
@@ -52,8 +55,8 @@ public:
     ScriptValue() = default;
 
     template <class T>
-        requires(!std::same_as<std::decay_t<T>, ScriptValue>)
-    ScriptValue(T&& v) {  // NOLINT: implicit boxing, as a function returns any value
+    requires(!std::same_as<std::decay_t<T>, ScriptValue>)
+        ScriptValue(T&& v) {  // NOLINT: implicit boxing, as a function returns any value
         using Stored = std::conditional_t<std::is_convertible_v<std::decay_t<T>, const char*> &&
                                               !std::is_same_v<std::decay_t<T>, std::nullptr_t>,
                                           std::string, std::decay_t<T>>;

@@ -11,7 +11,8 @@
 template <class T>
 class EntityConverter {
 public:
-    static constexpr const char* READ_MESSAGE = "Unnecessary because CanRead is false. The type will skip the converter.";
+    static constexpr const char* READ_MESSAGE =
+        "Unnecessary because CanRead is false. The type will skip the converter.";
 
     // True for the framework's entity base class and for T.
     static bool CanConvert(const std::type_info& type) { return type == typeid(ecs::Entity) || type == typeid(T); }

@@ -40,14 +40,15 @@ int EntitySerializationExtensions::GetComponentIndex(const ecs::ContextInfo& inf
     return found == names.end() ? -1 : found->second;
 }
 
-const entity_api::ComponentDescriptor& EntitySerializationExtensions::DescriptorAt(const ecs::ContextInfo& info, int index) {
+const entity_api::ComponentDescriptor& EntitySerializationExtensions::DescriptorAt(const ecs::ContextInfo& info,
+                                                                                   int index) {
     const int total = info.componentTypes == nullptr ? 0 : static_cast<int>(info.componentTypes->size());
     if (index < 0 || index >= total) throw ecs::ComponentIndexOutOfRangeException(index, total, info.name);
     const ecs::ComponentType* type = (*info.componentTypes)[static_cast<std::size_t>(index)];
     const auto* descriptor = dynamic_cast<const entity_api::ComponentDescriptor*>(type);
     if (descriptor == nullptr) {
-        throw ComponentFormException("The component at index " + std::to_string(index) + " of the context " + info.name +
-                                     " has no JSON form");
+        throw ComponentFormException("The component at index " + std::to_string(index) + " of the context " +
+                                     info.name + " has no JSON form");
     }
     return *descriptor;
 }

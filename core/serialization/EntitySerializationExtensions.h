@@ -74,7 +74,8 @@ public:
     // DeserializeEntity for each map, in list order; the new entities in that order. A failure
     // stops the list: the entities made before it stay, the failing one is destroyed.
     template <class TEntity>
-    static std::vector<TEntity*> DeserializeGroup(ecs::Context<TEntity>& context, const std::vector<ComponentMap>& list);
+    static std::vector<TEntity*> DeserializeGroup(ecs::Context<TEntity>& context,
+                                                  const std::vector<ComponentMap>& list);
 
     // The JSON-capable descriptor of `index` in a context (misuse errors as above).
     static const entity_api::ComponentDescriptor& DescriptorAt(const ecs::ContextInfo& info, int index);
@@ -91,7 +92,8 @@ private:
 // ---------------------------------------------------------------------------------------------
 
 template <class TEntity>
-ComponentMap EntitySerializationExtensions::ToComponentMap(const TEntity& entity, const ComponentTypeList& componentTypes) {
+ComponentMap EntitySerializationExtensions::ToComponentMap(const TEntity& entity,
+                                                           const ComponentTypeList& componentTypes) {
     ComponentMap map = ComponentMap::object();
     const ecs::ContextInfo& info = entity.contextInfo();
     for (int index : entity.GetComponentIndices()) {
@@ -130,8 +132,7 @@ TEntity* EntitySerializationExtensions::DeserializeEntity(ecs::Context<TEntity>&
     const auto discard = [entity] {
         try {
             if (entity->isEnabled()) entity->Destroy();
-        } catch (...) {
-        }
+        } catch (...) {}
     };
     for (const auto& [name, data] : map.items()) {
         const int index = GetComponentIndex(context, name);

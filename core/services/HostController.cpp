@@ -54,7 +54,9 @@ void HostController::RemoveFixedUpdateListener(const Listener& listener) { Remov
 void HostController::AddApplicationQuitListener(Listener listener) { AddUnique(quitListeners, std::move(listener)); }
 void HostController::RemoveApplicationQuitListener(const Listener& listener) { RemoveOne(quitListeners, listener); }
 
-engine::RoutineHandle HostController::AttachRoutine(engine::Routine routine) { return StartRoutine(std::move(routine)); }
+engine::RoutineHandle HostController::AttachRoutine(engine::Routine routine) {
+    return StartRoutine(std::move(routine));
+}
 
 void HostController::KillRoutine(engine::RoutineHandle handle) { StopRoutine(handle); }
 

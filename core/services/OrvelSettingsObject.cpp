@@ -11,7 +11,8 @@ void OrvelSettingsObject::FillFields(std::string_view json) {
         return;
     }
     if (!parsed->is_object()) {
-        engine::Log::Error(fmt::format("{} settings: expected a JSON object, found {}", VisibleName(), parsed->type_name()));
+        engine::Log::Error(
+            fmt::format("{} settings: expected a JSON object, found {}", VisibleName(), parsed->type_name()));
         return;
     }
     try {

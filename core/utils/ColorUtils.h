@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/Color.h"
 #include "core/utils/UtilsErrors.h"
+#include "platform/engine/Color.h"
 
 class ColorUtils {
 public:

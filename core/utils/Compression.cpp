@@ -103,7 +103,8 @@ std::vector<std::uint8_t> Compression::Compress(std::span<const std::uint8_t> da
                 stream.next_out = out.data() + before;
                 stream.avail_out = static_cast<uInt>(room);
                 code = deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
-                if (code == Z_STREAM_ERROR) throw CompressionException("gzip compression failed: " + ZlibMessage(stream, code));
+                if (code == Z_STREAM_ERROR)
+                    throw CompressionException("gzip compression failed: " + ZlibMessage(stream, code));
                 out.resize(before + (room - stream.avail_out));
             } while (stream.avail_out == 0 || (last && code != Z_STREAM_END));
             consumed += chunk - stream.avail_in;

@@ -12,9 +12,12 @@ void ConnectivityUtils::internetReachability(NetworkReachability value) { reacha
 
 std::string ConnectivityUtils::GetConnectivity() {
     switch (internetReachability()) {
-        case NetworkReachability::NotReachable: return "Offline";
-        case NetworkReachability::ReachableViaCarrierDataNetwork: return "Network";
-        case NetworkReachability::ReachableViaLocalAreaNetwork: return "Wifi";
+        case NetworkReachability::NotReachable:
+            return "Offline";
+        case NetworkReachability::ReachableViaCarrierDataNetwork:
+            return "Network";
+        case NetworkReachability::ReachableViaLocalAreaNetwork:
+            return "Wifi";
     }
     return "unknown";
 }

@@ -115,7 +115,8 @@ private:
     // Where `key` stands, or size() when absent.
     size_type Position(const K& key) const {
         if (index_.empty()) {
-            auto it = std::find_if(entries_.begin(), entries_.end(), [&](const value_type& e) { return e.first == key; });
+            auto it =
+                std::find_if(entries_.begin(), entries_.end(), [&](const value_type& e) { return e.first == key; });
             return static_cast<size_type>(it - entries_.begin());
         }
         auto found = index_.find(key);
@@ -135,8 +136,10 @@ private:
                 for (size_type i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].first, i);
             }
         } catch (...) {
-            if (indexed) index_.erase(entries_.back().first);
-            else index_.clear();
+            if (indexed)
+                index_.erase(entries_.back().first);
+            else
+                index_.clear();
             entries_.pop_back();
             throw;
         }

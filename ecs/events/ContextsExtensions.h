@@ -3,9 +3,9 @@
 // (ContextsExtensions.gen.h); the grid-cell and tag lookups are here.
 #include <string>
 
+#include "ecs/ValueTypes.h"
 #include "ecs/events/Contexts.h"
 #include "ecs/events/gen/ContextsExtensions.gen.h"
-#include "ecs/ValueTypes.h"
 
 namespace ContextsExtensions {
 

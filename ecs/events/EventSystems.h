@@ -128,7 +128,8 @@ class AnyEventSystemBase : public EventSystemBase<TEntity, TListenerComponent, T
 protected:
     AnyEventSystemBase(ecs::Context<TEntity>& context, ecs::TriggerOnEvent<TEntity> trigger, int componentIndex,
                        const ecs::Matcher<TEntity>& listenerMatcher, int listenerIndex)
-        : Base(context, std::move(trigger), componentIndex, listenerIndex), listeners_(&context.GetGroup(listenerMatcher)) {}
+        : Base(context, std::move(trigger), componentIndex, listenerIndex),
+          listeners_(&context.GetGroup(listenerMatcher)) {}
 
     // Calls `call(listener)` for each listener of each holder, in the holders' group order.
     template <class F>
@@ -189,8 +190,7 @@ protected:
     bool Filter(TEntity& entity) override { return !this->HasListened(entity); }
 
     void Execute(std::vector<TEntity*>& entities) override {
-        for (TEntity* entity : entities)
-            this->ForEachListener([&](TListener& listener) { Call(listener, *entity); });
+        for (TEntity* entity : entities) this->ForEachListener([&](TListener& listener) { Call(listener, *entity); });
     }
 };
 

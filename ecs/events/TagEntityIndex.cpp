@@ -3,7 +3,8 @@
 #include "ecs/events/Contexts.h"
 
 TagEntityIndex::TagEntityIndex(ConfigContext& context)
-    : EntityIndex(Contexts::TagEntityIndex, context.GetGroup(ConfigMatcher::Tag()), KeysGetter(&TagEntityIndex::GetTags)) {}
+    : EntityIndex(Contexts::TagEntityIndex, context.GetGroup(ConfigMatcher::Tag()),
+                  KeysGetter(&TagEntityIndex::GetTags)) {}
 
 std::vector<std::string> TagEntityIndex::GetTags(ConfigEntity& entity, ecs::IComponent* component) {
     const auto* tag = dynamic_cast<const TagComponent*>(component);

@@ -48,7 +48,8 @@ TEST(ComponentJson, NumbersNestedRecordsAndDatesRoundTrip) {
         // Floats in their shortest text, whole numbers with ".0", members in declaration order.
         {GameType(GameComponentsLookup::CameraShake), R"({"position":{"x":0.1,"y":2.0},"duration":0.3})"},
         {GameType(GameComponentsLookup::HeroStats), R"({"maxHealth":100.0,"damage":2.5})"},
-        {GameType(GameComponentsLookup::StatsUpgradeCounter), R"({"healthCounter":1,"maxHealthCounter":0,"damageCounter":3})"},
+        {GameType(GameComponentsLookup::StatsUpgradeCounter),
+         R"({"healthCounter":1,"maxHealthCounter":0,"damageCounter":3})"},
         {GameType(GameComponentsLookup::CameraBounds),
          R"({"rectBounds":{"center":{"x":1.0,"y":0.0,"z":0.0},"extents":{"x":0.5,"y":0.5,"z":0.0}},"zoomBounds":{"min":1.0,"max":3.5}})"},
         {GameType(GameComponentsLookup::Timer),
@@ -80,7 +81,7 @@ TEST(ComponentJson, NumbersNestedRecordsAndDatesRoundTrip) {
 
 TEST(ComponentJson, ReadingIgnoresUnknownMembersAndKeepsDefaultsForMissingOnes) {
     auto stats = Read<StatsUpgradeCounterComponent>(GameType(GameComponentsLookup::StatsUpgradeCounter),
-                                                     R"({"damageCounter":4,"comment":"ignored"})");
+                                                    R"({"damageCounter":4,"comment":"ignored"})");
     EXPECT_EQ(stats->damageCounter, 4);
     EXPECT_EQ(stats->healthCounter, 0);
     EXPECT_EQ(GameType(GameComponentsLookup::Health).FromJson(json::Value()), nullptr) << "null gives no component";
@@ -117,7 +118,8 @@ protected:
 
 TEST_F(ConfigJson, RawTextsAreReadKeptAndParsedAfterReading) {
     const auto& chestType = ConfigType(ConfigComponentsLookup::ChestConfig);
-    const std::string text = R"j({"content":"#Print(\"text\":\"a\") #Print(\"text\":\"b\")","rewardChestId":"chest_1"})j";
+    const std::string text =
+        R"j({"content":"#Print(\"text\":\"a\") #Print(\"text\":\"b\")","rewardChestId":"chest_1"})j";
     auto chest = Read<ChestConfigComponent>(chestType, text);
     ASSERT_TRUE(chest->contentFunctions);
     ASSERT_EQ(chest->contentFunctions->size(), 2u);
@@ -138,15 +140,16 @@ TEST_F(ConfigJson, RawTextsAreReadKeptAndParsedAfterReading) {
     EXPECT_EQ(one[1], (CurrencyShopProductConfig::CostData{"diamond", 5.0}));
     EXPECT_EQ(costs->costMap->at(10).at(0), (CurrencyShopProductConfig::CostData{"gold", 900.5}));
 
-    auto chestWeights = Read<ItemChestConfigComponent>(
-        ConfigType(ConfigComponentsLookup::ItemChestConfig),
-        R"({"weights":{"rarities":["Common","Epic2"],"10":["0.5","1.5"],"1":["2"]}})");
+    auto chestWeights =
+        Read<ItemChestConfigComponent>(ConfigType(ConfigComponentsLookup::ItemChestConfig),
+                                       R"({"weights":{"rarities":["Common","Epic2"],"10":["0.5","1.5"],"1":["2"]}})");
     EXPECT_EQ(chestWeights->weightMap->begin()->first, 10) << "keys keep their order";
     EXPECT_EQ(chestWeights->weightMap->at(10).at(ItemRarity::Epic2), 1.5f);
     EXPECT_EQ(chestWeights->weightMap->at(1).size(), 1u);
 
-    auto levels = Read<PlayerLevelConfigComponent>(ConfigType(ConfigComponentsLookup::PlayerLevelConfig),
-                                                   R"j({"levels":[{"requiredXp":10,"reward":"#Print(\"text\":\"up\")"},{"requiredXp":20}]})j");
+    auto levels = Read<PlayerLevelConfigComponent>(
+        ConfigType(ConfigComponentsLookup::PlayerLevelConfig),
+        R"j({"levels":[{"requiredXp":10,"reward":"#Print(\"text\":\"up\")"},{"requiredXp":20}]})j");
     ASSERT_EQ(levels->levels->size(), 2u);
     ASSERT_TRUE(levels->levels->at(0).rewardFunctions);
     EXPECT_EQ(levels->levels->at(0).rewardFunctions->size(), 1u);

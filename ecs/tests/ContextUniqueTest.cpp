@@ -34,8 +34,7 @@ TEST(ContextUnique, SetWithAHolderFailsWithTheExactText) {
         const char* text;
     };
     const std::vector<Case> cases = {
-        {"HeroConfig",
-         [&] { config.SetHeroConfig(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0); },
+        {"HeroConfig", [&] { config.SetHeroConfig(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0); },
          "Could not set HeroConfig!\nConfig already has an entity with HeroConfigComponent!\n"
          "You should check if the context already has a heroConfigEntity before setting it or use "
          "context.ReplaceHeroConfig()."},

@@ -92,7 +92,7 @@ TEST_F(EntityAccessors, ListenerListsFollowTheAddAndRemoveRules) {
 
     e->AddHealthListener(&one);
     auto list = e->healthListener().value;  // the very list object
-    e->AddHealthListener(&one);             // no duplicate check
+    e->AddHealthListener(&one);  // no duplicate check
     EXPECT_EQ(*list, (std::vector<IHealthListener*>{&one, &one}));
     EXPECT_EQ(e->healthListener().value, list) << "the list moves into each new instance";
 
@@ -239,6 +239,8 @@ TEST(GroupLoop, GeneratedIndicesNameTheComponentsOfEachContext) {
             EXPECT_EQ(&id, &e.uniqueId());
             seen += id.id + ":" + std::to_string(static_cast<int>(p.value.x)) + " ";
         });
-    config.GetGroup(ConfigMatcher::UniqueId()).Each<UniqueIdComponent>([&](UniqueIdComponent& id) { seen += id.id + " "; });
+    config.GetGroup(ConfigMatcher::UniqueId()).Each<UniqueIdComponent>([&](UniqueIdComponent& id) {
+        seen += id.id + " ";
+    });
     EXPECT_EQ(seen, "g0:0 g1:1 g2:2 c0 c1 c2 ");
 }

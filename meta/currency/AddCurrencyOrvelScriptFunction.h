@@ -14,5 +14,7 @@ public:
 
     ScriptValue Execute(FunctionData* functionData) override;
     std::string_view ClassName() const override { return "AddCurrencyOrvelScriptFunction"; }
-    void DeclareFields(ScriptFields& fields) override { fields.Property("currency", currency).Property("amount", amount); }
+    void DeclareFields(ScriptFields& fields) override {
+        fields.Property("currency", currency).Property("amount", amount);
+    }
 };

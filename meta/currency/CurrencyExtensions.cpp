@@ -4,9 +4,9 @@
 
 #include <fmt/format.h>
 
-#include "platform/ecs/EntityIndex.h"
 #include "core/logging/Dbg.h"
 #include "ecs/gen/MetaApi.gen.h"
+#include "platform/ecs/EntityIndex.h"
 
 namespace {
 constexpr const char* UNIQUE_ID_INDEX = "UniqueId";
@@ -37,7 +37,8 @@ void CurrencyExtensions::AddCurrency(MetaContext& metaContext, const std::string
                                      const std::optional<CurrencyEventData>& data) {
     (void)data;  // the economy-earn analytics event belongs to the analytics handler, not built yet
     if (!std::isfinite(amount)) {
-        Dbg::LogWarning<CurrencyExtensions>(fmt::format("AddCurrency refused the non-finite amount {} of {}", amount, currencyId));
+        Dbg::LogWarning<CurrencyExtensions>(
+            fmt::format("AddCurrency refused the non-finite amount {} of {}", amount, currencyId));
         return;
     }
     MetaEntity& entity = GetCurrencyEntity(metaContext, currencyId);

@@ -21,7 +21,8 @@ public:
     Collector(std::vector<GroupType*> groups, std::vector<GroupEvent> groupEvents)
         : groups_(std::move(groups)), events_(std::move(groupEvents)) {
         if (groups_.size() != events_.size() || groups_.empty())
-            throw ContextInfoException("Collector", "a collector needs one group event per group and at least one group");
+            throw ContextInfoException("Collector",
+                                       "a collector needs one group event per group and at least one group");
         for (auto* g : groups_)
             if (g == nullptr) throw ContextInfoException("Collector", "a collector was given no group");
         alive_ = groups_.front()->contextAlive();

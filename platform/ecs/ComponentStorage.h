@@ -104,7 +104,7 @@ private:
 
     [[gnu::noinline]] void AddChunk() {
         const std::size_t capacity = ChunkCapacity(chunks_.size());
-        chunks_.emplace_back(static_cast<std::byte*>(::operator new(capacity * size_, std::align_val_t(align_))),
+        chunks_.emplace_back(static_cast<std::byte*>(::operator new(capacity* size_, std::align_val_t(align_))),
                              FreeBytes{align_});
         capacity_ = capacity;
         used_ = 0;
@@ -134,7 +134,7 @@ private:
     std::vector<IComponent*> recycled_;
     std::size_t size_ = 0;
     std::size_t align_ = 0;
-    std::size_t used_ = 0;      // places taken in the last chunk
+    std::size_t used_ = 0;  // places taken in the last chunk
     std::size_t capacity_ = 0;  // places of the last chunk
     void (*destroy_)(std::byte*) = nullptr;
 };

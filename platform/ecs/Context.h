@@ -90,7 +90,9 @@ public:
     int totalComponents() const { return totalComponents_; }
     int creationIndex() const { return creationIndex_; }
     // Destroyed entities that an owner still retains, and entity objects ready for reuse.
-    int retainedEntitiesCount() const { return static_cast<int>(allEntities_.size() - entities_.size() - reusable_.size()); }
+    int retainedEntitiesCount() const {
+        return static_cast<int>(allEntities_.size() - entities_.size() - reusable_.size());
+    }
     int reusableEntitiesCount() const { return static_cast<int>(reusable_.size()); }
     const ContextInfo& contextInfo() const { return info_; }
     ComponentPool& GetComponentPool(int index);
@@ -287,7 +289,8 @@ void Context<TEntity>::Reset() {
 
 template <class TEntity>
 ComponentPool& Context<TEntity>::GetComponentPool(int index) {
-    if (index < 0 || index >= totalComponents_) throw ComponentIndexOutOfRangeException(index, totalComponents_, info_.name);
+    if (index < 0 || index >= totalComponents_)
+        throw ComponentIndexOutOfRangeException(index, totalComponents_, info_.name);
     return shared_->pools[static_cast<std::size_t>(index)];
 }
 
@@ -309,12 +312,14 @@ Group<TEntity>& Context<TEntity>::GetGroup(const MatcherType& matcher) {
 }
 
 template <class TEntity>
-std::unique_ptr<Collector<TEntity>> Context<TEntity>::CreateCollector(const MatcherType& matcher, GroupEvent groupEvent) {
+std::unique_ptr<Collector<TEntity>> Context<TEntity>::CreateCollector(const MatcherType& matcher,
+                                                                      GroupEvent groupEvent) {
     return std::make_unique<Collector<TEntity>>(GetGroup(matcher), groupEvent);
 }
 
 template <class TEntity>
-std::unique_ptr<Collector<TEntity>> Context<TEntity>::CreateCollector(const std::vector<TriggerOnEvent<TEntity>>& triggers) {
+std::unique_ptr<Collector<TEntity>> Context<TEntity>::CreateCollector(
+    const std::vector<TriggerOnEvent<TEntity>>& triggers) {
     std::vector<GroupType*> groups;
     std::vector<GroupEvent> events;
     for (const auto& t : triggers) {
@@ -376,7 +381,8 @@ void Context<TEntity>::OnComponentRemoved(Entity& entity, int index, IComponent*
 }
 
 template <class TEntity>
-[[gnu::flatten]] void Context<TEntity>::ReplaceHeld(Entity& entity, int index, IComponent*& held, IComponent* component) {
+[[gnu::flatten]] void Context<TEntity>::ReplaceHeld(Entity& entity, int index, IComponent*& held,
+                                                    IComponent* component) {
     auto& typed = static_cast<TEntity&>(entity);
     const auto i = static_cast<std::size_t>(index);
     IComponent* previous = held;

@@ -83,8 +83,7 @@ void Entity::CheckAdd(int index, IComponent* component) {
                                                  shared_->typeInfos[static_cast<std::size_t>(index)]->name(),
                                                  typeid(*component).name());
         if (!enabled_) throw EntityIsNotEnabledException("add", ComponentName(index), ToString());
-        if (TestBit(index))
-            throw EntityAlreadyHasComponentException(index, ComponentName(index), ToString());
+        if (TestBit(index)) throw EntityAlreadyHasComponentException(index, ComponentName(index), ToString());
     } catch (...) {
         Discard(component);
         throw;

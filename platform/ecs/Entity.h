@@ -94,7 +94,7 @@ public:
     template <class T>
     T* GetComponentUnchecked(int index) const;
     bool HasComponent(int index) const;
-    bool HasComponents(const std::vector<int>& indices) const;    // all of them (true for none)
+    bool HasComponents(const std::vector<int>& indices) const;  // all of them (true for none)
     bool HasAnyComponent(const std::vector<int>& indices) const;  // at least one of them
     bool HasAnyComponent() const { return componentCount_ > 0; }
     int componentCount() const { return componentCount_; }
@@ -235,7 +235,7 @@ private:
     int creationIndex_ = 0;
     bool enabled_ = false;
     bool reusable_ = false;  // on the context's reusable stack
-    bool tracked_ = false;   // ref_ holds the standard counter, else the given one
+    bool tracked_ = false;  // ref_ holds the standard counter, else the given one
     union RefSlot {
         RefSlot() : other() {}
         ~RefSlot() {}

@@ -110,7 +110,8 @@ public:
     void Deactivate() override {
         if (!active_) return;
         active_ = false;
-        group_->OnEntityAdded.Remove(GroupType::ChangeSignal::Listener::template Bind<&AbstractEntityIndex::OnAdded>(this));
+        group_->OnEntityAdded.Remove(
+            GroupType::ChangeSignal::Listener::template Bind<&AbstractEntityIndex::OnAdded>(this));
         group_->OnEntityRemoved.Remove(
             GroupType::ChangeSignal::Listener::template Bind<&AbstractEntityIndex::OnRemoved>(this));
         Clear();

@@ -7,8 +7,8 @@
 // nothing: the list starts past them and squeezes them out only when it would otherwise grow.
 // A list may carry a fixed number of component handles per entry (a group's instances of its
 // all-of components), kept beside the entries and moved with them; a hole's handles are null.
-#include <cstddef>
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <limits>
@@ -65,8 +65,7 @@ public:
         // Holes appear only when entities leave during a loop, so the test rarely loops.
         void Skip() {
             const auto& items = list_->items_;
-            while (pos_ < items.size() && items[pos_] == nullptr) [[unlikely]]
-                ++pos_;
+            while (pos_ < items.size() && items[pos_] == nullptr) [[unlikely]]++ pos_;
         }
         EntityList* list_ = nullptr;
         std::size_t pos_ = 0;

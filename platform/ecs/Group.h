@@ -29,7 +29,11 @@ template <class TEntity>
 class Context;
 
 // Which group events a collector gathers.
-enum class GroupEvent { Added, Removed, AddedOrRemoved };
+enum class GroupEvent {
+    Added,
+    Removed,
+    AddedOrRemoved
+};
 
 template <class TEntity>
 class Group {
@@ -154,13 +158,13 @@ private:
         const std::array<std::size_t, sizeof...(Ts)> columns{
             RequireHandleColumn(ComponentIndexOf<TEntity, Ts>::value)...};
         if constexpr (std::is_invocable_v<F&, TEntity&, Ts&...>) {
-            entities_.ForEach([&](TEntity& e, [[maybe_unused]] IComponent* const* h) {
-                fn(e, *static_cast<Ts*>(h[columns[I]])...);
-            });
+            entities_.ForEach(
+                [&](TEntity& e, [[maybe_unused]] IComponent* const* h) { fn(e, *static_cast<Ts*>(h[columns[I]])...); });
         } else {
             static_assert(sizeof...(Ts) > 0 && std::is_invocable_v<F&, Ts&...>,
                           "Each<Ts...> takes fn(TEntity&, Ts&...) or fn(Ts&...)");
-            entities_.ForEachHandles(columns[0], [&](IComponent* const* h) { fn(*static_cast<Ts*>(h[columns[I]])...); });
+            entities_.ForEachHandles(columns[0],
+                                     [&](IComponent* const* h) { fn(*static_cast<Ts*>(h[columns[I]])...); });
         }
     }
 

@@ -84,13 +84,11 @@ public:
     Matcher& AnyOf(std::initializer_list<int> indices) & { return AnyOf(std::vector<int>(indices)); }
     Matcher& NoneOf(std::initializer_list<int> indices) & { return NoneOf(std::vector<int>(indices)); }
     template <class... Ms>
-        requires(sizeof...(Ms) > 0 && (std::is_same_v<Ms, Matcher> && ...))
-    Matcher& AnyOf(const Ms&... matchers) & {
+    requires(sizeof...(Ms) > 0 && (std::is_same_v<Ms, Matcher> && ...)) Matcher& AnyOf(const Ms&... matchers) & {
         return SetList(anyOf_, SingleIndices({&matchers...}));
     }
     template <class... Ms>
-        requires(sizeof...(Ms) > 0 && (std::is_same_v<Ms, Matcher> && ...))
-    Matcher& NoneOf(const Ms&... matchers) & {
+    requires(sizeof...(Ms) > 0 && (std::is_same_v<Ms, Matcher> && ...)) Matcher& NoneOf(const Ms&... matchers) & {
         return SetList(noneOf_, SingleIndices({&matchers...}));
     }
     Matcher& AnyOf(const std::vector<const Matcher*>& matchers) & { return SetList(anyOf_, SingleIndices(matchers)); }
@@ -101,13 +99,11 @@ public:
     Matcher AnyOf(std::initializer_list<int> indices) && { return std::move(AnyOf(std::vector<int>(indices))); }
     Matcher NoneOf(std::initializer_list<int> indices) && { return std::move(NoneOf(std::vector<int>(indices))); }
     template <class... Ms>
-        requires(sizeof...(Ms) > 0 && (std::is_same_v<Ms, Matcher> && ...))
-    Matcher AnyOf(const Ms&... matchers) && {
+    requires(sizeof...(Ms) > 0 && (std::is_same_v<Ms, Matcher> && ...)) Matcher AnyOf(const Ms&... matchers) && {
         return std::move(static_cast<Matcher&>(*this).AnyOf(matchers...));
     }
     template <class... Ms>
-        requires(sizeof...(Ms) > 0 && (std::is_same_v<Ms, Matcher> && ...))
-    Matcher NoneOf(const Ms&... matchers) && {
+    requires(sizeof...(Ms) > 0 && (std::is_same_v<Ms, Matcher> && ...)) Matcher NoneOf(const Ms&... matchers) && {
         return std::move(static_cast<Matcher&>(*this).NoneOf(matchers...));
     }
     Matcher AnyOf(const std::vector<const Matcher*>& matchers) && { return std::move(AnyOf(matchers)); }
@@ -209,13 +205,13 @@ Matcher<TEntity> AnyOf(std::initializer_list<int> indices) {
     return Matcher<TEntity>::MakeAnyOf(std::vector<int>(indices));
 }
 template <class TEntity, class... Ms>
-    requires(std::is_same_v<Ms, Matcher<TEntity>> && ...)
-Matcher<TEntity> AllOf(const Matcher<TEntity>& first, const Ms&... rest) {
+requires(std::is_same_v<Ms, Matcher<TEntity>>&&...) Matcher<TEntity> AllOf(const Matcher<TEntity>& first,
+                                                                           const Ms&... rest) {
     return Matcher<TEntity>::MakeAllOf(std::vector<const Matcher<TEntity>*>{&first, &rest...});
 }
 template <class TEntity, class... Ms>
-    requires(std::is_same_v<Ms, Matcher<TEntity>> && ...)
-Matcher<TEntity> AnyOf(const Matcher<TEntity>& first, const Ms&... rest) {
+requires(std::is_same_v<Ms, Matcher<TEntity>>&&...) Matcher<TEntity> AnyOf(const Matcher<TEntity>& first,
+                                                                           const Ms&... rest) {
     return Matcher<TEntity>::MakeAnyOf(std::vector<const Matcher<TEntity>*>{&first, &rest...});
 }
 template <class TEntity>

@@ -29,8 +29,7 @@ public:
     template <auto Method, class T>
     void AddMember(T* target) {
         auto call = [](void* t, Args... args) { (static_cast<T*>(t)->*Method)(args...); };
-        entries_.push_back(
-            std::make_unique<Entry>(Entry{Listener::template Bind<Method>(target), true, call, target}));
+        entries_.push_back(std::make_unique<Entry>(Entry{Listener::template Bind<Method>(target), true, call, target}));
     }
 
     // Removes the first occurrence; nothing when absent.

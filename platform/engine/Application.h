@@ -7,7 +7,13 @@
 
 namespace engine {
 
-enum class Platform { Linux, Windows, MacOS, Android, IOS };
+enum class Platform {
+    Linux,
+    Windows,
+    MacOS,
+    Android,
+    IOS
+};
 
 class Application {
 public:

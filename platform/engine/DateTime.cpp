@@ -65,8 +65,7 @@ int64_t TicksFromParts(int year, int month, int day, int hour, int minute, int s
     if (second < 0 || second > 59) OutOfRange("DateTime: second outside 0-59");
     if (ms < 0 || ms > 999) OutOfRange("DateTime: millisecond outside 0-999");
     return DaysFromCivil(year, month, day) * TimeSpan::TicksPerDay + hour * TimeSpan::TicksPerHour +
-           minute * TimeSpan::TicksPerMinute + second * TimeSpan::TicksPerSecond +
-           ms * TimeSpan::TicksPerMillisecond;
+           minute * TimeSpan::TicksPerMinute + second * TimeSpan::TicksPerSecond + ms * TimeSpan::TicksPerMillisecond;
 }
 
 int64_t Clamp(__int128 ticks) {
@@ -88,8 +87,7 @@ std::atomic<int64_t> gFixedOffsetTicks{0};
 // ---- TimeSpan ---------------------------------------------------------------------------------
 
 TimeSpan::TimeSpan(int hours, int minutes, int seconds)
-    : ticks_(CheckedSpan(static_cast<__int128>(hours) * TicksPerHour +
-                         static_cast<__int128>(minutes) * TicksPerMinute +
+    : ticks_(CheckedSpan(static_cast<__int128>(hours) * TicksPerHour + static_cast<__int128>(minutes) * TicksPerMinute +
                          static_cast<__int128>(seconds) * TicksPerSecond)
                  .Ticks()) {}
 
@@ -138,8 +136,7 @@ DateTime::DateTime(int year, int month, int day, DateTimeKind kind)
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind)
     : ticks_(TicksFromParts(year, month, day, hour, minute, second, 0)), kind_(kind) {}
 
-DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
-                   DateTimeKind kind)
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond, DateTimeKind kind)
     : ticks_(TicksFromParts(year, month, day, hour, minute, second, millisecond)), kind_(kind) {}
 
 DateTime DateTime::FromUnixSeconds(int64_t seconds, DateTimeKind kind) {

@@ -74,8 +74,20 @@ private:
     int64_t ticks_ = 0;
 };
 
-enum class DateTimeKind { Unspecified, Utc, Local };
-enum class DayOfWeek { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
+enum class DateTimeKind {
+    Unspecified,
+    Utc,
+    Local
+};
+enum class DayOfWeek {
+    Sunday,
+    Monday,
+    Tuesday,
+    Wednesday,
+    Thursday,
+    Friday,
+    Saturday
+};
 
 class DateTime {
 public:

@@ -52,9 +52,7 @@ public:
 
     explicit operator bool() const { return static_cast<bool>(fn_); }
 
-    bool operator==(const Delegate& other) const {
-        return target_ == other.target_ && method_ == other.method_;
-    }
+    bool operator==(const Delegate& other) const { return target_ == other.target_ && method_ == other.method_; }
 
     const void* target() const { return target_; }
 

@@ -35,7 +35,15 @@ void LogException(std::exception_ptr error) {
 }
 }  // namespace
 
-enum class WaitKind { None, NextFrame, ScaledSeconds, RealSeconds, EndOfFrame, OtherRoutine, Condition };
+enum class WaitKind {
+    None,
+    NextFrame,
+    ScaledSeconds,
+    RealSeconds,
+    EndOfFrame,
+    OtherRoutine,
+    Condition
+};
 
 struct Engine::RoutineState {
     uint64_t id = 0;
@@ -85,7 +93,8 @@ void WaitEndOfFrame::await_suspend(Routine::Handle h) const {
 void WaitSeconds::await_suspend(Routine::Handle h) const {
     RoutineAccess::Wait(h, WaitKind::ScaledSeconds);
     // A NaN wait would never end; it counts as 0. Infinity waits for ever, as asked.
-    RoutineAccess::State(h.promise().engine, h.promise().id).target = Time::time() + (std::isnan(seconds) ? 0.0f : seconds);
+    RoutineAccess::State(h.promise().engine, h.promise().id).target =
+        Time::time() + (std::isnan(seconds) ? 0.0f : seconds);
 }
 
 void WaitRealSeconds::await_suspend(Routine::Handle h) const {
@@ -262,7 +271,8 @@ void Engine::RunPostedWork() {
 
 // ---- modules -----------------------------------------------------------------------------------
 
-EngineModule& Engine::AddModule(std::type_index type, EnginePhase phase, int rank, std::unique_ptr<EngineModule> module) {
+EngineModule& Engine::AddModule(std::type_index type, EnginePhase phase, int rank,
+                                std::unique_ptr<EngineModule> module) {
     if (phase != EnginePhase::None)
         for (const auto& m : modules_)
             if (m.phase == phase && m.rank == rank)
@@ -411,7 +421,8 @@ Scene* Engine::FindScene(std::string_view name) const {
 
 void Engine::CheckSceneArgument(const Scene& scene, const char* operation) const {
     if (scene.engine_ != this) throw EngineMisuseException(fmt::format("{} with a scene of another engine", operation));
-    if (!scene.loaded_) throw EngineMisuseException(fmt::format("{} with the unloaded scene \"{}\"", operation, scene.name_));
+    if (!scene.loaded_)
+        throw EngineMisuseException(fmt::format("{} with the unloaded scene \"{}\"", operation, scene.name_));
     if (scene.persistent_) throw EngineMisuseException(fmt::format("{} with the persistent scene", operation));
 }
 
@@ -513,7 +524,8 @@ SceneObject* Engine::Find(std::string_view name) const {
     SceneObject* found = nullptr;
     bool stop = false;
     for (SceneObject* r : rootObjects()) {
-        Walk(r, [&](SceneObject* o) { return o->name() == name ? (found = o, true) : false; }, stop);
+        Walk(
+            r, [&](SceneObject* o) { return o->name() == name ? (found = o, true) : false; }, stop);
         if (stop) break;
     }
     return found;
@@ -523,7 +535,8 @@ SceneObject* Engine::FindWithTag(std::string_view tag) const {
     SceneObject* found = nullptr;
     bool stop = false;
     for (SceneObject* r : rootObjects()) {
-        Walk(r, [&](SceneObject* o) { return o->tag() == tag ? (found = o, true) : false; }, stop);
+        Walk(
+            r, [&](SceneObject* o) { return o->tag() == tag ? (found = o, true) : false; }, stop);
         if (stop) break;
     }
     return found;
@@ -533,10 +546,13 @@ std::vector<SceneObject*> Engine::FindAllWithTag(std::string_view tag) const {
     std::vector<SceneObject*> out;
     bool stop = false;
     for (SceneObject* r : rootObjects())
-        Walk(r, [&](SceneObject* o) {
-            if (o->tag() == tag) out.push_back(o);
-            return false;
-        }, stop);
+        Walk(
+            r,
+            [&](SceneObject* o) {
+                if (o->tag() == tag) out.push_back(o);
+                return false;
+            },
+            stop);
     return out;
 }
 
@@ -868,9 +884,15 @@ void Engine::RunRoutinesAfterUpdate() {
         if (!s || s->running || s->stopRequested || s->waitFrame >= frame) continue;
         bool resume = false;
         switch (s->wait) {
-            case WaitKind::NextFrame: resume = true; break;
-            case WaitKind::ScaledSeconds: resume = now + WAIT_EPSILON >= s->target; break;
-            case WaitKind::RealSeconds: resume = real + WAIT_EPSILON >= s->target; break;
+            case WaitKind::NextFrame:
+                resume = true;
+                break;
+            case WaitKind::ScaledSeconds:
+                resume = now + WAIT_EPSILON >= s->target;
+                break;
+            case WaitKind::RealSeconds:
+                resume = real + WAIT_EPSILON >= s->target;
+                break;
             case WaitKind::Condition: {
                 const std::function<bool()> condition = s->condition;
                 try {
@@ -884,7 +906,8 @@ void Engine::RunRoutinesAfterUpdate() {
                 if (!s || s->stopRequested) continue;
                 break;
             }
-            default: break;
+            default:
+                break;
         }
         if (resume) Resume(*s);
     }

@@ -42,9 +42,9 @@ namespace engine {
 
 // Where in the frame an engine module runs (see the frame order above).
 enum class EnginePhase {
-    None,        // holds state only; OnFrame is never called
+    None,  // holds state only; OnFrame is never called
     EarlyFrame,  // after posted work, before Start
-    LateFrame,   // after LateUpdate, before the end-of-frame routines
+    LateFrame,  // after LateUpdate, before the end-of-frame routines
 };
 
 // Per-engine state of a later layer (colliders, UI, animation, ...), created on first use by
@@ -177,7 +177,11 @@ private:
         int rank;
         std::unique_ptr<EngineModule> module;
     };
-    enum class AppEventKind { Pause, Focus, Quit };
+    enum class AppEventKind {
+        Pause,
+        Focus,
+        Quit
+    };
     struct AppEvent {
         AppEventKind kind;
         bool value;
@@ -244,7 +248,8 @@ private:
     std::vector<std::unique_ptr<Behaviour>> deadBehaviours_;
     bool hasDead_ = false;
     bool pruneBehaviours_ = false;
-    std::vector<SceneObject*> unlinkLater_;  // destroyed in this batch, still in their sibling lists  // behaviours_ holds dead entries that FreeDead removes
+    std::vector<SceneObject*>
+        unlinkLater_;  // destroyed in this batch, still in their sibling lists  // behaviours_ holds dead entries that FreeDead removes
 
     std::map<uint64_t, std::unique_ptr<RoutineState>> routines_;
     uint64_t nextRoutineId_ = 1;

@@ -11,9 +11,9 @@ namespace engine {
 
 class Input {
 public:
-    static bool GetKey(std::string_view name);      // held
+    static bool GetKey(std::string_view name);  // held
     static bool GetKeyDown(std::string_view name);  // pressed in this frame
-    static bool GetKeyUp(std::string_view name);    // released in this frame
+    static bool GetKeyUp(std::string_view name);  // released in this frame
     static bool anyKey();
     static bool anyKeyDown();
 

@@ -6,7 +6,12 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error, Exception };
+enum class LogLevel {
+    Info,
+    Warning,
+    Error,
+    Exception
+};
 
 const char* LogLevelName(LogLevel level);
 

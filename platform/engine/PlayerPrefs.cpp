@@ -76,7 +76,8 @@ std::optional<std::map<std::string, Value, std::less<>>> ParseDocument(std::stri
         const std::string& type = member.key();
         const nlohmann::json& v = member.value();
         if (type == "int" && v.is_number_unsigned()) {
-            if (v.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())) return fail("is out of range for an int");
+            if (v.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max()))
+                return fail("is out of range for an int");
             out[key] = static_cast<int>(v.get<uint64_t>());
         } else if (type == "int" && v.is_number_integer()) {
             const int64_t i = v.get<int64_t>();
@@ -110,9 +111,10 @@ void MoveAside(PrefsState& s, const std::string& why) {
     fs::rename(s.file, target, ec);
     if (ec) {
         s.saveBlocked = true;
-        Log::Error(fmt::format("Stored preferences \"{}\" could not be read ({}) nor moved aside ({}); using "
-                               "defaults and leaving the file as it is",
-                               s.file.string(), why, ec.message()));
+        Log::Error(
+            fmt::format("Stored preferences \"{}\" could not be read ({}) nor moved aside ({}); using "
+                        "defaults and leaving the file as it is",
+                        s.file.string(), why, ec.message()));
         return;
     }
     Log::Error(fmt::format("Stored preferences \"{}\" could not be read ({}); moved to \"{}\", using defaults",
@@ -215,9 +217,12 @@ void PlayerPrefs::Save() {
     }
     nlohmann::json doc = nlohmann::json::object();
     for (const auto& [key, v] : s.values) {
-        if (const int* i = std::get_if<int>(&v)) doc[key] = {{"int", *i}};
-        else if (const float* f = std::get_if<float>(&v)) doc[key] = {{"float", std::isfinite(*f) ? *f : 0.0f}};
-        else doc[key] = {{"string", std::get<std::string>(v)}};
+        if (const int* i = std::get_if<int>(&v))
+            doc[key] = {{"int", *i}};
+        else if (const float* f = std::get_if<float>(&v))
+            doc[key] = {{"float", std::isfinite(*f) ? *f : 0.0f}};
+        else
+            doc[key] = {{"string", std::get<std::string>(v)}};
     }
     const std::string text = doc.dump();
 
@@ -227,7 +232,8 @@ void PlayerPrefs::Save() {
     tmp += ".tmp";
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        Log::Error(fmt::format("Stored preferences could not be written to \"{}\": {}", tmp.string(), std::strerror(errno)));
+        Log::Error(
+            fmt::format("Stored preferences could not be written to \"{}\": {}", tmp.string(), std::strerror(errno)));
         return;
     }
     const bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
@@ -235,7 +241,8 @@ void PlayerPrefs::Save() {
     ::close(fd);
     if (!ok) {
         fs::remove(tmp, ec);
-        Log::Error(fmt::format("Stored preferences could not be written to \"{}\": {}", tmp.string(), std::strerror(err)));
+        Log::Error(
+            fmt::format("Stored preferences could not be written to \"{}\": {}", tmp.string(), std::strerror(err)));
         return;
     }
     fs::rename(tmp, s.file, ec);

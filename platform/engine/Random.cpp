@@ -46,9 +46,10 @@ float Random::Range(float min, float max) {
     const float span = max - min;
     // The float formula where the span fits a float, so that seeded sequences stay as they were;
     // bounds further apart than the largest float are spanned in double.
-    const float drawn = std::isfinite(span) ? min + span * t
-                                            : static_cast<float>(static_cast<double>(min) +
-                                                                 (static_cast<double>(max) - static_cast<double>(min)) * t);
+    const float drawn =
+        std::isfinite(span)
+            ? min + span * t
+            : static_cast<float>(static_cast<double>(min) + (static_cast<double>(max) - static_cast<double>(min)) * t);
     // Rounding can step past a bound; the draw stays between them.
     return std::clamp(drawn, std::fmin(min, max), std::fmax(min, max));
 }

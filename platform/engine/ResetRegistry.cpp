@@ -36,16 +36,19 @@ std::vector<Hook> EngineHooks() {
         {"engine.time", [] { Time::Reset(); }},
         {"engine.input", [] { Input::Reset(); }},
         {"engine.screen", [] { Screen::ResetToDefaults(); }},
-        {"engine.application", [] {
+        {"engine.application",
+         [] {
              Application::ResetToDefaults();
              Application::ClearQuitRequest();
          }},
-        {"engine.resources", [] {
+        {"engine.resources",
+         [] {
              Resources::root({});
              Resources::asyncLoadFrames(0);
          }},
         {"engine.prefs", [] { PlayerPrefs::Reload(); }},
-        {"engine.clock", [] {
+        {"engine.clock",
+         [] {
              Clock::UseSystemClock();
              LocalTimeZone::UseSystemZone();
          }},

@@ -53,7 +53,9 @@ public:
         uint64_t id;
         bool await_ready() const;
         template <class P>
-        void await_suspend(std::coroutine_handle<P> h) const { Suspend(h.promise().engine, h.promise().id); }
+        void await_suspend(std::coroutine_handle<P> h) const {
+            Suspend(h.promise().engine, h.promise().id);
+        }
         void await_resume() const noexcept {}
         void Suspend(Engine* engine, uint64_t self) const;
     };

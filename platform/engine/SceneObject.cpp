@@ -45,7 +45,9 @@ void Behaviour::enabled(bool value) {
 
 bool Behaviour::isActiveAndEnabled() const { return enabled_ && !dead_ && owner_->activeInHierarchy_; }
 
-RoutineHandle Behaviour::StartRoutine(Routine routine) { return owner_->engine_->StartRoutine(*this, std::move(routine)); }
+RoutineHandle Behaviour::StartRoutine(Routine routine) {
+    return owner_->engine_->StartRoutine(*this, std::move(routine));
+}
 void Behaviour::StopRoutine(RoutineHandle handle) { owner_->engine_->StopRoutine(*this, handle); }
 void Behaviour::StopAllRoutines() { owner_->engine_->StopAllRoutines(*this); }
 bool Behaviour::IsRoutineRunning(RoutineHandle handle) const { return owner_->engine_->IsRoutineRunning(handle); }
@@ -102,8 +104,8 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
         transform_->rotation(worldRot);
         const Vector3 parentScale = newParent ? newParent->transform().lossyScale() : Vector3::one();
         auto div = [](float v, float s) { return s == 0.0f ? 0.0f : v / s; };
-        transform_->localScale({div(worldScale.x, parentScale.x), div(worldScale.y, parentScale.y),
-                                div(worldScale.z, parentScale.z)});
+        transform_->localScale(
+            {div(worldScale.x, parentScale.x), div(worldScale.y, parentScale.y), div(worldScale.z, parentScale.z)});
     }
     engine_->RefreshActivity(this);
 }

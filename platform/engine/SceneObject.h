@@ -100,7 +100,7 @@ private:
     bool started_ = false;
     bool destroyPending_ = false;
     bool destroying_ = false;  // its destruction callbacks are running or done
-    bool dead_ = false;        // callbacks done, about to be freed
+    bool dead_ = false;  // callbacks done, about to be freed
 };
 
 class SceneObject : public Object {

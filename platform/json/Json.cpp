@@ -1,7 +1,7 @@
 #include "platform/json/Json.h"
 
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <string>
 #include <system_error>
 #include <unordered_map>
@@ -12,15 +12,19 @@ namespace json {
 ReadException::ReadException(std::string reason) : JsonException(reason), reason_(std::move(reason)) { Rebuild(); }
 
 void ReadException::PrependMember(std::string_view name) {
-    if (path_.empty() || path_.front() == '[') path_ = std::string(name) + path_;
-    else path_ = std::string(name) + "." + path_;
+    if (path_.empty() || path_.front() == '[')
+        path_ = std::string(name) + path_;
+    else
+        path_ = std::string(name) + "." + path_;
     Rebuild();
 }
 
 void ReadException::PrependIndex(std::size_t index) {
     std::string prefix = "[" + std::to_string(index) + "]";
-    if (path_.empty() || path_.front() == '[') path_ = prefix + path_;
-    else path_ = prefix + "." + path_;
+    if (path_.empty() || path_.front() == '[')
+        path_ = prefix + path_;
+    else
+        path_ = prefix + "." + path_;
     Rebuild();
 }
 
@@ -53,14 +57,26 @@ std::size_t Utf8Length(std::string_view s, std::size_t i) {
     unsigned char lead = byte(i);
     std::size_t length;
     unsigned char low = 0x80, high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-    else if (lead == 0xE0) { length = 3; low = 0xA0; }
-    else if (lead == 0xED) { length = 3; high = 0x9F; }
-    else if (lead >= 0xE1 && lead <= 0xEF) length = 3;
-    else if (lead == 0xF0) { length = 4; low = 0x90; }
-    else if (lead == 0xF4) { length = 4; high = 0x8F; }
-    else if (lead >= 0xF1 && lead <= 0xF3) length = 4;
-    else return 0;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead == 0xE0) {
+        length = 3;
+        low = 0xA0;
+    } else if (lead == 0xED) {
+        length = 3;
+        high = 0x9F;
+    } else if (lead >= 0xE1 && lead <= 0xEF)
+        length = 3;
+    else if (lead == 0xF0) {
+        length = 4;
+        low = 0x90;
+    } else if (lead == 0xF4) {
+        length = 4;
+        high = 0x8F;
+    } else if (lead >= 0xF1 && lead <= 0xF3)
+        length = 4;
+    else
+        return 0;
     if (i + length > s.size()) return 0;
     if (byte(i + 1) < low || byte(i + 1) > high) return 0;
     for (std::size_t k = 2; k < length; ++k)
@@ -75,13 +91,27 @@ void AppendString(std::string& out, std::string_view s) {
         auto c = static_cast<unsigned char>(s[i]);
         if (c < 0x80) {
             switch (c) {
-                case '"': out += "\\\""; break;
-                case '\\': out += "\\\\"; break;
-                case '\b': out += "\\b"; break;
-                case '\f': out += "\\f"; break;
-                case '\n': out += "\\n"; break;
-                case '\r': out += "\\r"; break;
-                case '\t': out += "\\t"; break;
+                case '"':
+                    out += "\\\"";
+                    break;
+                case '\\':
+                    out += "\\\\";
+                    break;
+                case '\b':
+                    out += "\\b";
+                    break;
+                case '\f':
+                    out += "\\f";
+                    break;
+                case '\n':
+                    out += "\\n";
+                    break;
+                case '\r':
+                    out += "\\r";
+                    break;
+                case '\t':
+                    out += "\\t";
+                    break;
                 default:
                     if (c < 0x20) {
                         out += "\\u00";
@@ -272,7 +302,7 @@ private:
     struct Open {
         Value* value;
         std::unordered_map<std::string, std::size_t> names;  // member name to place, once indexed
-        std::size_t member = std::string::npos;               // the member whose name was read last
+        std::size_t member = std::string::npos;  // the member whose name was read last
     };
 
     // The members and indices down to the value being read, as read errors name them.
@@ -288,7 +318,8 @@ private:
                 continue;
             }
             if (open_[level].member == std::string::npos) break;
-            const auto& members = static_cast<const Value::object_t::Container&>(container.get_ref<const Value::object_t&>());
+            const auto& members =
+                static_cast<const Value::object_t::Container&>(container.get_ref<const Value::object_t&>());
             if (!path.empty()) path += '.';
             path += members[open_[level].member].first;
         }

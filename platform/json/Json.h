@@ -61,9 +61,18 @@ public:
     explicit operator bool() const { return ok(); }
     const std::string& error() const { return error_; }
 
-    const T& value() const& { Check(); return *value_; }
-    T& value() & { Check(); return *value_; }
-    T&& value() && { Check(); return std::move(*value_); }
+    const T& value() const& {
+        Check();
+        return *value_;
+    }
+    T& value() & {
+        Check();
+        return *value_;
+    }
+    T&& value() && {
+        Check();
+        return std::move(*value_);
+    }
     const T& operator*() const& { return value(); }
     T& operator*() & { return value(); }
     const T* operator->() const { return &value(); }
@@ -144,9 +153,13 @@ template <class T, class D>
 struct IsUniquePtr<std::unique_ptr<T, D>> : std::true_type {};
 
 template <class T>
-concept HasReadHook = requires(const Value& json, T& record) { ReadJson(json, record); };
+concept HasReadHook = requires(const Value& json, T& record) {
+    ReadJson(json, record);
+};
 template <class T>
-concept HasWriteHook = requires(Value& json, const T& record) { WriteJson(json, record); };
+concept HasWriteHook = requires(Value& json, const T& record) {
+    WriteJson(json, record);
+};
 
 template <class T>
 concept MapLike = requires(T& map) {
@@ -157,7 +170,7 @@ concept MapLike = requires(T& map) {
     map.end();
 };
 template <class T>
-concept SequenceLike = !MapLike<T> && !std::is_same_v<T, std::string> && requires(T& seq) {
+concept SequenceLike = !MapLike<T> && !std::is_same_v<T, std::string> && requires(T & seq) {
     typename T::value_type;
     seq.clear();
     seq.push_back(std::declval<typename T::value_type>());
@@ -184,8 +197,7 @@ K KeyFromText(const std::string& text) {
     if constexpr (std::is_same_v<K, std::string>) {
         return text;
     } else if constexpr (Integer<K> && std::is_signed_v<K>) {
-        return static_cast<K>(
-            ReadIntKey(text, std::numeric_limits<K>::min(), std::numeric_limits<K>::max()));
+        return static_cast<K>(ReadIntKey(text, std::numeric_limits<K>::min(), std::numeric_limits<K>::max()));
     } else if constexpr (Integer<K>) {
         return static_cast<K>(ReadUIntKey(text, std::numeric_limits<K>::max()));
     } else {
@@ -280,11 +292,10 @@ void FromJson(const Value& json, T& out) {
     } else if constexpr (detail::Integer<T>) {
         if (json.is_null()) return;
         if constexpr (std::is_signed_v<T>) {
-            out = static_cast<T>(detail::ReadInt64(json, std::numeric_limits<T>::min(),
-                                                   std::numeric_limits<T>::max(), "an integer"));
-        } else {
             out = static_cast<T>(
-                detail::ReadUInt64(json, std::numeric_limits<T>::max(), "an unsigned integer"));
+                detail::ReadInt64(json, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), "an integer"));
+        } else {
+            out = static_cast<T>(detail::ReadUInt64(json, std::numeric_limits<T>::max(), "an unsigned integer"));
         }
     } else if constexpr (std::is_same_v<T, float>) {
         if (json.is_null()) return;
@@ -303,8 +314,8 @@ void FromJson(const Value& json, T& out) {
             out = static_cast<T>(static_cast<U>(detail::ReadInt64(
                 json, std::numeric_limits<U>::min(), std::numeric_limits<U>::max(), "an enumeration number")));
         } else {
-            out = static_cast<T>(static_cast<U>(
-                detail::ReadUInt64(json, std::numeric_limits<U>::max(), "an enumeration number")));
+            out = static_cast<T>(
+                static_cast<U>(detail::ReadUInt64(json, std::numeric_limits<U>::max(), "an enumeration number")));
         }
     } else if constexpr (detail::IsOptional<T>::value) {
         if (json.is_null()) {
@@ -386,8 +397,10 @@ Value ToJson(const T& value) {
     } else if constexpr (std::is_same_v<T, bool>) {
         return Value(value);
     } else if constexpr (detail::Integer<T>) {
-        if constexpr (std::is_signed_v<T>) return Value(static_cast<std::int64_t>(value));
-        else return Value(static_cast<std::uint64_t>(value));
+        if constexpr (std::is_signed_v<T>)
+            return Value(static_cast<std::int64_t>(value));
+        else
+            return Value(static_cast<std::uint64_t>(value));
     } else if constexpr (std::is_same_v<T, float>) {
         return Float(value);
     } else if constexpr (std::is_same_v<T, double>) {

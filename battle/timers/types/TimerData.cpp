@@ -18,8 +18,12 @@ constexpr auto TIMER_DATA_MEMBERS = [](auto& r, auto&& visit) {
 
 }  // namespace
 
-void ReadJson(const json::Value& object, TimerSkipData& record) { json::ReadMembers(object, record, TIMER_SKIP_DATA_MEMBERS); }
-void WriteJson(json::Value& object, const TimerSkipData& record) { json::WriteMembers(object, record, TIMER_SKIP_DATA_MEMBERS); }
+void ReadJson(const json::Value& object, TimerSkipData& record) {
+    json::ReadMembers(object, record, TIMER_SKIP_DATA_MEMBERS);
+}
+void WriteJson(json::Value& object, const TimerSkipData& record) {
+    json::WriteMembers(object, record, TIMER_SKIP_DATA_MEMBERS);
+}
 
 void ReadJson(const json::Value& object, TimerData& record) { json::ReadMembers(object, record, TIMER_DATA_MEMBERS); }
 void WriteJson(json::Value& object, const TimerData& record) { json::WriteMembers(object, record, TIMER_DATA_MEMBERS); }

@@ -47,12 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         if (auto entities = ConfigManager::LoadJsonData(text)) {
             for (ConfigEntity* entity : *entities) {
                 if (!entity->isEnabled() || !entity->hasUniqueId()) std::abort();
-                if (ConfigManager::GetConfig(entity->uniqueId().id) != entity && !entity->uniqueId().id.empty()) std::abort();
+                if (ConfigManager::GetConfig(entity->uniqueId().id) != entity && !entity->uniqueId().id.empty())
+                    std::abort();
                 CheckRoundTrip(config, *entity);
             }
         }
-    } catch (const ConfigDataException&) {
-    }
+    } catch (const ConfigDataException&) {}
     Contexts::sharedInstance(nullptr);
     return 0;
 }

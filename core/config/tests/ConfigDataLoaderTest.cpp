@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "core/config/ConfigDataLoader.h"
+#include "core/config/ConfigErrors.h"
 #include "core/config/ConfigManager.h"
-#include "ecs/gen/ConfigApi.gen.h"
 #include "core/config/DataService.h"
 #include "core/config/tests/ConfigTestFixture.h"
-#include "core/config/ConfigErrors.h"
 #include "core/services/HostService.h"
+#include "ecs/gen/ConfigApi.gen.h"
 #include "platform/engine/Resources.h"
 
 namespace {
@@ -46,7 +46,8 @@ TEST_F(ConfigDataLoaderTest, ReportsProgressWhileEachFileIsStillLoading) {
     harness.WriteResource("Data/C.json", R"({"c":{"Info":{"name":"third"}}})");
     std::vector<std::vector<ConfigEntity*>> fromB;
     loader.RegisterPostLoadMethod("B", [&](const std::vector<ConfigEntity*>& entities) { fromB.push_back(entities); });
-    loader.RegisterPostLoadMethod("B", [](const std::vector<ConfigEntity*>&) { FAIL() << "a later registration is ignored"; });
+    loader.RegisterPostLoadMethod(
+        "B", [](const std::vector<ConfigEntity*>&) { FAIL() << "a later registration is ignored"; });
     engine::Resources::asyncLoadFrames(2);
 
     StartLoad();
@@ -56,7 +57,8 @@ TEST_F(ConfigDataLoaderTest, ReportsProgressWhileEachFileIsStillLoading) {
         ++frames;
     }
 
-    EXPECT_EQ(reports, (std::vector<Report>{{0, 3, 0.0f}, {0, 3, 0.5f}, {1, 3, 0.0f}, {1, 3, 0.5f}, {2, 3, 0.0f}, {2, 3, 0.5f}}));
+    EXPECT_EQ(reports, (std::vector<Report>{
+                           {0, 3, 0.0f}, {0, 3, 0.5f}, {1, 3, 0.0f}, {1, 3, 0.5f}, {2, 3, 0.0f}, {2, 3, 0.5f}}));
     EXPECT_EQ(frames, 6);  // no frame passes between a finished file and the next
     EXPECT_EQ(completed, 1);
     ASSERT_EQ(fromB.size(), 1u);

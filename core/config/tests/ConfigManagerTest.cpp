@@ -37,7 +37,8 @@ TEST_F(ConfigManagerTest, FilesMergeOntoOneEntityPerRecordAndTheFirstComponentSt
     EXPECT_EQ(*hero->tag().tagList, Strings{"boss"});
     // Unknown names (the lower-case one included) and null values add nothing.
     EXPECT_EQ(hero->GetComponentIndices(),
-              (std::vector<int>{ConfigComponentsLookup::HeroConfig, ConfigComponentsLookup::Tag, ConfigComponentsLookup::UniqueId}));
+              (std::vector<int>{ConfigComponentsLookup::HeroConfig, ConfigComponentsLookup::Tag,
+                                ConfigComponentsLookup::UniqueId}));
     EXPECT_EQ(Errors(), Strings{"HeroConfig component is already added to hero data!"});
 
     // The record's own id given again as a member is the same case.
@@ -68,7 +69,8 @@ TEST_F(ConfigManagerTest, DataThatDoesNotMergeThrowsAndKeepsWhatWasAdded) {
         // Non-finite numbers name the record they stand in.
         {R"({"ok":{},"shop":{"CurrencyShopProductConfig":{"cost":["1:nan+gold"]}}})",
          "CurrencyShopProductConfig of the record shop could not be read: \"nan\" is not a price: not a finite number"},
-        {R"({"ok":{},"hero":{"HeroConfig":{"hit":1e400}}})", "number overflow parsing '1e400' (at 'hero.HeroConfig.hit')"},
+        {R"({"ok":{},"hero":{"HeroConfig":{"hit":1e400}}})",
+         "number overflow parsing '1e400' (at 'hero.HeroConfig.hit')"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -82,8 +84,10 @@ TEST_F(ConfigManagerTest, DataThatDoesNotMergeThrowsAndKeepsWhatWasAdded) {
 
     // Records and components before the failing one stay.
     Contexts::sharedInstance(std::make_unique<Contexts>());
-    EXPECT_THROW(ConfigManager::LoadJsonData(R"({"ok":{"Info":{"name":"Gold"}},"bad":{"RateConfig":{"triggerLevel":3},"ShopConfig":{"unlockLevel":1.5}}})"),
-                 ConfigDataException);
+    EXPECT_THROW(
+        ConfigManager::LoadJsonData(
+            R"({"ok":{"Info":{"name":"Gold"}},"bad":{"RateConfig":{"triggerLevel":3},"ShopConfig":{"unlockLevel":1.5}}})"),
+        ConfigDataException);
     ASSERT_NE(ConfigManager::GetConfig("ok"), nullptr);
     EXPECT_EQ(ConfigManager::GetConfig("ok")->info().name, "Gold");
     ConfigEntity* bad = ConfigManager::GetConfig("bad");
@@ -106,7 +110,8 @@ TEST_F(ConfigManagerTest, TagsAreTrimmedAndIndexed) {
 }
 
 TEST_F(ConfigManagerTest, LookupsLogTheirMissesButHasConfigStaysSilent) {
-    ConfigManager::LoadJsonData(R"({"gold":{"CurrencyConfig":{"initialAmount":5.0}},"wave_data":{"WaveConfig":{"waves":[]}}})");
+    ConfigManager::LoadJsonData(
+        R"({"gold":{"CurrencyConfig":{"initialAmount":5.0}},"wave_data":{"WaveConfig":{"waves":[]}}})");
 
     EXPECT_NE(ConfigManager::GetConfig("gold"), nullptr);
     EXPECT_TRUE(ConfigManager::HasConfig("gold"));
@@ -115,7 +120,9 @@ TEST_F(ConfigManagerTest, LookupsLogTheirMissesButHasConfigStaysSilent) {
     const struct {
         const char* id;
         const char* error;
-    } misses[] = {{"", "Config id cannot be null"}, {"silver", "Config entry not found silver"}, {"Gold", "Config entry not found Gold"}};
+    } misses[] = {{"", "Config id cannot be null"},
+                  {"silver", "Config entry not found silver"},
+                  {"Gold", "Config entry not found Gold"}};
     for (const auto& miss : misses) {
         harness.log().Clear();
         EXPECT_FALSE(ConfigManager::HasConfig(miss.id));
@@ -128,8 +135,12 @@ TEST_F(ConfigManagerTest, LookupsLogTheirMissesButHasConfigStaysSilent) {
     GameEntity* coin = Contexts::sharedInstance().game().CreateEntity();
     coin->AddConfigId("gold");
     EXPECT_EQ(ConfigManager::GetConfig(*coin), ConfigManager::GetConfig("gold"));
-    EXPECT_EQ(ConfigManager::GetConfig(ConfigMatcher::CurrencyConfig()), std::vector<ConfigEntity*>{ConfigManager::GetConfig("gold")});
-    EXPECT_EQ(ConfigManager::GetConfig(ConfigMatcher::AllOf(ConfigMatcher::CurrencyConfig(), ConfigMatcher::WaveConfig())).size(), 0u);
+    EXPECT_EQ(ConfigManager::GetConfig(ConfigMatcher::CurrencyConfig()),
+              std::vector<ConfigEntity*>{ConfigManager::GetConfig("gold")});
+    EXPECT_EQ(
+        ConfigManager::GetConfig(ConfigMatcher::AllOf(ConfigMatcher::CurrencyConfig(), ConfigMatcher::WaveConfig()))
+            .size(),
+        0u);
 }
 
 TEST_F(ConfigManagerTest, MetaLookupsUseTheirOwnMessages) {

@@ -19,9 +19,8 @@ TEST_F(ConstantsTest, DragThresholdFollowsTheDensityWithHalvesToEven) {
         {162.5f, 1024.0f},  // 32.5 rounds down to the even 32
         {167.5f, 1156.0f},  // 33.5 rounds up to the even 34
         {440.0f, 7744.0f},  // 88
-        {0.0f, 1024.0f},    // unreported: 32
-        {160.0f, 1024.0f},
-        {320.0f, 4096.0f},
+        {0.0f, 1024.0f},  // unreported: 32
+        {160.0f, 1024.0f}, {320.0f, 4096.0f},
     };
     for (const auto& [dpi, expected] : cases) {
         engine::Screen::dpi(dpi);

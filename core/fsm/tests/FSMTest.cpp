@@ -12,8 +12,23 @@
 #include "core/logging/Dbg.h"
 #include "platform/engine/testing/LogCapture.h"
 
-enum class S { Zero, A, B, C, D, E, F, G, H };
-enum class Ev { Go, Fail, Stop, Other };
+enum class S {
+    Zero,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H
+};
+enum class Ev {
+    Go,
+    Fail,
+    Stop,
+    Other
+};
 
 std::string_view FSMStateName(S s) {
     static constexpr std::string_view names[] = {"Zero", "A", "B", "C", "D", "E", "F", "G", "H"};
@@ -57,11 +72,15 @@ protected:
     }
     void Watch(Progress& progress) {
         progress.OnProgression.Add(engine::Delegate<void(Progress*, const FSMProgressionEventArgs&)>(
-            this, [this](Progress*, const FSMProgressionEventArgs& e) { trace.Add(fmt::format("report {}/{}", e.current, e.max)); }));
+            this, [this](Progress*, const FSMProgressionEventArgs& e) {
+                trace.Add(fmt::format("report {}/{}", e.current, e.max));
+            }));
     }
     void WatchMachine() {
         fsm.OnStateChanged.Add(engine::Delegate<void(Machine*, const StateChangedEventArgs<S>&)>(
-            this, [this](Machine*, const StateChangedEventArgs<S>& e) { trace.Add(fmt::format("changed {}", FSMStateName(e.state))); }));
+            this, [this](Machine*, const StateChangedEventArgs<S>& e) {
+                trace.Add(fmt::format("changed {}", FSMStateName(e.state)));
+            }));
         fsm.OnCompleted.Add(engine::Delegate<void(Machine*)>(this, [this](Machine*) { trace.Add("completed"); }));
     }
     std::vector<std::string> Take() { return std::exchange(trace.lines, {}); }
@@ -266,9 +285,10 @@ TEST_F(FSMTest, LogsStateNamesThroughDbg) {
     Dbg::isLoggable = false;
 
     const auto frame = engine::Time::frameCount();
-    EXPECT_EQ(log.Texts(engine::LogLevel::Info),
-              (Lines{fmt::format("[{}] [FSM][A] Entering State", frame), fmt::format("[{}] [FSM][A] Exiting State", frame),
-                     fmt::format("[{}] [FSM][B] Entering State", frame), fmt::format("[{}] [FSM][2] Entering State", frame)}));
+    EXPECT_EQ(log.Texts(engine::LogLevel::Info), (Lines{fmt::format("[{}] [FSM][A] Entering State", frame),
+                                                        fmt::format("[{}] [FSM][A] Exiting State", frame),
+                                                        fmt::format("[{}] [FSM][B] Entering State", frame),
+                                                        fmt::format("[{}] [FSM][2] Entering State", frame)}));
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ TEST(TimeHelperTest, FormatTimeUsesTheLargestNonZeroUnit) {
     const std::vector<std::pair<double, std::string>> cases{
         {0, "00"},
         {5, "05"},
-        {5.999, "05"},               // fractions are dropped
-        {59.9996, "01:00"},          // but the span is rounded to the millisecond first
+        {5.999, "05"},  // fractions are dropped
+        {59.9996, "01:00"},  // but the span is rounded to the millisecond first
         {60, "01:00"},
         {307, "05:07"},
         {3599, "59:59"},
@@ -58,11 +58,17 @@ TEST(TimeHelperTest, FormatTimeCharsCountsOnlyTheNonZeroParts) {
     };
     const double dhms = DAY + HOUR + MINUTE + 1;
     const std::vector<Case> cases{
-        {dhms, true, 4, "1d 1h 1m 1s"}, {dhms, true, 2, "1d 1h"}, {dhms, false, 2, "25h 1m"},
-        {3605, true, 2, "1h 5s"},       {0, true, 4, ""},          {DAY + 7, true, 2, "1d 7s"},
-        {dhms, true, 0, ""},            {-30, true, 4, ""},
+        {dhms, true, 4, "1d 1h 1m 1s"},
+        {dhms, true, 2, "1d 1h"},
+        {dhms, false, 2, "25h 1m"},
+        {3605, true, 2, "1h 5s"},
+        {0, true, 4, ""},
+        {DAY + 7, true, 2, "1d 7s"},
+        {dhms, true, 0, ""},
+        {-30, true, 4, ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(TimeHelper::FormatTimeChars(c.seconds, c.showDays, c.depth), c.text) << c.seconds << " " << c.depth;
+    for (const Case& c : cases)
+        EXPECT_EQ(TimeHelper::FormatTimeChars(c.seconds, c.showDays, c.depth), c.text) << c.seconds << " " << c.depth;
 }
 
 TEST(TimeHelperTest, SecondChanges) {
@@ -106,14 +112,11 @@ TEST(SmallHelpersTest, VectorsRangesAndCollections) {
 
 TEST(ImageUtilityTest, HexColoursTestTheCleanedLength) {
     const std::vector<std::pair<std::string, engine::Color32>> cases{
-        {"#FF0000", {255, 0, 0, 255}},
-        {"#FFF", {255, 0, 255, 255}},         // magenta
-        {"#FFFFF", {255, 0, 255, 255}},       // six characters with "#", five without: magenta
-        {"##12ab", {255, 0, 255, 255}},
-        {"12ab3C", {0x12, 0xab, 0x3c, 255}},
+        {"#FF0000", {255, 0, 0, 255}},           {"#FFF", {255, 0, 255, 255}},  // magenta
+        {"#FFFFF", {255, 0, 255, 255}},  // six characters with "#", five without: magenta
+        {"##12ab", {255, 0, 255, 255}},          {"12ab3C", {0x12, 0xab, 0x3c, 255}},
         {"#12ab3C8", {0x12, 0xab, 0x3c, 255}},  // seven cleaned: opaque
-        {"#12AB3C80", {0x12, 0xab, 0x3c, 0x80}},
-        {"1#2ab3c#", {0x12, 0xab, 0x3c, 255}},
+        {"#12AB3C80", {0x12, 0xab, 0x3c, 0x80}}, {"1#2ab3c#", {0x12, 0xab, 0x3c, 255}},
     };
     for (const auto& [hex, colour] : cases) {
         const engine::Color32 c = ImageUtility::HexToColor(hex);
@@ -157,7 +160,8 @@ TEST(SpriteLoaderTest, CachesFoundSpritesAndNeverAFailure) {
     EXPECT_EQ(gem->name, "gem_atlas");
     EXPECT_EQ(SpriteLoader::GetSprite("items#ruby"), nullptr);
 
-    for (const char* bad : {"", "coin", "a#b#c", "#coin", "items#"}) EXPECT_EQ(SpriteLoader::GetSprite(bad), nullptr) << bad;
+    for (const char* bad : {"", "coin", "a#b#c", "#coin", "items#"})
+        EXPECT_EQ(SpriteLoader::GetSprite(bad), nullptr) << bad;
 
     EXPECT_EQ(SpriteLoader::GetSprite("later#star"), nullptr);
     harness.WriteResource("SpriteAtlases/later.json", R"(["star"])");
@@ -174,7 +178,8 @@ TEST(UISkeletonMixAndMatchTest, SeededChoicesRepeatAndLeaveTheGeneratorAsItWas) 
         auto* graphic = object->AddBehaviour<engine::SkeletonGraphic>();
         auto* mix = object->AddBehaviour<UISkeletonMixAndMatch>();
         mix->skins = {"red", "green", "blue", "gold", "ash"};
-        mix->attachments = {{"hat", {"cap", "crown", "hood", "helm"}}, {"empty", {}}, {"weapon", {"sword", "axe", "bow"}}};
+        mix->attachments = {
+            {"hat", {"cap", "crown", "hood", "helm"}}, {"empty", {}}, {"weapon", {"sword", "axe", "bow"}}};
         mix->seed = seed;
         object->SetActive(true);  // wakes: takes the graphic and randomises
         EXPECT_EQ(mix->skeletonAnimation, graphic);

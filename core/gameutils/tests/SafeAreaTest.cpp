@@ -21,7 +21,9 @@ protected:
         object->SetActive(true);  // wakes: fits once and starts the wait
         return object->GetBehaviour<SafeArea>();
     }
-    static std::pair<Vector2, Vector2> Anchors(const SafeArea& s) { return {s.panel->anchorMin(), s.panel->anchorMax()}; }
+    static std::pair<Vector2, Vector2> Anchors(const SafeArea& s) {
+        return {s.panel->anchorMin(), s.panel->anchorMax()};
+    }
 };
 
 TEST_F(SafeAreaTest, FitsAgainAsSoonAsARealSafeAreaIsReported) {
@@ -72,8 +74,9 @@ TEST_F(SafeAreaTest, SimulatedDeviceAndTheConsoleLines) {
     engine::Screen::cutouts({{900, 1040, 120, 40}});
     std::vector<std::string> lines;
     SafeArea::PrintSafeArea([&](std::string_view line) { lines.emplace_back(line); });
-    EXPECT_EQ(lines, (std::vector<std::string>{"Size: (1920, 1080)", "Safe Area: (x:0.00, y:0.00, width:1920.00, height:1080.00)",
-                                               "Cutout Count: 1", "Cutout: (x:900.00, y:1040.00, width:120.00, height:40.00)"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Size: (1920, 1080)", "Safe Area: (x:0.00, y:0.00, width:1920.00, height:1080.00)",
+                         "Cutout Count: 1", "Cutout: (x:900.00, y:1040.00, width:120.00, height:40.00)"}));
 }
 
 }  // namespace

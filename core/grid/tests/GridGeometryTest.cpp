@@ -45,7 +45,8 @@ TEST(HexagonalGridViewTest, CellsRoundTripAndLargeObjectsAreReported) {
     const HexagonalGridView offset({2, -1}, {6, 6}, 0.5f, {0, 0});
     for (int q = -2; q <= 3; ++q)
         for (int r = -2; r <= 3; ++r)
-            EXPECT_EQ(offset.GetGridPosition(offset.GetWorldPosition({float(q), float(r)}, {1, 1}), {1, 1}), (Vector2Int{q, r}));
+            EXPECT_EQ(offset.GetGridPosition(offset.GetWorldPosition({float(q), float(r)}, {1, 1}), {1, 1}),
+                      (Vector2Int{q, r}));
 
     engine::testing::LogCapture log;
     EXPECT_EQ(board.GetGridPosition(world, {2, 1}), (Vector2Int{1, 0}));
@@ -66,13 +67,13 @@ TEST(HexagonalGridHelperTest, RoundingTiesGoToEvenAndKeepTheCubeSumZero) {
         Vector3 rounded;
     };
     const std::vector<Case> cases{
-        {{0.5f, -0.5f, 0.0f}, {0, 0, 0}},           // x and y tie at .5 and round to even 0
-        {{1.5f, -1.5f, 0.0f}, {2, -2, 0}},          // halves to even: 2 and -2
-        {{2.5f, -2.5f, 0.0f}, {2, -2, 0}},          // halves to even: 2 and -2
-        {{0.4f, 0.3f, -0.7f}, {1, 0, -1}},          // x has the largest error: x = -y - z
-        {{0.3f, 0.4f, -0.7f}, {0, 1, -1}},          // y has the largest error: y = -x - z
-        {{1.2f, -0.6f, -0.6f}, {1, -1, 0}},         // y and z tie in error: z is recomputed
-        {{0.375f, 0.25f, -0.625f}, {0, 0, 0}},      // x and z tie in error: z is recomputed
+        {{0.5f, -0.5f, 0.0f}, {0, 0, 0}},  // x and y tie at .5 and round to even 0
+        {{1.5f, -1.5f, 0.0f}, {2, -2, 0}},  // halves to even: 2 and -2
+        {{2.5f, -2.5f, 0.0f}, {2, -2, 0}},  // halves to even: 2 and -2
+        {{0.4f, 0.3f, -0.7f}, {1, 0, -1}},  // x has the largest error: x = -y - z
+        {{0.3f, 0.4f, -0.7f}, {0, 1, -1}},  // y has the largest error: y = -x - z
+        {{1.2f, -0.6f, -0.6f}, {1, -1, 0}},  // y and z tie in error: z is recomputed
+        {{0.375f, 0.25f, -0.625f}, {0, 0, 0}},  // x and z tie in error: z is recomputed
     };
     for (const Case& c : cases) {
         const Vector3 r = HexagonalGridHelper::CubeRound(c.cube);
@@ -86,7 +87,9 @@ TEST(HexagonalGridHelperTest, RoundingTiesGoToEvenAndKeepTheCubeSumZero) {
 
 TEST(HexagonalGridHelperTest, NeighboursDistancesAndTurns) {
     const std::vector<Vector2Int> expected{{1, 0}, {1, -1}, {0, -1}, {-1, 0}, {-1, 1}, {0, 1}};
-    EXPECT_EQ(std::vector<Vector2Int>(HexagonalGridHelper::AxialNeighbours.begin(), HexagonalGridHelper::AxialNeighbours.end()), expected);
+    EXPECT_EQ(std::vector<Vector2Int>(HexagonalGridHelper::AxialNeighbours.begin(),
+                                      HexagonalGridHelper::AxialNeighbours.end()),
+              expected);
     // Each direction is the previous one turned by 60 degrees about the origin.
     for (std::size_t i = 0; i + 1 < expected.size(); ++i) {
         const Vector2 turned = HexagonalGridHelper::Rotate60Axial({float(expected[i].x), float(expected[i].y)}, {0, 0});

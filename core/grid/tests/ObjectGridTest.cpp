@@ -18,7 +18,10 @@ struct Piece {
 class ObjectGridTest : public ::testing::Test {
 protected:
     Piece a{"A"}, b{"B"}, c{"C"};
-    ObjectGrid<Piece*> grid{1, {3, 3}, std::make_shared<TopDownGridView>(engine::Vector2{}, Vector2Int{3, 3}, engine::Vector2{1, 1}, engine::Vector2{})};
+    ObjectGrid<Piece*> grid{1,
+                            {3, 3},
+                            std::make_shared<TopDownGridView>(engine::Vector2{}, Vector2Int{3, 3},
+                                                              engine::Vector2{1, 1}, engine::Vector2{})};
 
     std::vector<Vector2Int> CellsHolding(const Piece* piece) const {
         std::vector<Vector2Int> cells;
@@ -35,11 +38,11 @@ TEST_F(ObjectGridTest, TrySetIsAllOrNothing) {
 
     int anyCalls = 0;
     grid.AddAnyListener([&](int, Vector2Int) { ++anyCalls; });
-    EXPECT_FALSE(grid.TrySet(0, {2, 2}, {1, 1}, &b));   // occupied
-    EXPECT_FALSE(grid.TrySet(0, {2, 0}, {1, 2}, &b));   // (2, 0) is free, (2, 1) is not
-    EXPECT_FALSE(grid.TrySet(0, {2, 1}, {2, 1}, &c));   // (3, 1) is off the grid
+    EXPECT_FALSE(grid.TrySet(0, {2, 2}, {1, 1}, &b));  // occupied
+    EXPECT_FALSE(grid.TrySet(0, {2, 0}, {1, 2}, &b));  // (2, 0) is free, (2, 1) is not
+    EXPECT_FALSE(grid.TrySet(0, {2, 1}, {2, 1}, &c));  // (3, 1) is off the grid
     EXPECT_FALSE(grid.TrySet(0, {-1, 0}, {2, 1}, &c));  // (-1, 0) is off the grid, (0, 0) free
-    EXPECT_FALSE(grid.TrySet(1, {0, 0}, {1, 1}, &c));   // no such layer
+    EXPECT_FALSE(grid.TrySet(1, {0, 0}, {1, 1}, &c));  // no such layer
     EXPECT_EQ(anyCalls, 0);
     EXPECT_TRUE(CellsHolding(&b).empty());
     EXPECT_TRUE(CellsHolding(&c).empty());
@@ -73,9 +76,7 @@ TEST_F(ObjectGridTest, ListenersRunPerCellAsEachCellIsStored) {
     const std::vector<std::string> afterSet{
         "any (1, 1) (1,2)=- (2,1)=-",
         "cell (2, 1) (1,2)=- (2,1)=A",  // after (1, 1) and (2, 1) hold A, before (1, 2) does
-        "any (2, 1) (1,2)=- (2,1)=A",
-        "any (1, 2) (1,2)=A (2,1)=A",
-        "any (2, 2) (1,2)=A (2,1)=A",
+        "any (2, 1) (1,2)=- (2,1)=A",  "any (1, 2) (1,2)=A (2,1)=A", "any (2, 2) (1,2)=A (2,1)=A",
     };
     EXPECT_EQ(calls, afterSet);
 

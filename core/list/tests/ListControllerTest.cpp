@@ -64,17 +64,21 @@ TEST_F(ListControllerTest, NotificationsAndActionsRunInOrder) {
     EXPECT_EQ(row->transform().localScale(), engine::Vector3::one());
     EXPECT_EQ(row->transform().localPosition(), engine::Vector3::zero());
     EXPECT_TRUE(row->activeSelf());
-    EXPECT_EQ(events, (std::vector<std::string>{"created Row", "created Icon", "created Badge"}));  // depth first, active only
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"created Row", "created Icon", "created Badge"}));  // depth first, active only
 
     RecordingRow* seen = nullptr;
     handle.OnCreate<RecordingRow>([&](RecordingRow* component) { seen = component; })
         .OnDestroy([&](SceneObject*) { events.push_back("first tear-down"); })
-        .OnDestroy([&](SceneObject* o) { events.push_back(std::string("tear-down, row active: ") + (o->activeSelf() ? "yes" : "no")); });
+        .OnDestroy([&](SceneObject* o) {
+            events.push_back(std::string("tear-down, row active: ") + (o->activeSelf() ? "yes" : "no"));
+        });
     EXPECT_EQ(seen, row->GetBehaviour<RecordingRow>());
 
     events.clear();
     list->RemoveElement(handle);
-    EXPECT_EQ(events, (std::vector<std::string>{"destroyed Row", "destroyed Icon", "destroyed Badge", "tear-down, row active: yes"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"destroyed Row", "destroyed Icon", "destroyed Badge",
+                                                "tear-down, row active: yes"}));
     EXPECT_FALSE(row->activeSelf());
     EXPECT_EQ(row->parent(), &list->sceneObject());  // pooled under the controller
     EXPECT_EQ(list->Length(), 0);
@@ -85,8 +89,8 @@ TEST_F(ListControllerTest, NotificationsAndActionsRunInOrder) {
     EXPECT_EQ(&again, &handle);
     EXPECT_EQ(again.SceneObject(), row);
     list->ClearList();
-    EXPECT_EQ(events, (std::vector<std::string>{"created Row", "created Icon", "created Badge", "destroyed Row", "destroyed Icon",
-                                                "destroyed Badge"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"created Row", "created Icon", "created Badge", "destroyed Row",
+                                                "destroyed Icon", "destroyed Badge"}));
 }
 
 TEST_F(ListControllerTest, SortChangesSiblingOrderOnly) {

@@ -90,10 +90,10 @@ TEST_F(DbgTest, ClassTagAndMessageTextForms) {
     Dbg::LogError<shop::Machine<int, Foo>>("m");
     Dbg::LogError<shop::Machine<int, Foo>::Inner>("i");
     EXPECT_EQ(log.Texts(LogLevel::Warning), std::vector<std::string>{"[812] [SaveService]All data is saved "});
-    EXPECT_EQ(log.Texts(LogLevel::Error),
-              (std::vector<std::string>{"[812] [NoClass]no class", "[812] [Foo]", "[812] [Foo]",
-                                        "[812] [Foo]{} braces stay", "[812] [Foo]42", "[812] [Foo]0.35",
-                                        "[812] [Machine]m", "[812] [Inner]i"}));
+    EXPECT_EQ(
+        log.Texts(LogLevel::Error),
+        (std::vector<std::string>{"[812] [NoClass]no class", "[812] [Foo]", "[812] [Foo]", "[812] [Foo]{} braces stay",
+                                  "[812] [Foo]42", "[812] [Foo]0.35", "[812] [Machine]m", "[812] [Inner]i"}));
 }
 
 TEST_F(DbgTest, AsyncFormsWriteFromAnotherThread) {
@@ -111,7 +111,8 @@ TEST(ClassNameTest, BareNamesOfDemangledTypes) {
         {"ns::Outer<std::map<int, ns::X> >::Inner", "Inner"},
         {"Suite_Test::TestBody()::Local", "Local"},
     };
-    for (const auto& [demangled, expected] : cases) EXPECT_EQ(logging::ShortClassName(demangled), expected) << demangled;
+    for (const auto& [demangled, expected] : cases)
+        EXPECT_EQ(logging::ShortClassName(demangled), expected) << demangled;
 }
 
 TEST(StringLoggingExtensionsTest, Markup) {

@@ -57,8 +57,8 @@ class DatabaseServiceTest : public ::testing::Test {
 protected:
     TempFolder folder;
     // The clock at 2026-01-02 03:04:05 local time, one hour east of UTC.
-    engine::testing::HeadlessEngine harness{{.utcNow = DateTime(2026, 1, 2, 2, 4, 5, DateTimeKind::Utc),
-                                             .localOffset = engine::TimeSpan(1, 0, 0)}};
+    engine::testing::HeadlessEngine harness{
+        {.utcNow = DateTime(2026, 1, 2, 2, 4, 5, DateTimeKind::Utc), .localOffset = engine::TimeSpan(1, 0, 0)}};
     engine::testing::LogCapture& log = harness.log();
 
     std::string dbPath() const { return folder.file("gameDB"); }
@@ -94,8 +94,9 @@ TEST_F(DatabaseServiceTest, FirstStartCreatesTheTableAndTheCoreRecordWaitsForAFl
             sqlite::Database raw(dbPath());
             auto schema = raw.Prepare("SELECT group_concat(sql, ';') FROM sqlite_master");
             ASSERT_TRUE(schema.Step());
-            EXPECT_EQ(schema.ColumnText(0),
-                      R"(CREATE TABLE "DatabaseItem" ("Key" varchar primary key not null, "Data" varchar, "Date" datetime))");
+            EXPECT_EQ(
+                schema.ColumnText(0),
+                R"(CREATE TABLE "DatabaseItem" ("Key" varchar primary key not null, "Data" varchar, "Date" datetime))");
         }
         EXPECT_TRUE(FileRows().empty());
 
@@ -124,7 +125,8 @@ TEST_F(DatabaseServiceTest, RecordsRoundTripAndOnlyFlushedWritesReachTheFile) {
         db.Set("flag", true, true);
         db.Set("unflushed", 9, false);
         EXPECT_EQ(db.Get("unflushed", 0), 9);
-        EXPECT_EQ(db.GetJson("record"), R"({"level":4,"timer":0.1,"name":"hero","date":"2025-06-07T08:09:10.1234567Z"})");
+        EXPECT_EQ(db.GetJson("record"),
+                  R"({"level":4,"timer":0.1,"name":"hero","date":"2025-06-07T08:09:10.1234567Z"})");
     }
     engine::Clock::SetFixed(DateTime(2026, 2, 3, 4, 5, 6, DateTimeKind::Local));
     DatabaseService db(folder.path().string());
@@ -177,9 +179,8 @@ TEST_F(DatabaseServiceTest, AFailedFlushLeavesThePreviousRowsWhole) {
     db.Set("a", 2, false);
     db.Set("c", 2, false);
     EXPECT_THROW(db.Set("b", 2, true), sqlite::SqliteException);
-    const std::vector<Row> old{{"a", "1", "2026-01-02 03:04:05"},
-                               {"b", "1", "2026-01-02 03:04:05"},
-                               {"c", "1", "2026-01-02 03:04:05"}};
+    const std::vector<Row> old{
+        {"a", "1", "2026-01-02 03:04:05"}, {"b", "1", "2026-01-02 03:04:05"}, {"c", "1", "2026-01-02 03:04:05"}};
     EXPECT_EQ(FileRows(), old);
     EXPECT_EQ(db.Get("a", 0), 2);  // memory keeps the new values for the next flush
 
@@ -374,9 +375,9 @@ TEST_F(DatabaseServiceTest, ADamagedFileIsMovedAsideAndANewDatabaseIsUsed) {
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     const std::string stamp = "gameDB.corrupt-20260102T020405Z";
-    EXPECT_EQ(names, (std::vector<std::string>{"gameDB", stamp, stamp + "-2", stamp + "-2-shm", stamp + "-2-wal",
-                                               stamp + "-3", stamp + "-3-shm", stamp + "-3-wal", stamp + "-shm",
-                                               stamp + "-wal"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"gameDB", stamp, stamp + "-2", stamp + "-2-shm", stamp + "-2-wal", stamp + "-3",
+                                        stamp + "-3-shm", stamp + "-3-wal", stamp + "-shm", stamp + "-wal"}));
 }
 
 // A flush cut short leaves a hot journal beside a half-written file; that is SQLite's to roll back,

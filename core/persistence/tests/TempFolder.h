@@ -12,9 +12,8 @@ public:
     TempFolder() {
         static std::atomic<int> counter{0};
         std::random_device seed;
-        path_ = std::filesystem::temp_directory_path() /
-                ("persistence-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
-                 std::to_string(seed()));
+        path_ = std::filesystem::temp_directory_path() / ("persistence-test-" + std::to_string(::getpid()) + "-" +
+                                                          std::to_string(counter++) + "-" + std::to_string(seed()));
         std::filesystem::create_directories(path_);
     }
     ~TempFolder() {

@@ -50,8 +50,7 @@ TEST(RandomUtilsTest, SeededScopeDrawsReproduciblyAndRestoresTheState) {
         SeededRandomScope seeded(5);
         EXPECT_EQ(Draws(3), first);
         throw std::runtime_error("draw failed");
-    } catch (const std::runtime_error&) {
-    }
+    } catch (const std::runtime_error&) {}
     EXPECT_EQ(engine::Random::state(), before);
 }
 

@@ -52,12 +52,10 @@ void Run(const OrvelScriptFunctionPtr& function, FunctionData& data) {
     try {
         function->Execute(&data);
         function->Execute(nullptr);
-    } catch (const ScriptTypeException&) {
-    }
+    } catch (const ScriptTypeException&) {}
     try {
         function->GetAllPossibleResults();
-    } catch (const ScriptTypeException&) {
-    }
+    } catch (const ScriptTypeException&) {}
 }
 
 }  // namespace

@@ -88,23 +88,28 @@ TEST_F(OrvelScriptTest, ParsesTheCallsOfAText) {
     const Case cases[] = {
         {R"~(#Print("text":"hi"))~", {"PrintOrvelScriptFunction"}, false},
         {R"~(a #Print("text":"x") b, #RandomNumber("min":1,"max":2)c)~",
-         {"PrintOrvelScriptFunction", "RandomNumberOrvelScriptFunction"}, false},
-        {R"~(#RandomNumber("min":#RandomNumber("min":1,"max":1),"max":3))~", {"RandomNumberOrvelScriptFunction"}, false},
+         {"PrintOrvelScriptFunction", "RandomNumberOrvelScriptFunction"},
+         false},
+        {R"~(#RandomNumber("min":#RandomNumber("min":1,"max":1),"max":3))~",
+         {"RandomNumberOrvelScriptFunction"},
+         false},
         {R"~(#Print())~", {"PrintOrvelScriptFunction"}, false},
         {R"~(say "#Print()" inside quotes)~", {"PrintOrvelScriptFunction"}, false},
-        {R"~(#Print ("text":"hi"))~", {}, false},            // a blank before "(" is no call
+        {R"~(#Print ("text":"hi"))~", {}, false},  // a blank before "(" is no call
         {R"~(# Print() #() #Print)~", {}, false},
-        {R"~(#Print("text":"hi")~", {}, false},              // unclosed
-        {R"~(#Print("text":"(" #Print("text":"b"))~", {"PrintOrvelScriptFunction"}, false},  // inner call of an unclosed one
-        {R"~(#Print({"text":"hi"}))~", {"-"}, true},        // the body holds members, not an object
-        {R"~(#Print("text":"a)b"))~", {"-"}, true},         // ")" in quotes still closes the call
+        {R"~(#Print("text":"hi")~", {}, false},  // unclosed
+        {R"~(#Print("text":"(" #Print("text":"b"))~",
+         {"PrintOrvelScriptFunction"},
+         false},  // inner call of an unclosed one
+        {R"~(#Print({"text":"hi"}))~", {"-"}, true},  // the body holds members, not an object
+        {R"~(#Print("text":"a)b"))~", {"-"}, true},  // ")" in quotes still closes the call
         {R"~(#Nope("a":1) #print("text":"x"))~", {"-", "-"}, true},  // unregistered; names are case-sensitive
         {R"~(#Print("text":1,))~", {"-"}, true},
-        {R"~(#Types("i":"seven"))~", {"-"}, true},          // a constant of the wrong type
-        {R"~(#Types("plain":"Func#x"))~", {"-"}, true},     // a placeholder in a plain parameter
+        {R"~(#Types("i":"seven"))~", {"-"}, true},  // a constant of the wrong type
+        {R"~(#Types("plain":"Func#x"))~", {"-"}, true},  // a placeholder in a plain parameter
         {R"~(#Types("i":4294967296))~", {"-"}, true},
-        {R"~(#Types("f":1e39))~", {"-"}, true},              // past the float range
-        {R"~(#Types("d":-1e400))~", {"-"}, true},            // non-finite arguments are refused
+        {R"~(#Types("f":1e39))~", {"-"}, true},  // past the float range
+        {R"~(#Types("d":-1e400))~", {"-"}, true},  // non-finite arguments are refused
         {R"~(#Types("f":NaN))~", {"-"}, true},
         {R"~(#Types("d":"inf"))~", {"-"}, true},
         {R"~(#WeightedRandom("elements":{"a":1,"b":Infinity}))~", {"-"}, true},
@@ -173,7 +178,7 @@ TEST_F(OrvelScriptTest, NestedResultsMustHaveExactlyThePropertyType) {
         {R"~(#Types("f":#RandomNumber("min":1.5,"max":1.5)))~", "f", false},
         {R"~(#Types("i":#RandomNumber("min":1,"max":1)))~", "i", true},  // float result, int property
         {R"~(#Types("d":#RandomNumber("min":1,"max":1)))~", "d", true},  // float result, double property
-        {R"~(#Types("f":#Half()))~", "f", true},                         // double result, float property
+        {R"~(#Types("f":#Half()))~", "f", true},  // double result, float property
         {R"~(#Types("d":#Half()))~", "d", false},
         {R"~(#Types("i":#Counter()))~", "i", false},
         {R"~(#Types("s":#RandomNumber("min":1.5,"max":1.5)))~", "s", false},  // text takes the text form
@@ -275,7 +280,8 @@ TEST_F(OrvelScriptTest, MemoryStaysInProportionToTheText) {
             EXPECT_EQ(OrvelScript::ParseFunctions(c.text).size(), c.calls);
             peak = meter.bytes();
         }
-        EXPECT_LT(peak, c.bytesPerByte * c.text.size()) << peak << " bytes at the peak for " << c.text.size() << " bytes of text";
+        EXPECT_LT(peak, c.bytesPerByte * c.text.size())
+            << peak << " bytes at the peak for " << c.text.size() << " bytes of text";
     }
     EXPECT_TRUE(log.Contains(LogLevel::Error, "nested deeper than"));
 }

@@ -27,11 +27,12 @@ TEST(ComponentMap, HoldsTheSelectedComponentsInIndexOrder) {
     GameEntity* hero = game.CreateEntity();
     hero->AddUniqueId("hero");  // index 139, added first
     hero->AddHeroStats(120.0, 7.5);
-    hero->isDestroyed(true);    // a flag
+    hero->isDestroyed(true);  // a flag
     hero->AddHealth(99.5);
 
-    EXPECT_EQ(json::Dump(Ext::ToComponentMap(*hero)),
-              R"({"Destroyed":{},"Health":{"health":99.5},"HeroStats":{"maxHealth":120.0,"damage":7.5},"UniqueId":{"id":"hero"}})");
+    EXPECT_EQ(
+        json::Dump(Ext::ToComponentMap(*hero)),
+        R"({"Destroyed":{},"Health":{"health":99.5},"HeroStats":{"maxHealth":120.0,"damage":7.5},"UniqueId":{"id":"hero"}})");
     EXPECT_EQ(json::Dump(Ext::ToComponentMap(*hero, Ext::TypesOf<HeroStatsComponent>())),
               R"({"HeroStats":{"maxHealth":120.0,"damage":7.5}})");
     // A listed class the entity lacks selects nothing.
@@ -101,8 +102,9 @@ TEST(ComponentMap, RoundTripKeepsValuesButNotEntityReferences) {
     EXPECT_EQ(copy->move().duration, 0.25f);
     EXPECT_TRUE(copy->move().bezier);
     EXPECT_EQ(copy->move().targetEntity, nullptr);
-    EXPECT_EQ(json::Dump(Ext::ToComponentMap(*copy, Ext::TypesOf<HeroStatsComponent, StatsUpgradeCounterComponent>())),
-              json::Dump(Ext::ToComponentMap(*source, Ext::TypesOf<HeroStatsComponent, StatsUpgradeCounterComponent>())));
+    EXPECT_EQ(
+        json::Dump(Ext::ToComponentMap(*copy, Ext::TypesOf<HeroStatsComponent, StatsUpgradeCounterComponent>())),
+        json::Dump(Ext::ToComponentMap(*source, Ext::TypesOf<HeroStatsComponent, StatsUpgradeCounterComponent>())));
 }
 
 TEST(ComponentMap, DeserializeSkipsUnknownNamesAndNullsAndMakesNewInstances) {

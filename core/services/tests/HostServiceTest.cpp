@@ -66,7 +66,7 @@ TEST_F(HostServiceTest, DispatchUsesASnapshotOfTheList) {
         calls.push_back("a");
         host->RemoveUpdateListener(Recorder(&a, ""));
         host->RemoveUpdateListener(Recorder(&b, ""));  // removed later in the list: still called now
-        host->AddUpdateListener(Recorder(&c, "c"));    // added: first called next frame
+        host->AddUpdateListener(Recorder(&c, "c"));  // added: first called next frame
     }));
     host->AddUpdateListener(Recorder(&b, "b"));
     harness.Step();
@@ -188,7 +188,7 @@ TEST_F(HostServiceTest, NothingRunsAfterTheHostIsDestroyed) {
     EXPECT_THROW(host->AttachRoutine(Ticker(&steps)), engine::DestroyedObjectException);
     EXPECT_THROW(host->DelayedCall(1.0f, [] {}), engine::DestroyedObjectException);
     host->AddUpdateListener(Recorder(&a, "late"));  // nothing to add to: no effect
-    host->OnDestroy();                              // a second destroy finds nothing to do
+    host->OnDestroy();  // a second destroy finds nothing to do
 }
 
 }  // namespace

@@ -91,11 +91,11 @@ TEST_F(ServiceLocatorTest, InitialisesInOrderAndWaitsFrameByFrameForASlowService
     locator.RegisterService<SlowService>(slow);
 
     host->AttachRoutine(locator.Initialize());
-    EXPECT_EQ(LocatorLines(), (Lines{"[ServiceLocator] Initializing => [HostService]",
-                                     "[ServiceLocator] Initialized => [HostService]",
-                                     "[ServiceLocator] Initializing => [DatabaseService]",
-                                     "[ServiceLocator] Initialized => [DatabaseService]",
-                                     "[ServiceLocator] Initializing => [SlowService]"}));
+    EXPECT_EQ(
+        LocatorLines(),
+        (Lines{"[ServiceLocator] Initializing => [HostService]", "[ServiceLocator] Initialized => [HostService]",
+               "[ServiceLocator] Initializing => [DatabaseService]",
+               "[ServiceLocator] Initialized => [DatabaseService]", "[ServiceLocator] Initializing => [SlowService]"}));
     harness.Step();
     EXPECT_EQ(LocatorLines().size(), 5u);
     EXPECT_EQ(journal, (Lines{"init db", "init slow"}));

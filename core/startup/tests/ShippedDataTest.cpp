@@ -23,11 +23,11 @@
 #include "core/constants/Constants.h"
 #include "core/script/OrvelScript.h"
 #include "core/script/ScriptErrors.h"
+#include "core/services/HostService.h"
+#include "core/startup/StartupScriptFunctions.h"
+#include "ecs/ComponentDescriptor.h"
 #include "meta/currency/AddCurrencyOrvelScriptFunction.h"
 #include "meta/currency/AddInfiniteCurrencyInfiniteOrvelScriptFunction.h"
-#include "core/startup/StartupScriptFunctions.h"
-#include "core/services/HostService.h"
-#include "ecs/ComponentDescriptor.h"
 #include "platform/engine/Resources.h"
 #include "platform/json/Json.h"
 
@@ -52,15 +52,15 @@ const Strings EXPECTED_LOG = {
 
 // The components at most one record may hold: the game reads them from the config context.
 const std::vector<int> UNIQUE = {L::DailyRewardConfig, L::EnemyConfig, L::EnergyConfig, L::HeroConfig,
-                                  L::PlayerLevelConfig, L::RateConfig,  L::ShopConfig,   L::SkillsConfig,
-                                  L::StageConfig,       L::WaveConfig};
+                                 L::PlayerLevelConfig, L::RateConfig,  L::ShopConfig,   L::SkillsConfig,
+                                 L::StageConfig,       L::WaveConfig};
 
 // Records the game reads by id, with the components it reads from them.
 std::vector<std::pair<std::string, std::vector<int>>> RequiredRecords() {
     std::vector<std::pair<std::string, std::vector<int>>> records;
-    for (const char* id : {Constants::Currency::XP, Constants::Currency::ENERGY, Constants::Currency::GOLD,
-                           Constants::Currency::DIAMOND, Constants::Currency::STAR, Constants::Currency::NORMAL_KEY,
-                           Constants::Currency::GOLDEN_KEY}) {
+    for (const char* id :
+         {Constants::Currency::XP, Constants::Currency::ENERGY, Constants::Currency::GOLD, Constants::Currency::DIAMOND,
+          Constants::Currency::STAR, Constants::Currency::NORMAL_KEY, Constants::Currency::GOLDEN_KEY}) {
         records.push_back({id, {L::CurrencyConfig, L::Info}});
     }
     records.push_back({Constants::Currency::ENERGY, {L::CurrencyRechargeConfig}});
@@ -98,7 +98,9 @@ int IndexOf(const std::string& name) {
     return -1;
 }
 
-ConfigEntity* Record(const std::string& id) { return ConfigManager::HasConfig(id) ? ConfigManager::GetConfig(id) : nullptr; }
+ConfigEntity* Record(const std::string& id) {
+    return ConfigManager::HasConfig(id) ? ConfigManager::GetConfig(id) : nullptr;
+}
 
 // --- The files as written ------------------------------------------------------------------------
 
@@ -138,7 +140,9 @@ std::vector<DataFile> ReadFiles(Strings& problems) {
 
 // --- Members against the components' own JSON forms --------------------------------------------
 
-bool SameNumber(double a, double b) { return std::fabs(a - b) <= 1e-6 * std::fmax(1.0, std::fmax(std::fabs(a), std::fabs(b))); }
+bool SameNumber(double a, double b) {
+    return std::fabs(a - b) <= 1e-6 * std::fmax(1.0, std::fmax(std::fabs(a), std::fabs(b)));
+}
 
 // Where the data and what its component writes back differ: a member that is no field (misspelt,
 // in another case, or filled after reading), a field the data leaves out, or another value.
@@ -243,7 +247,8 @@ void CheckCall(const ScriptCall& call, const std::string& at, Strings& problems)
         if (!found) problems.push_back(where + " has no parameter \"" + member + "\" (parameters: " + declared + ")");
     }
     const OrvelScriptProperty<std::string>* currency = nullptr;
-    if (const auto* add = dynamic_cast<const AddCurrencyOrvelScriptFunction*>(function.get())) currency = &add->currency;
+    if (const auto* add = dynamic_cast<const AddCurrencyOrvelScriptFunction*>(function.get()))
+        currency = &add->currency;
     if (const auto* add = dynamic_cast<const AddInfiniteCurrencyInfiniteOrvelScriptFunction*>(function.get())) {
         currency = &add->currency;
     }
@@ -264,7 +269,8 @@ void CheckTexts(const json::Value& value, const std::string& at, Strings& proble
     } else if (value.is_object()) {
         for (const auto& [member, item] : value.items()) CheckTexts(item, at + "." + member, problems);
     } else if (value.is_array()) {
-        for (std::size_t i = 0; i < value.size(); ++i) CheckTexts(value[i], at + "[" + std::to_string(i) + "]", problems);
+        for (std::size_t i = 0; i < value.size(); ++i)
+            CheckTexts(value[i], at + "[" + std::to_string(i) + "]", problems);
     }
 }
 
@@ -282,7 +288,8 @@ bool Holds(const std::string& id, const std::vector<int>& indices) {
 // A reference by id to a record that must hold `indices`.
 void Need(const std::string& at, const std::string& what, const std::string& id, const std::vector<int>& indices,
           Strings& problems) {
-    if (!Holds(id, indices)) problems.push_back(at + ": " + what + " \"" + id + "\" has no record with " + Names(indices));
+    if (!Holds(id, indices))
+        problems.push_back(at + ": " + what + " \"" + id + "\" has no record with " + Names(indices));
 }
 
 void CheckReferences(ConfigContext& config, Strings& problems) {
@@ -322,7 +329,8 @@ void CheckReferences(ConfigContext& config, Strings& problems) {
             }
         }
         if (entity->hasCurrencyConfig() && !entity->currencyConfig().shopCategory.empty()) {
-            Need(id + ".CurrencyConfig", "shop category", entity->currencyConfig().shopCategory, {L::ShopCategory}, problems);
+            Need(id + ".CurrencyConfig", "shop category", entity->currencyConfig().shopCategory, {L::ShopCategory},
+                 problems);
         }
         if (entity->hasShopCategory() && entity->shopCategory().bundles) {
             for (const std::string& product : *entity->shopCategory().bundles) {
@@ -335,15 +343,18 @@ void CheckReferences(ConfigContext& config, Strings& problems) {
             }
         }
         if (entity->hasEnergyConfig() && !entity->energyConfig().refillCostCurrency.empty()) {
-            Need(id + ".EnergyConfig", "currency", entity->energyConfig().refillCostCurrency, {L::CurrencyConfig}, problems);
+            Need(id + ".EnergyConfig", "currency", entity->energyConfig().refillCostCurrency, {L::CurrencyConfig},
+                 problems);
         }
         if (entity->hasShopCostConfig()) {
-            Need(id + ".ShopCostConfig", "currency", entity->shopCostConfig().currencyId, {L::CurrencyConfig}, problems);
+            Need(id + ".ShopCostConfig", "currency", entity->shopCostConfig().currencyId, {L::CurrencyConfig},
+                 problems);
         }
         if (entity->hasCurrencyShopProductConfig() && entity->currencyShopProductConfig().costMap) {
             for (const auto& [units, options] : *entity->currencyShopProductConfig().costMap) {
                 for (const auto& option : options) {
-                    Need(id + ".CurrencyShopProductConfig.cost", "currency", option.currencyId, {L::CurrencyConfig}, problems);
+                    Need(id + ".CurrencyShopProductConfig.cost", "currency", option.currencyId, {L::CurrencyConfig},
+                         problems);
                 }
             }
         }
@@ -419,7 +430,8 @@ TEST_F(ShippedDataTest, EachFaultOfACopyIsNamed) {
         Change change;
         const char* problem;
     } cases[] = {
-        {"unknown component", [](Files& f) { f["Hero"]["hero_config"]["HeroConfg"] = f["Hero"]["hero_config"]["HeroConfig"]; },
+        {"unknown component",
+         [](Files& f) { f["Hero"]["hero_config"]["HeroConfg"] = f["Hero"]["hero_config"]["HeroConfig"]; },
          "Hero: hero_config.HeroConfg: no config component \"HeroConfg\""},
         {"field in another case",
          [](Files& f) {
@@ -428,13 +440,15 @@ TEST_F(ShippedDataTest, EachFaultOfACopyIsNamed) {
              hero.erase("attackTime");
          },
          "hero_config.HeroConfig: \"AttackTime\" is no field it reads (write \"attackTime\")"},
-        {"field filled after reading", [](Files& f) { f["Chests"]["chest_1"]["ChestConfig"]["contentFunctions"] = json::Value::array(); },
+        {"field filled after reading",
+         [](Files& f) { f["Chests"]["chest_1"]["ChestConfig"]["contentFunctions"] = json::Value::array(); },
          "chest_1.ChestConfig: \"contentFunctions\" is no field it reads"},
         {"field left out", [](Files& f) { f["Waves"]["wave_data"]["WaveConfig"]["waves"][0].erase("waveTitle"); },
          "wave_data.WaveConfig.waves[0]: \"waveTitle\" is missing"},
         {"value of the wrong type", [](Files& f) { f["Shop"]["shop"]["ShopConfig"]["unlockLevel"] = 2.5; },
          "The component ShopConfig of the record shop could not be read"},
-        {"component given in two files", [](Files& f) { f["Skills"]["hero_config"]["HeroConfig"] = f["Hero"]["hero_config"]["HeroConfig"]; },
+        {"component given in two files",
+         [](Files& f) { f["Skills"]["hero_config"]["HeroConfig"] = f["Hero"]["hero_config"]["HeroConfig"]; },
          "HeroConfig component is already added to hero_config data!"},
         {"misspelt function", chestContent(R"(#AddCurency("currency":"gold","amount":5))"),
          "Script function not found: AddCurency"},
@@ -443,17 +457,23 @@ TEST_F(ShippedDataTest, EachFaultOfACopyIsNamed) {
         {"unknown currency in a nested call",
          chestContent(R"(#AddCurrency("currency":"gold","amount":#AddCurrency("currency":"gems","amount":1)))"),
          "#AddCurrency: currency \"gems\" has no record with CurrencyConfig"},
-        {"unknown currency in a price", [](Files& f) { f["Shop"]["gold_pack_small"]["CurrencyShopProductConfig"]["cost"] = {"1:5+gems"}; },
+        {"unknown currency in a price",
+         [](Files& f) { f["Shop"]["gold_pack_small"]["CurrencyShopProductConfig"]["cost"] = {"1:5+gems"}; },
          "gold_pack_small.CurrencyShopProductConfig.cost: currency \"gems\" has no record"},
-        {"unknown enemy type", [](Files& f) { f["Waves"]["wave_data"]["WaveConfig"]["waves"][0]["enemyTypes"] = {"Slime"}; },
+        {"unknown enemy type",
+         [](Files& f) { f["Waves"]["wave_data"]["WaveConfig"]["waves"][0]["enemyTypes"] = {"Slime"}; },
          "wave_data.WaveConfig.waves[0]: enemy type \"Slime\" has no record with EnemyTypeConfig and Prefab"},
-        {"unknown reward chest", [](Files& f) { f["Stages"]["stage_data"]["StageConfig"]["stages"][0]["rewardChestId"] = "chest_9"; },
+        {"unknown reward chest",
+         [](Files& f) { f["Stages"]["stage_data"]["StageConfig"]["stages"][0]["rewardChestId"] = "chest_9"; },
          "stage_data.StageConfig.stages[0]: reward chest \"chest_9\" has no record with ChestConfig"},
-        {"unknown product of a category", [](Files& f) { f["Shop"]["category_gold"]["ShopCategory"]["bundles"] = {"gold_pack_huge"}; },
+        {"unknown product of a category",
+         [](Files& f) { f["Shop"]["category_gold"]["ShopCategory"]["bundles"] = {"gold_pack_huge"}; },
          "category_gold.ShopCategory.bundles: product \"gold_pack_huge\" has no record"},
-        {"unknown task of a task set", [](Files& f) { f["Tasks"]["daily_tasks"]["TasksConfig"]["tasks"] = {"task_fly"}; },
+        {"unknown task of a task set",
+         [](Files& f) { f["Tasks"]["daily_tasks"]["TasksConfig"]["tasks"] = {"task_fly"}; },
          "daily_tasks.TasksConfig.tasks: task \"task_fly\" has no record with TaskConfig"},
-        {"a unique component twice", [](Files& f) { f["Hero"]["hero_config"]["EnemyConfig"] = f["Enemies"]["enemy_config"]["EnemyConfig"]; },
+        {"a unique component twice",
+         [](Files& f) { f["Hero"]["hero_config"]["EnemyConfig"] = f["Enemies"]["enemy_config"]["EnemyConfig"]; },
          "2 records hold the unique EnemyConfig"},
         {"a record the game reads is gone", [](Files& f) { f["Chests"].erase("chest_1"); },
          "the game reads the record \"chest_1\" with ChestConfig"},
@@ -465,7 +485,8 @@ TEST_F(ShippedDataTest, EachFaultOfACopyIsNamed) {
         Files files;
         for (const auto& [name, text] : shipped) files[name] = json::Parse(text).value();
         c.change(files);
-        for (const auto& [name, document] : files) harness.WriteResource("Data/" + name + ".json", json::Dump(document));
+        for (const auto& [name, document] : files)
+            harness.WriteResource("Data/" + name + ".json", json::Dump(document));
         Contexts::sharedInstance(std::make_unique<Contexts>());
         harness.log().Clear();
 
@@ -480,7 +501,8 @@ TEST_F(ShippedDataTest, EachFaultOfACopyIsNamed) {
     }
 
     // A member given twice in one object: the parser keeps the later value without a word.
-    harness.WriteResource("Data/Hero.json", std::regex_replace(shipped["Hero"], std::regex(R"("hit": 12.0,)"), R"("hit": 12.0, "hit": 14.0,)"));
+    harness.WriteResource("Data/Hero.json", std::regex_replace(shipped["Hero"], std::regex(R"("hit": 12.0,)"),
+                                                               R"("hit": 12.0, "hit": 14.0,)"));
     Strings problems;
     ReadFiles(problems);
     EXPECT_EQ(problems, Strings{"Hero: member \"hit\" is given twice"});

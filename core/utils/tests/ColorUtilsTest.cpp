@@ -14,8 +14,8 @@ TEST(ColorUtilsTest, HexToColor) {
         {"00FF00", {0.0f, 1.0f, 0.0f, 1.0f}},
         {"336699", {0x33 / 255.0f, 0x66 / 255.0f, 0x99 / 255.0f, 1.0f}},
         {"abcdef", {0xAB / 255.0f, 0xCD / 255.0f, 0xEF / 255.0f, 1.0f}},
-        {"0000FF7", {0.0f, 0.0f, 1.0f, 1.0f}},    // seven characters: no alpha byte
-        {"0000FF00", {0.0f, 0.0f, 1.0f, 0.0f}},   // eight: alpha read
+        {"0000FF7", {0.0f, 0.0f, 1.0f, 1.0f}},  // seven characters: no alpha byte
+        {"0000FF00", {0.0f, 0.0f, 1.0f, 0.0f}},  // eight: alpha read
         {"0000FF001", {0.0f, 0.0f, 1.0f, 1.0f}},  // nine: alpha only at exactly eight
     };
     for (const auto& c : cases) EXPECT_EQ(ColorUtils::HexToColor(c.hex), c.expected) << c.hex;

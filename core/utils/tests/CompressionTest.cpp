@@ -55,8 +55,8 @@ TEST(CompressionTest, RoundTrip) {
         {},
         FromText("x"),
         FromText("{\"gold\":100,\"diamond\":5}"),
-        Bytes(300000, 0),         // compresses far below its size: the output buffer must grow
-        Pseudorandom(200000),     // barely compresses
+        Bytes(300000, 0),  // compresses far below its size: the output buffer must grow
+        Pseudorandom(200000),  // barely compresses
     };
     for (const auto& input : inputs) {
         const Bytes packed = Compression::Compress(input);
@@ -91,15 +91,9 @@ TEST(CompressionTest, RefusesDamagedStreams) {
     flipped[12] ^= 0xFF;
 
     const std::pair<const char*, Bytes> cases[] = {
-        {"empty input", {}},
-        {"17 bytes", Bytes(17, 0x1f)},
-        {"truncated trailer", truncated},
-        {"truncated body", bodyCut},
-        {"ISIZE claims 4 GiB", lyingLength},
-        {"ISIZE claims 1 byte", lyingShortLength},
-        {"CRC mismatch", badCrc},
-        {"bytes after the stream", trailing},
-        {"not gzip", notGzip},
+        {"empty input", {}},         {"17 bytes", Bytes(17, 0x1f)},        {"truncated trailer", truncated},
+        {"truncated body", bodyCut}, {"ISIZE claims 4 GiB", lyingLength},  {"ISIZE claims 1 byte", lyingShortLength},
+        {"CRC mismatch", badCrc},    {"bytes after the stream", trailing}, {"not gzip", notGzip},
         {"damaged body", flipped},
     };
     for (const auto& [name, data] : cases) EXPECT_THROW(Compression::Decompress(data), CompressionException) << name;

@@ -19,8 +19,9 @@ TEST(ConsoleCommandsTest, SafeAreaPrintsToTheConsoleLog) {
     engine::Screen::safeArea({0, 80, 1080, 1800});
     const std::string before = OrvelConsole::Logger().Content();
     command->method();
-    EXPECT_EQ(OrvelConsole::Logger().Content(),
-              before + "Size: (1080, 1920)\nSafe Area: (x:0.00, y:80.00, width:1080.00, height:1800.00)\nCutout Count: 0\n");
+    EXPECT_EQ(
+        OrvelConsole::Logger().Content(),
+        before + "Size: (1080, 1920)\nSafe Area: (x:0.00, y:80.00, width:1080.00, height:1800.00)\nCutout Count: 0\n");
 }
 
 }  // namespace

@@ -21,9 +21,12 @@ TEST(OrvelConsoleTest, LoggerAppendsLines) {
 TEST(OrvelConsoleTest, DeclarationsKeepTheirOrderAndRunTheirMethod) {
     std::vector<std::string> ran;
     engine::testing::HeadlessEngine harness;  // an empty table before and after
-    OrvelConsoleDeclarations::DeclareCommand(OrvelConsoleCommandAttribute("safe_area"), [&] { ran.push_back("safe_area"); });
-    OrvelConsoleDeclarations::DeclareCommand(OrvelConsoleCommandAttribute("reset_game"), [&] { ran.push_back("reset_game"); });
-    OrvelConsoleDeclarations::DeclareCommand(OrvelConsoleCommandAttribute("safe_area"), [&] { ran.push_back("second"); });
+    OrvelConsoleDeclarations::DeclareCommand(OrvelConsoleCommandAttribute("safe_area"),
+                                             [&] { ran.push_back("safe_area"); });
+    OrvelConsoleDeclarations::DeclareCommand(OrvelConsoleCommandAttribute("reset_game"),
+                                             [&] { ran.push_back("reset_game"); });
+    OrvelConsoleDeclarations::DeclareCommand(OrvelConsoleCommandAttribute("safe_area"),
+                                             [&] { ran.push_back("second"); });
 
     const auto& commands = OrvelConsoleDeclarations::Commands();
     ASSERT_EQ(commands.size(), 3u);

@@ -8,8 +8,6 @@
 #include "ecs/ComponentDescriptor.h"
 #include "ecs/events/Contexts.h"
 #include "ecs/events/ContextsExtensions.h"
-#include "platform/engine/ResetRegistry.h"
-#include "platform/engine/testing/HeadlessEngine.h"
 #include "ecs/events/GridElementEntityIndex.h"
 #include "ecs/events/TagEntityIndex.h"
 #include "ecs/gen/ConfigApi.gen.h"
@@ -17,6 +15,8 @@
 #include "ecs/gen/InputApi.gen.h"
 #include "ecs/gen/MetaApi.gen.h"
 #include "ecs/gen/QuestApi.gen.h"
+#include "platform/engine/ResetRegistry.h"
+#include "platform/engine/testing/HeadlessEngine.h"
 #include "platform/json/Json.h"
 
 namespace {

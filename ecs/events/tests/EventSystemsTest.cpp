@@ -17,7 +17,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-std::string Line(const std::string& who, const std::string& method, const ecs::Entity* e, const std::string& rest = "") {
+std::string Line(const std::string& who, const std::string& method, const ecs::Entity* e,
+                 const std::string& rest = "") {
     return fmt::format("{}:{}({}{})", who, method, e->creationIndex(), rest);
 }
 

@@ -3,8 +3,8 @@
 #include <limits>
 #include <memory>
 
-#include "meta/currency/CurrencyExtensions.h"
 #include "ecs/gen/MetaApi.gen.h"
+#include "meta/currency/CurrencyExtensions.h"
 #include "platform/engine/testing/LogCapture.h"
 
 namespace {

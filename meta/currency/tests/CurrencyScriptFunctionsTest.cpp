@@ -55,7 +55,8 @@ protected:
 };
 
 TEST_F(CurrencyScriptFunctionsTest, AddCurrencyGrantsUnlessSandboxedAndAlwaysReports) {
-    const auto functions = Parse(R"~(#AddCurrency("currency":"gold","amount":100) #AddCurrency("currency":"diamond","amount":5))~");
+    const auto functions =
+        Parse(R"~(#AddCurrency("currency":"gold","amount":100) #AddCurrency("currency":"diamond","amount":5))~");
     struct Case {
         bool sandbox;
         double heldGold;
@@ -114,7 +115,8 @@ TEST_F(CurrencyScriptFunctionsTest, AddInfiniteCurrencyGrantsUnlessSandboxedAndS
 }
 
 TEST_F(CurrencyScriptFunctionsTest, GrantingNeedsAKnownCurrency) {
-    const auto unknown = Parse(R"~(#AddCurrency("currency":"ruby","amount":1) #AddInfiniteCurrency("currency":"ruby","time":1))~");
+    const auto unknown =
+        Parse(R"~(#AddCurrency("currency":"ruby","amount":1) #AddInfiniteCurrency("currency":"ruby","time":1))~");
     FunctionData sandbox;
     sandbox.isSandbox = true;
     RunAll(unknown, &sandbox);  // a preview touches no wallet

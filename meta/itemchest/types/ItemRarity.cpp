@@ -6,8 +6,8 @@
 namespace {
 
 constexpr std::array<std::string_view, 13> RARITY_NAMES = {
-    "Common", "Uncommon", "Rare", "Epic", "Legendary", "Epic2", "Epic3",
-    "Epic4", "Epic5", "Legendary2", "Legendary3", "Legendary4", "Legendary5",
+    "Common", "Uncommon", "Rare",       "Epic",       "Legendary",  "Epic2",      "Epic3",
+    "Epic4",  "Epic5",    "Legendary2", "Legendary3", "Legendary4", "Legendary5",
 };
 
 }  // namespace

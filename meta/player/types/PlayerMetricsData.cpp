@@ -16,5 +16,9 @@ constexpr auto PLAYER_METRICS_DATA_MEMBERS = [](auto& r, auto&& visit) {
 
 }  // namespace
 
-void ReadJson(const json::Value& object, PlayerMetricsData& record) { json::ReadMembers(object, record, PLAYER_METRICS_DATA_MEMBERS); }
-void WriteJson(json::Value& object, const PlayerMetricsData& record) { json::WriteMembers(object, record, PLAYER_METRICS_DATA_MEMBERS); }
+void ReadJson(const json::Value& object, PlayerMetricsData& record) {
+    json::ReadMembers(object, record, PLAYER_METRICS_DATA_MEMBERS);
+}
+void WriteJson(json::Value& object, const PlayerMetricsData& record) {
+    json::WriteMembers(object, record, PLAYER_METRICS_DATA_MEMBERS);
+}

@@ -94,7 +94,7 @@ TEST(ReactiveSystem, FiltersHoldsTheBatchAndReleasesItEvenWhenExecuteThrows) {
     b->AddHealth(2);
     a->ReplaceHealth(3);
     a->ReplaceHealth(4);  // delivered once, with the value at delivery
-    b->RemoveHealth();    // fails the filter: forgotten
+    b->RemoveHealth();  // fails the filter: forgotten
     pass.Execute();
     EXPECT_EQ(sys.batches, (std::vector<std::vector<double>>{{4}}));
     EXPECT_EQ(sys.retainCountsInBatch, std::vector<int>{3});  // context, group, batch: the collector let go
@@ -105,7 +105,7 @@ TEST(ReactiveSystem, FiltersHoldsTheBatchAndReleasesItEvenWhenExecuteThrows) {
     a->ReplaceHealth(5);
     EXPECT_THROW(pass.Execute(), std::runtime_error);
     EXPECT_EQ(a->retainCount(), 2);  // batch released after the throw
-    pass.Execute();                  // the change is not delivered again
+    pass.Execute();  // the change is not delivered again
     EXPECT_EQ(sys.batches.size(), 2u);
 }
 

@@ -20,7 +20,8 @@ struct SignalLog {
                                  lines.push_back("added:" + e.ComponentName(i) + (e.isEnabled() ? "" : ":disabled"));
                              }});
         g.OnEntityRemoved.Add({this, [this](auto&, TestEntity& e, int i, ecs::IComponent*) {
-                                   lines.push_back("removed:" + e.ComponentName(i) + (e.isEnabled() ? "" : ":disabled"));
+                                   lines.push_back("removed:" + e.ComponentName(i) +
+                                                   (e.isEnabled() ? "" : ":disabled"));
                                }});
         g.OnEntityUpdated.Add({this, [this](auto&, TestEntity& e, int i, ecs::IComponent*, ecs::IComponent*) {
                                    lines.push_back("updated:" + e.ComponentName(i));
@@ -184,9 +185,10 @@ TEST(Entity, DestroyRemovesComponentsInIndexOrderWhileDisabled) {
     std::vector<std::string> seen;
     for (int i : {Lookup::Health, Lookup::Name, Lookup::Position}) {
         ctx2.GetGroup(M(i)).OnEntityRemoved.Add({&seen, [&seen](auto&, TestEntity& x, int idx, ecs::IComponent* c) {
-            seen.push_back(x.ComponentName(idx) + (x.isEnabled() ? ":enabled" : ":disabled") +
-                           (c != nullptr ? "" : ":null"));
-        }});
+                                                     seen.push_back(x.ComponentName(idx) +
+                                                                    (x.isEnabled() ? ":enabled" : ":disabled") +
+                                                                    (c != nullptr ? "" : ":null"));
+                                                 }});
     }
     TestEntity* f = ctx2.CreateEntity();
     f->AddPosition(0, 0);
@@ -315,7 +317,8 @@ TEST(Entity, OwnerTrackingHoldsAnyNumberOfOwnersInRetainOrder) {
 TEST(Context, FactoriesOtherThanTheStandardOnes) {
     // An entity factory that runs dry: the request that finds no object fails, the context goes on.
     int made = 0;
-    ecs::Context<TestEntity> limited(Lookup::TotalComponents, 0, ecs::ContextInfo("Test", componentNames(), componentTypes()),
+    ecs::Context<TestEntity> limited(Lookup::TotalComponents, 0,
+                                     ecs::ContextInfo("Test", componentNames(), componentTypes()),
                                      ecs::OwnerTrackingRefCounterFactory(), [&made]() -> std::unique_ptr<TestEntity> {
                                          if (made == 3) return nullptr;
                                          ++made;
@@ -330,7 +333,8 @@ TEST(Context, FactoriesOtherThanTheStandardOnes) {
 
     // A counting reference counter: no owner identity, but a release below zero still fails and
     // the object is reused once the count is back to zero.
-    ecs::Context<TestEntity> counting(Lookup::TotalComponents, 0, ecs::ContextInfo("Test", componentNames(), componentTypes()),
+    ecs::Context<TestEntity> counting(Lookup::TotalComponents, 0,
+                                      ecs::ContextInfo("Test", componentNames(), componentTypes()),
                                       ecs::CountingRefCounterFactory(), [] { return std::make_unique<TestEntity>(); });
     TestEntity* e = counting.CreateEntity();
     int owner = 0;
@@ -378,7 +382,8 @@ TEST(Entity, MisuseThatWouldCorruptMemoryIsRefused) {
     EXPECT_THROW(e->GetComponent<NameComponent>(Lookup::Name), ecs::EntityDoesNotHaveComponentException);
     // The form without the class check still checks the index and the presence.
     EXPECT_THROW(e->GetComponentUnchecked<NameComponent>(Lookup::Name), ecs::EntityDoesNotHaveComponentException);
-    EXPECT_THROW(e->GetComponentUnchecked<NameComponent>(Lookup::TotalComponents), ecs::ComponentIndexOutOfRangeException);
+    EXPECT_THROW(e->GetComponentUnchecked<NameComponent>(Lookup::TotalComponents),
+                 ecs::ComponentIndexOutOfRangeException);
     EXPECT_THROW(e->GetComponentUnchecked<NameComponent>(-1), ecs::ComponentIndexOutOfRangeException);
     e->AddHealth(1);
     EXPECT_THROW(e->GetComponent<NameComponent>(Lookup::Health), ecs::ComponentTypeMismatchException);

@@ -216,8 +216,10 @@ TEST(Group, AThrowingListenerDoesNotLeaveOtherGroupsBehind) {
     auto& first = ctx.GetGroup(M(Lookup::Health));
     auto& second = ctx.GetGroup(ecs::AllOf(M(Lookup::Health)).NoneOf(M(Lookup::Name)));
     int secondListenerCalls = 0;
-    first.OnEntityAdded.Add({&ctx, [](auto&, TestEntity&, int, ecs::IComponent*) { throw std::runtime_error("boom"); }});
-    first.OnEntityAdded.Add({&secondListenerCalls, [&](auto&, TestEntity&, int, ecs::IComponent*) { ++secondListenerCalls; }});
+    first.OnEntityAdded.Add(
+        {&ctx, [](auto&, TestEntity&, int, ecs::IComponent*) { throw std::runtime_error("boom"); }});
+    first.OnEntityAdded.Add(
+        {&secondListenerCalls, [&](auto&, TestEntity&, int, ecs::IComponent*) { ++secondListenerCalls; }});
     TestEntity* e = ctx.CreateEntity();
     EXPECT_THROW(e->AddHealth(1), std::runtime_error);
     EXPECT_TRUE(e->hasHealth());
@@ -228,8 +230,9 @@ TEST(Group, AThrowingListenerDoesNotLeaveOtherGroupsBehind) {
     // Destroy goes all the way through a throwing observer: every component leaves, the context
     // lets go, and the object becomes reusable.
     e->AddName("n");
-    ctx.GetGroup(M(Lookup::Health)).OnEntityRemoved.Add(
-        {&first, [](auto&, TestEntity&, int, ecs::IComponent*) { throw std::runtime_error("removal"); }});
+    ctx.GetGroup(M(Lookup::Health)).OnEntityRemoved.Add({&first, [](auto&, TestEntity&, int, ecs::IComponent*) {
+                                                             throw std::runtime_error("removal");
+                                                         }});
     EXPECT_THROW(e->Destroy(), std::runtime_error);
     EXPECT_FALSE(e->HasAnyComponent());
     EXPECT_EQ(ctx.count(), 0);
@@ -241,16 +244,17 @@ TEST(Group, ListenerMayMakeAGroupDuringADispatch) {
     auto& g = ctx.GetGroup(M(Lookup::Health));
     ecs::Group<TestEntity>* made = nullptr;
     int madeAdds = 0;
-    g.OnEntityAdded.Add({&made, [&](auto&, TestEntity&, int, ecs::IComponent*) {
-                             if (made) return;
-                             made = &ctx.GetGroup(ecs::AllOf(M(Lookup::Health)).NoneOf(M(Lookup::Tag)));
-                             made->OnEntityAdded.Add({&madeAdds, [&](auto&, TestEntity&, int, ecs::IComponent*) { ++madeAdds; }});
-                         }});
+    g.OnEntityAdded.Add(
+        {&made, [&](auto&, TestEntity&, int, ecs::IComponent*) {
+             if (made) return;
+             made = &ctx.GetGroup(ecs::AllOf(M(Lookup::Health)).NoneOf(M(Lookup::Tag)));
+             made->OnEntityAdded.Add({&madeAdds, [&](auto&, TestEntity&, int, ecs::IComponent*) { ++madeAdds; }});
+         }});
     TestEntity* e = ctx.CreateEntity();
     e->AddHealth(1);
     ASSERT_NE(made, nullptr);
     EXPECT_TRUE(made->ContainsEntity(e));  // taken in at creation
-    EXPECT_EQ(madeAdds, 0);                 // and not told of the change a second time
+    EXPECT_EQ(madeAdds, 0);  // and not told of the change a second time
 }
 
 TEST(GroupLoop, YieldsTheInstancesEachMemberHoldsAndFollowsReplacements) {
@@ -263,7 +267,7 @@ TEST(GroupLoop, YieldsTheInstancesEachMemberHoldsAndFollowsReplacements) {
         es.back()->AddVelocity(1, 2);
     }
     es[1]->ReplacePosition(10, 0);  // a new instance; the group's handle follows it
-    es[2]->isDestroyed(true);       // leaves through a none-of component
+    es[2]->isDestroyed(true);  // leaves through a none-of component
 
     std::vector<std::string> seen;
     g.Each<PositionComponent, VelocityComponent>([&](TestEntity& e, PositionComponent& p, VelocityComponent& v) {
@@ -305,7 +309,7 @@ TEST(GroupLoop, MembersLeavingAndJoiningDuringTheLoop) {
     g.Each<HealthComponent>([&](TestEntity& e, HealthComponent& h) {
         seen.push_back(static_cast<int>(h.value));
         if (&e == es[0]) {
-            es[1]->Destroy();     // not yet reached: skipped
+            es[1]->Destroy();  // not yet reached: skipped
             es[2]->ReplaceHealth(20);  // not yet reached: seen with its new instance
         }
         if (!joined) {
@@ -340,6 +344,7 @@ TEST(Group, AListenerMayRemoveItselfDuringItsCall) {
             g.OnEntityAdded.Add({&other, [&](auto&, TestEntity&, int, ecs::IComponent*) { log.push_back("other"); }});
         ctx.CreateEntity()->AddHealth(1);
         ctx.CreateEntity()->AddHealth(2);
-        EXPECT_EQ(log, withOther ? (std::vector<std::string>{"once", "other", "other"}) : std::vector<std::string>{"once"});
+        EXPECT_EQ(log,
+                  withOther ? (std::vector<std::string>{"once", "other", "other"}) : std::vector<std::string>{"once"});
     }
 }

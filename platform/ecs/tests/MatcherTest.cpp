@@ -62,7 +62,8 @@ TEST(Matcher, EqualityAndHashIgnoreOrderAndNamesButNotAbsence) {
     std::unordered_set<std::size_t> hashes;
     for (std::size_t i = 0; i < distinct.size(); ++i) {
         hashes.insert(distinct[i].Hash());
-        for (std::size_t j = 0; j < distinct.size(); ++j) EXPECT_EQ(distinct[i] == distinct[j], i == j) << i << "," << j;
+        for (std::size_t j = 0; j < distinct.size(); ++j)
+            EXPECT_EQ(distinct[i] == distinct[j], i == j) << i << "," << j;
     }
     EXPECT_EQ(hashes.size(), distinct.size());
 }
@@ -95,7 +96,7 @@ TEST(Matcher, MatchingWithAbsentAndEmptyLists) {
         bool matches;
     };
     const std::vector<Case> cases{
-        {ecs::AllOf<TestEntity>(std::vector<int>{}), true},   // all-of nothing: every entity
+        {ecs::AllOf<TestEntity>(std::vector<int>{}), true},  // all-of nothing: every entity
         {ecs::AnyOf<TestEntity>(std::vector<int>{}), false},  // any-of nothing: no entity
         {ecs::AllOf<TestEntity>({Lookup::Health, Lookup::Position}), true},
         {ecs::AllOf<TestEntity>({Lookup::Health, Lookup::Name}), false},

@@ -156,8 +156,9 @@ inline const TestMatcher& M(int index) {
 class TestContext : public ecs::Context<TestEntity> {
 public:
     explicit TestContext(int startCreationIndex = 0)
-        : Context(Lookup::TotalComponents, startCreationIndex, ecs::ContextInfo("Test", componentNames(), componentTypes()),
-                  ecs::OwnerTrackingRefCounterFactory(), [] { return std::make_unique<TestEntity>(); }) {}
+        : Context(Lookup::TotalComponents, startCreationIndex,
+                  ecs::ContextInfo("Test", componentNames(), componentTypes()), ecs::OwnerTrackingRefCounterFactory(),
+                  [] { return std::make_unique<TestEntity>(); }) {}
 };
 
 }  // namespace ecs_test

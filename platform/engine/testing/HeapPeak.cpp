@@ -35,8 +35,7 @@ void OnAllocate(const volatile void*, std::size_t size) {
     if (!running.load(std::memory_order_relaxed)) return;
     const std::int64_t now = inUse.fetch_add(static_cast<std::int64_t>(size)) + static_cast<std::int64_t>(size);
     std::int64_t seen = peak.load();
-    while (now > seen && !peak.compare_exchange_weak(seen, now)) {
-    }
+    while (now > seen && !peak.compare_exchange_weak(seen, now)) {}
 }
 
 // Called before the block is released, so its size can still be asked for.

@@ -82,15 +82,15 @@ TEST(FrameTest, TwoFramesFollowTheDocumentedOrder) {
     h.PressKey("space");
     h.Step(dt);
     EXPECT_EQ(t, (Trace{"a:Pause(true)", "b:Pause(true)",  // application events
-                        "a:Start", "b:Start",              // new behaviours start
+                        "a:Start", "b:Start",  // new behaviours start
                         "a:FixedUpdate", "b:FixedUpdate",  // fixed step
-                        "a:Update+space",                  // keys sampled before Update
-                        "c:Awake", "c:OnEnable",           // added inside a's Update
-                        "b:Update+space",                  // b requests its own destruction
-                        "r:nextFrame",                     // routines after Update
-                        "a:LateUpdate", "b:LateUpdate",    // b still runs until the frame ends
-                        "r:endOfFrame",                    // end-of-frame routines
-                        "b:OnDisable", "b:OnDestroy"}));   // deferred destruction
+                        "a:Update+space",  // keys sampled before Update
+                        "c:Awake", "c:OnEnable",  // added inside a's Update
+                        "b:Update+space",  // b requests its own destruction
+                        "r:nextFrame",  // routines after Update
+                        "a:LateUpdate", "b:LateUpdate",  // b still runs until the frame ends
+                        "r:endOfFrame",  // end-of-frame routines
+                        "b:OnDisable", "b:OnDestroy"}));  // deferred destruction
 
     t.clear();
     h.Step(dt);

@@ -126,7 +126,8 @@ TEST(PlayerPrefsTest, AnUnreadableFileIsMovedAsideAndDefaultsAreUsed) {
 TEST(PlayerPrefsTest, AByteOrderMarkIsSkippedAndTheEntriesAreKept) {
     HeadlessEngine h;
     std::ofstream(h.dataPath() / "prefs.json")
-        << "\xEF\xBB\xBF" R"({"level":{"int":5},"big":{"float":3.4028235e38},"low":{"float":-3.4028234e38},)"
+        << "\xEF\xBB\xBF"
+           R"({"level":{"int":5},"big":{"float":3.4028235e38},"low":{"float":-3.4028234e38},)"
         << R"("name":{"string":"x"}})";
     h.Restart();
     EXPECT_EQ(PlayerPrefs::GetInt("level"), 5);

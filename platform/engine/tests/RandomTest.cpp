@@ -73,9 +73,17 @@ TEST(RandomTest, FloatRangesStayWithinEveryPairOfFiniteBounds) {
     const struct {
         float min, max;
     } cases[] = {
-        {-FLT_MAX, FLT_MAX}, {FLT_MAX, -FLT_MAX}, {-FLT_MAX, 1.0f}, {-1.0f, FLT_MAX},  // spans past the float range
-        {-FLT_MAX, -FLT_MAX}, {FLT_MAX, FLT_MAX}, {0.0f, FLT_MAX}, {-FLT_MAX, 0.0f},
-        {FLT_TRUE_MIN, -FLT_TRUE_MIN}, {-1e-30f, 1.0f + FLT_EPSILON}, {16777216.0f, 16777218.0f},
+        {-FLT_MAX, FLT_MAX},
+        {FLT_MAX, -FLT_MAX},
+        {-FLT_MAX, 1.0f},
+        {-1.0f, FLT_MAX},  // spans past the float range
+        {-FLT_MAX, -FLT_MAX},
+        {FLT_MAX, FLT_MAX},
+        {0.0f, FLT_MAX},
+        {-FLT_MAX, 0.0f},
+        {FLT_TRUE_MIN, -FLT_TRUE_MIN},
+        {-1e-30f, 1.0f + FLT_EPSILON},
+        {16777216.0f, 16777218.0f},
     };
     Random::InitState(3);
     for (const auto& c : cases) {

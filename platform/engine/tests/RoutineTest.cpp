@@ -266,9 +266,10 @@ TEST(RoutineTest, AnExceptionEndsOnlyTheRoutineThatThrew) {
     host->StartRoutine(Forever(&t, "healthy", &freed));
     host->StartRoutine(AwaitsThrowingSub(&t));
     host->StartRoutine(ResumeFrameAfter(engine::WaitUntil([] {
-        if (Time::frameCount() == 1) throw std::runtime_error("condition failed");
-        return false;
-    }), &unused));
+                                            if (Time::frameCount() == 1) throw std::runtime_error("condition failed");
+                                            return false;
+                                        }),
+                                        &unused));
     h.StepFrames(2);
     EXPECT_FALSE(host->IsRoutineRunning(failing));
     EXPECT_EQ(h.log().Texts(engine::LogLevel::Exception),

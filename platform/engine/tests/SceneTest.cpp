@@ -95,9 +95,9 @@ TEST(InstantiationTest, TheWholeTreeIsBuiltBeforeItWakesParentFirst) {
     t.clear();
     h.Step();
     // Later frames go by the order behaviours were added, as for any object.
-    EXPECT_EQ(t, (Trace{"root:Start", "a:Start", "a1:Start", "b:Start", "hidden:Start", "root2:Start",
-                        "outside:Start", "root:Update", "a:Update", "a1:Update", "b:Update", "hidden:Update",
-                        "root2:Update", "outside:Update"}));
+    EXPECT_EQ(t, (Trace{"root:Start", "a:Start", "a1:Start", "b:Start", "hidden:Start", "root2:Start", "outside:Start",
+                        "root:Update", "a:Update", "a1:Update", "b:Update", "hidden:Update", "root2:Update",
+                        "outside:Update"}));
 }
 
 TEST(InstantiationTest, ATreeDeactivatedDuringTheBuildStaysAsleep) {
@@ -187,7 +187,9 @@ template <EnginePhase P, int R>
 struct TracedModule : engine::EngineModule {
     static constexpr EnginePhase PHASE = P;
     static constexpr int RANK = R;
-    void OnFrame() override { gModuleTrace->push_back(std::string(P == EnginePhase::EarlyFrame ? "early" : "late") + std::to_string(R)); }
+    void OnFrame() override {
+        gModuleTrace->push_back(std::string(P == EnginePhase::EarlyFrame ? "early" : "late") + std::to_string(R));
+    }
 };
 
 class Updater : public Behaviour {

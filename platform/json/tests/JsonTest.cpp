@@ -13,7 +13,11 @@
 
 namespace {
 
-enum class Rarity { Common = 0, Rare = 1, Epic = 7 };
+enum class Rarity {
+    Common = 0,
+    Rare = 1,
+    Epic = 7
+};
 
 struct Price {
     double amount = 0.0;
@@ -169,7 +173,8 @@ TEST(JsonNumbers, NonFiniteIsWrittenAsNullAndNullKeepsTheDefault) {
         json::FromJson(record, price);
         ADD_FAILURE() << "a NaN amount was read";
     } catch (const json::ReadException& error) {
-        EXPECT_NE(std::string(error.what()).find("at 'amount': expected a finite number"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("at 'amount': expected a finite number"), std::string::npos)
+            << error.what();
     }
     auto overflow = json::Parse(R"({"list":[1,{"price":{"amount":-1e400}}]})");
     ASSERT_FALSE(overflow.ok());
@@ -189,10 +194,9 @@ TEST(JsonRecords, WriteKeepsDeclaredOrderAndReadsBack) {
     p.limits["z"] = 1;
     p.limits["a"] = 2;
     const std::string text = json::ToText(p);
-    EXPECT_EQ(text,
-              R"({"count":-4,"weight":0.1,"enabled":false,"name":"chest","rarity":7,"note":"n",)"
-              R"("prices":[{"amount":1.0,"currency":"gold"},{"amount":2.5,"currency":"diamond"}],)"
-              R"("weights":{"-2":1.0,"10":0.3},"limits":{"z":1,"a":2},"bonus":null})");
+    EXPECT_EQ(text, R"({"count":-4,"weight":0.1,"enabled":false,"name":"chest","rarity":7,"note":"n",)"
+                    R"("prices":[{"amount":1.0,"currency":"gold"},{"amount":2.5,"currency":"diamond"}],)"
+                    R"("weights":{"-2":1.0,"10":0.3},"limits":{"z":1,"a":2},"bonus":null})");
 
     Product back = ReadBack<Product>(text);
     EXPECT_EQ(json::ToText(back), text);
@@ -202,7 +206,8 @@ TEST(JsonRecords, WriteKeepsDeclaredOrderAndReadsBack) {
 }
 
 TEST(JsonRecords, UnknownMembersIgnoredMissingKeepDefaultsNamesFoldCase) {
-    Product p = ReadBack<Product>(R"({"extra":{"deep":[1,2]},"NAME":"folded","Count":9,"count":8,"bonus":{"amount":4}})");
+    Product p =
+        ReadBack<Product>(R"({"extra":{"deep":[1,2]},"NAME":"folded","Count":9,"count":8,"bonus":{"amount":4}})");
     EXPECT_EQ(p.count, 8);  // the exact name wins over a folded one
     EXPECT_EQ(p.name, "folded");
     EXPECT_EQ(p.weight, 0.5f);
@@ -289,10 +294,19 @@ TEST(JsonParse, TreesMatchNlohmannsOwnReaderForEveryShape) {
     // A repeated member name keeps its first place and takes the last value, in objects scanned
     // by name and in objects large enough to index their names.
     std::string large = "{";
-    for (int i = 0; i < 100; ++i) large += "\"m" + std::to_string(i % 70) + "\":" + (i % 7 ? std::to_string(i) : "{\"n\":[" + std::to_string(i) + "]}") + ",";
+    for (int i = 0; i < 100; ++i)
+        large += "\"m" + std::to_string(i % 70) +
+                 "\":" + (i % 7 ? std::to_string(i) : "{\"n\":[" + std::to_string(i) + "]}") + ",";
     large += "\"m3\":{\"again\":true}}";
     const std::string cases[] = {
-        "null", "true", "-12", "18446744073709551615", "2.5e-3", "\"t\\u00e9xt\"", "[]", "{}",
+        "null",
+        "true",
+        "-12",
+        "18446744073709551615",
+        "2.5e-3",
+        "\"t\\u00e9xt\"",
+        "[]",
+        "{}",
         R"({"a":1,"b":[1,{"c":null}],"a":{"d":2}})",
         R"([{"x":1,"x":2},[["deep"]],{"y":{"y":{"y":3}}}])",
         large,

@@ -11,5 +11,9 @@ constexpr auto CONTEXT_UI_DATA_MEMBERS = [](auto& r, auto&& visit) {
 
 }  // namespace
 
-void ReadJson(const json::Value& object, ContextUIData& record) { json::ReadMembers(object, record, CONTEXT_UI_DATA_MEMBERS); }
-void WriteJson(json::Value& object, const ContextUIData& record) { json::WriteMembers(object, record, CONTEXT_UI_DATA_MEMBERS); }
+void ReadJson(const json::Value& object, ContextUIData& record) {
+    json::ReadMembers(object, record, CONTEXT_UI_DATA_MEMBERS);
+}
+void WriteJson(json::Value& object, const ContextUIData& record) {
+    json::WriteMembers(object, record, CONTEXT_UI_DATA_MEMBERS);
+}
