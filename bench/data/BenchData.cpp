@@ -78,7 +78,7 @@ void BM_LoadShippedDataIntoConfig(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * data.bytes));
     state.counters["records"] = static_cast<double>(records);
 }
-BENCHMARK(BM_LoadShippedDataIntoConfig)->Unit(benchmark::MICROSECOND);
+BENCHMARK(BM_LoadShippedDataIntoConfig)->Unit(benchmark::kMicrosecond);
 
 // Baseline: only the JSON parse of the same bytes.
 void BM_ParseShippedDataWithNlohmann(benchmark::State& state) {
@@ -91,7 +91,7 @@ void BM_ParseShippedDataWithNlohmann(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * data.bytes));
 }
-BENCHMARK(BM_ParseShippedDataWithNlohmann)->Unit(benchmark::MICROSECOND);
+BENCHMARK(BM_ParseShippedDataWithNlohmann)->Unit(benchmark::kMicrosecond);
 
 // --- large generated data --------------------------------------------------------------------
 
@@ -135,7 +135,7 @@ void BM_LoadGeneratedRecordsIntoConfig(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_LoadGeneratedRecordsIntoConfig)->Arg(25000)->Arg(100000)->Unit(benchmark::MILLISECOND);
+BENCHMARK(BM_LoadGeneratedRecordsIntoConfig)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Baseline: only the JSON parse of the same bytes, into nlohmann's sorted tree (its ordered tree's
 // own reader searches each object's members by name, which grows with the square of the count).
@@ -147,7 +147,7 @@ void BM_ParseGeneratedRecordsWithNlohmann(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_ParseGeneratedRecordsWithNlohmann)->Arg(25000)->Arg(100000)->Unit(benchmark::MILLISECOND);
+BENCHMARK(BM_ParseGeneratedRecordsWithNlohmann)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // One "WeightedRandom" call over many keys: parsed, then drawn once.
 void BM_WeightedRandomOverManyKeys(benchmark::State& state) {
@@ -161,7 +161,7 @@ void BM_WeightedRandomOverManyKeys(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_WeightedRandomOverManyKeys)->Arg(20000)->Arg(80000)->Unit(benchmark::MILLISECOND);
+BENCHMARK(BM_WeightedRandomOverManyKeys)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond);
 
 // --- saved records ---------------------------------------------------------------------------
 
@@ -232,7 +232,7 @@ void BM_FlushThroughDatabaseService(benchmark::State& state) {
     for (auto _ : state) database.SetJson(records.back().first, records.back().second, true);
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_FlushThroughDatabaseService)->Unit(benchmark::MICROSECOND);
+BENCHMARK(BM_FlushThroughDatabaseService)->Unit(benchmark::kMicrosecond);
 
 void Check(int code, sqlite3* db) {
     if (code != SQLITE_OK && code != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db));
@@ -270,7 +270,7 @@ void BM_FlushWithRawSqlite(benchmark::State& state) {
     sqlite3_close(db);
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_FlushWithRawSqlite)->Unit(benchmark::MICROSECOND);
+BENCHMARK(BM_FlushWithRawSqlite)->Unit(benchmark::kMicrosecond);
 
 // Opening a store whose table already holds many rows (each read into memory at open).
 void BM_OpenDatabaseWithManyRows(benchmark::State& state) {
@@ -305,7 +305,7 @@ void BM_OpenDatabaseWithManyRows(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_OpenDatabaseWithManyRows)->Arg(12500)->Arg(50000)->Unit(benchmark::MILLISECOND);
+BENCHMARK(BM_OpenDatabaseWithManyRows)->Arg(12500)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 // The lighter store: every record in the stored-preferences file, saved atomically.
 void BM_FlushThroughPersistenceService(benchmark::State& state) {
@@ -324,6 +324,6 @@ void BM_FlushThroughPersistenceService(benchmark::State& state) {
     engine::Application::persistentDataPath("");
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_FlushThroughPersistenceService)->Unit(benchmark::MICROSECOND);
+BENCHMARK(BM_FlushThroughPersistenceService)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -23,7 +23,7 @@ struct HealthComponent : ecs::IComponent {
     double value = 0;
 };
 
-constexpr int kHealth = 0, kMass = 1, kPosition = 2, kVelocity = 3, kTotal = 4;
+constexpr int HEALTH = 0, MASS = 1, POSITION = 2, VELOCITY = 3, TOTAL = 4;
 
 const std::vector<std::string>& Names() {
     static const std::vector<std::string> names{"Health", "Mass", "Position", "Velocity"};
@@ -42,52 +42,52 @@ const std::vector<const ecs::ComponentType*>& Types() {
 // class, so the class check is left out; the checked forms are there to measure what it costs.
 class BenchEntity : public ecs::Entity {
 public:
-    PositionComponent* position() const { return GetComponentUnchecked<PositionComponent>(kPosition); }
-    VelocityComponent* velocity() const { return GetComponentUnchecked<VelocityComponent>(kVelocity); }
-    MassComponent* mass() const { return GetComponentUnchecked<MassComponent>(kMass); }
-    PositionComponent* checkedPosition() const { return GetComponent<PositionComponent>(kPosition); }
-    VelocityComponent* checkedVelocity() const { return GetComponent<VelocityComponent>(kVelocity); }
-    MassComponent* checkedMass() const { return GetComponent<MassComponent>(kMass); }
+    PositionComponent* position() const { return GetComponentUnchecked<PositionComponent>(POSITION); }
+    VelocityComponent* velocity() const { return GetComponentUnchecked<VelocityComponent>(VELOCITY); }
+    MassComponent* mass() const { return GetComponentUnchecked<MassComponent>(MASS); }
+    PositionComponent* checkedPosition() const { return GetComponent<PositionComponent>(POSITION); }
+    VelocityComponent* checkedVelocity() const { return GetComponent<VelocityComponent>(VELOCITY); }
+    MassComponent* checkedMass() const { return GetComponent<MassComponent>(MASS); }
     void AddPosition(float x, float y) {
-        auto* c = CreateComponent<PositionComponent>(kPosition);
+        auto* c = CreateComponent<PositionComponent>(POSITION);
         c->x = x;
         c->y = y;
-        AddComponent(kPosition, c);
+        AddComponent(POSITION, c);
     }
     void ReplacePosition(float x, float y) {
-        auto* c = CreateComponent<PositionComponent>(kPosition);
+        auto* c = CreateComponent<PositionComponent>(POSITION);
         c->x = x;
         c->y = y;
-        ReplaceComponent(kPosition, c);
+        ReplaceComponent(POSITION, c);
     }
     void AddVelocity(float x, float y) {
-        auto* c = CreateComponent<VelocityComponent>(kVelocity);
+        auto* c = CreateComponent<VelocityComponent>(VELOCITY);
         c->x = x;
         c->y = y;
-        AddComponent(kVelocity, c);
+        AddComponent(VELOCITY, c);
     }
     void AddMass(float v) {
-        auto* c = CreateComponent<MassComponent>(kMass);
+        auto* c = CreateComponent<MassComponent>(MASS);
         c->value = v;
-        AddComponent(kMass, c);
+        AddComponent(MASS, c);
     }
     void AddHealth(double v) {
-        auto* c = CreateComponent<HealthComponent>(kHealth);
+        auto* c = CreateComponent<HealthComponent>(HEALTH);
         c->value = v;
-        AddComponent(kHealth, c);
+        AddComponent(HEALTH, c);
     }
     void ReplaceHealth(double v) {
-        auto* c = CreateComponent<HealthComponent>(kHealth);
+        auto* c = CreateComponent<HealthComponent>(HEALTH);
         c->value = v;
-        ReplaceComponent(kHealth, c);
+        ReplaceComponent(HEALTH, c);
     }
-    void RemoveHealth() { RemoveComponent(kHealth); }
+    void RemoveHealth() { RemoveComponent(HEALTH); }
 };
 
 using BenchMatcher = ecs::Matcher<BenchEntity>;
 
 const BenchMatcher& M(int index) {
-    static std::vector<std::unique_ptr<BenchMatcher>> cache(kTotal);
+    static std::vector<std::unique_ptr<BenchMatcher>> cache(TOTAL);
     auto& slot = cache[static_cast<std::size_t>(index)];
     if (!slot) {
         slot = std::make_unique<BenchMatcher>(ecs::AllOf<BenchEntity>({index}));
@@ -97,7 +97,7 @@ const BenchMatcher& M(int index) {
 }
 
 std::unique_ptr<ecs::Context<BenchEntity>> MakeContext() {
-    return std::make_unique<ecs::Context<BenchEntity>>(kTotal, 0, ecs::ContextInfo("Bench", Names(), Types()),
+    return std::make_unique<ecs::Context<BenchEntity>>(TOTAL, 0, ecs::ContextInfo("Bench", Names(), Types()),
                                                        ecs::OwnerTrackingRefCounterFactory(),
                                                        [] { return std::make_unique<BenchEntity>(); });
 }
@@ -108,7 +108,7 @@ void Sizes(benchmark::internal::Benchmark* b) { b->Arg(10'000)->Arg(1'000'000)->
 void BM_CreateDestroyTwoComponents(benchmark::State& state) {
     const auto n = static_cast<std::size_t>(state.range(0));
     auto ctx = MakeContext();
-    ctx->GetGroup(ecs::AllOf(M(kPosition), M(kVelocity)));
+    ctx->GetGroup(ecs::AllOf(M(POSITION), M(VELOCITY)));
     std::vector<BenchEntity*> made(n);
     auto churn = [&] {
         for (std::size_t i = 0; i < n; ++i) {
@@ -137,7 +137,7 @@ BENCHMARK(BM_CreateDestroyTwoComponents)->Apply(Sizes);
 void BM_AddReplaceRemove(benchmark::State& state) {
     const auto n = static_cast<std::size_t>(state.range(0));
     auto ctx = MakeContext();
-    ctx->GetGroup(M(kHealth));
+    ctx->GetGroup(M(HEALTH));
     std::vector<BenchEntity*> es;
     for (std::size_t i = 0; i < n; ++i) {
         es.push_back(ctx->CreateEntity());
@@ -175,9 +175,9 @@ void IterateGroup(benchmark::State& state) {
     const auto n = static_cast<std::size_t>(state.range(0));
     const int components = static_cast<int>(state.range(1));
     IterationWorld world(n);
-    auto& group = components == 1   ? world.ctx->GetGroup(M(kPosition))
-                  : components == 2 ? world.ctx->GetGroup(ecs::AllOf(M(kPosition), M(kVelocity)))
-                                    : world.ctx->GetGroup(ecs::AllOf(M(kPosition), M(kVelocity), M(kMass)));
+    auto& group = components == 1   ? world.ctx->GetGroup(M(POSITION))
+                  : components == 2 ? world.ctx->GetGroup(ecs::AllOf(M(POSITION), M(VELOCITY)))
+                                    : world.ctx->GetGroup(ecs::AllOf(M(POSITION), M(VELOCITY), M(MASS)));
     auto position = [](const BenchEntity* e) { return Checked ? e->checkedPosition() : e->position(); };
     auto velocity = [](const BenchEntity* e) { return Checked ? e->checkedVelocity() : e->velocity(); };
     auto mass = [](const BenchEntity* e) { return Checked ? e->checkedMass() : e->mass(); };
@@ -265,7 +265,7 @@ BENCHMARK(BM_PlainVectorLoop)
 void BM_ReplaceWithCollector(benchmark::State& state) {
     const auto n = static_cast<std::size_t>(state.range(0));
     auto ctx = MakeContext();
-    auto collector = ctx->CreateCollector(M(kPosition), ecs::GroupEvent::Added);
+    auto collector = ctx->CreateCollector(M(POSITION), ecs::GroupEvent::Added);
     std::vector<BenchEntity*> es;
     for (std::size_t i = 0; i < n; ++i) {
         es.push_back(ctx->CreateEntity());

@@ -3,7 +3,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/ecs/Exceptions.h"
+#include "platform/ecs/EcsErrors.h"
 
 namespace {
 

@@ -21,19 +21,12 @@
 #include <utility>
 #include <vector>
 
+#include "ecs/events/EventsErrors.h"
 #include "ecs/events/Feature.h"
-#include "platform/ecs/Exceptions.h"
+#include "platform/ecs/EcsErrors.h"
 #include "platform/ecs/Systems.h"
 
 namespace events {
-
-// A listener list holds a null listener (AddXListener(nullptr)).
-class NullListenerException : public ecs::EcsException {
-public:
-    NullListenerException(const std::string& listenerComponent, const std::string& entityText)
-        : EcsException("A null listener is registered in " + listenerComponent + " of " + entityText,
-                       "Register listener objects only, and remove them before they are destroyed.") {}
-};
 
 template <class TEntity, class TListenerComponent, class TListener>
 class EventSystemBase : public ecs::ReactiveSystem<TEntity>, public INamedSystem {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/ecs/Exceptions.h"
+#include "platform/ecs/EcsErrors.h"
 
 namespace ecs {
 

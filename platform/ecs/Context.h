@@ -159,7 +159,7 @@ private:
     };
     std::vector<Spare> spares_;
     std::size_t spareNext_ = 0;
-    static constexpr std::size_t kMaxSpares = 64;
+    static constexpr std::size_t MAX_SPARES = 64;
 
     std::unordered_map<MatcherType, std::unique_ptr<GroupType>, MatcherHash<TEntity>> groups_;
     std::vector<std::vector<GroupType*>> groupsForIndex_;
@@ -254,12 +254,12 @@ TEntity* Context<TEntity>::CreateEntity() {
 
 template <class TEntity>
 void Context<TEntity>::MakeSpares() {
-    // Entity objects are made in runs (1, 1, 2, 4, ... up to kMaxSpares at a time) so that they
+    // Entity objects are made in runs (1, 1, 2, 4, ... up to MAX_SPARES at a time) so that they
     // lie together in memory rather than between the component instances made in between;
     // a loop over a group then reads fewer cache lines.
     spares_.clear();
     spareNext_ = 0;
-    const std::size_t run = std::clamp<std::size_t>(allEntities_.size(), 1, kMaxSpares);
+    const std::size_t run = std::clamp<std::size_t>(allEntities_.size(), 1, MAX_SPARES);
     for (std::size_t i = 0; i < run; ++i) {
         try {
             std::unique_ptr<TEntity> made = entityFactory_();

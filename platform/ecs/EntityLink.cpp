@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/ecs/Exceptions.h"
+#include "platform/ecs/EcsErrors.h"
 
 namespace ecs {
 

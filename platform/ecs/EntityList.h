@@ -22,7 +22,7 @@ namespace ecs::detail {
 template <class TEntity>
 class EntityList {
 public:
-    static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+    static constexpr std::uint32_t NONE = std::numeric_limits<std::uint32_t>::max();
 
     explicit EntityList(std::size_t handleCount = 0) : handleCount_(handleCount) {}
 
@@ -73,7 +73,7 @@ public:
 
     bool Contains(const Entity& e) const {
         const std::uint32_t s = e.slotIndex();
-        return s < positions_.size() && positions_[s] != kNone;
+        return s < positions_.size() && positions_[s] != NONE;
     }
 
     [[gnu::always_inline]] bool Add(TEntity* e) {
@@ -81,7 +81,7 @@ public:
         if (s >= positions_.size()) [[unlikely]]
             GrowPositions(s);
         std::uint32_t& position = positions_[s];
-        if (position != kNone) return false;
+        if (position != NONE) return false;
         if (items_.size() == items_.capacity()) [[unlikely]]
             MakeRoom();
         position = static_cast<std::uint32_t>(items_.size());
@@ -96,10 +96,10 @@ public:
         return true;
     }
 
-    // The position of a listed entity, kNone when it is not listed.
+    // The position of a listed entity, NONE when it is not listed.
     std::uint32_t PositionOf(const Entity& e) const {
         const std::uint32_t s = e.slotIndex();
-        return s < positions_.size() ? positions_[s] : kNone;
+        return s < positions_.size() ? positions_[s] : NONE;
     }
     IComponent** HandlesAt(std::size_t position) { return handles_.get() + position * handleCount_; }
 
@@ -109,11 +109,11 @@ public:
 
     bool Remove(const Entity& e) {
         const std::uint32_t s = e.slotIndex();
-        if (s >= positions_.size() || positions_[s] == kNone) return false;
+        if (s >= positions_.size() || positions_[s] == NONE) return false;
         const std::uint32_t p = positions_[s];
         items_[p] = nullptr;
         for (std::size_t h = 0; h < handleCount_; ++h) HandlesAt(p)[h] = nullptr;
-        positions_[s] = kNone;
+        positions_[s] = NONE;
         --live_;
         if (live_ == 0) {
             if (iterators_ == 0) {
@@ -133,7 +133,7 @@ public:
 
     void Clear() {
         for (std::size_t i = head_; i < items_.size(); ++i)
-            if (TEntity* e = items_[i]) positions_[e->slotIndex()] = kNone;
+            if (TEntity* e = items_[i]) positions_[e->slotIndex()] = NONE;
         if (iterators_ == 0) {
             items_.clear();
             head_ = 0;
@@ -158,7 +158,7 @@ public:
             ClearHandles();
             head_ = items_.size();
         }
-        for (TEntity* e : out) positions_[e->slotIndex()] = kNone;
+        for (TEntity* e : out) positions_[e->slotIndex()] = NONE;
         live_ = 0;
     }
 
@@ -186,12 +186,12 @@ public:
             for (; i < buffer.size(); ++i) {
                 TEntity* e = buffer[i];
                 if (e == nullptr) continue;
-                positions_[e->slotIndex()] = kNone;
+                positions_[e->slotIndex()] = NONE;
                 f(*e);
             }
         } catch (...) {
             for (++i; i < buffer.size(); ++i)
-                if (TEntity* e = buffer[i]) positions_[e->slotIndex()] = kNone;
+                if (TEntity* e = buffer[i]) positions_[e->slotIndex()] = NONE;
             buffer.clear();
             throw;
         }
@@ -289,7 +289,7 @@ private:
         if (handleCount_ != 0) std::fill(handles_.get(), handles_.get() + items_.size() * handleCount_, nullptr);
     }
     [[gnu::noinline]] void GrowPositions(std::uint32_t s) {
-        positions_.resize(std::max<std::size_t>(static_cast<std::size_t>(s) + 1, positions_.size() * 2), kNone);
+        positions_.resize(std::max<std::size_t>(static_cast<std::size_t>(s) + 1, positions_.size() * 2), NONE);
     }
     // Full and at least half holes: squeeze instead of growing.
     [[gnu::noinline]] void MakeRoom() {

@@ -18,8 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ecs/EcsErrors.h"
 #include "platform/ecs/EntityList.h"
-#include "platform/ecs/Exceptions.h"
 #include "platform/ecs/Matcher.h"
 #include "platform/ecs/Signal.h"
 
@@ -190,7 +190,7 @@ private:
     // Context use: a component of a watched index was replaced (membership cannot change).
     void UpdateEntity(TEntity& entity, int index, IComponent* previous, IComponent* replacement) {
         const std::uint32_t position = entities_.PositionOf(entity);
-        if (position == detail::EntityList<TEntity>::kNone) return;
+        if (position == detail::EntityList<TEntity>::NONE) return;
         if (!allOf_.empty()) {
             const int column = HandleColumn(index);
             if (column >= 0) entities_.HandlesAt(position)[column] = replacement;

@@ -9,8 +9,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/ecs/EcsErrors.h"
 #include "platform/ecs/Entity.h"
-#include "platform/ecs/Exceptions.h"
 
 namespace ecs {
 

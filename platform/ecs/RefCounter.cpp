@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/ecs/EcsErrors.h"
 #include "platform/ecs/Entity.h"
-#include "platform/ecs/Exceptions.h"
 
 namespace ecs {
 

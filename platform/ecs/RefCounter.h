@@ -68,7 +68,7 @@ private:
         data_[size_++] = owner;
     }
 
-    static constexpr std::uint32_t kInlineOwners = 3;
+    static constexpr std::uint32_t INLINE_OWNERS = 3;
 
     void Grow();
     void ReleaseInner(const void* owner);
@@ -78,8 +78,8 @@ private:
     const Entity& entity_;
     const void** data_ = inline_;  // inline_ or a heap array of capacity_ owners
     std::uint32_t size_ = 0;
-    std::uint32_t capacity_ = kInlineOwners;
-    const void* inline_[kInlineOwners] = {};
+    std::uint32_t capacity_ = INLINE_OWNERS;
+    const void* inline_[INLINE_OWNERS] = {};
 };
 
 // Counts only. A release at count 0 still throws EntityIsNotRetainedByOwnerException.

@@ -80,7 +80,7 @@ def _record_class(r):
     if r.raw_fields:
         lines.append("\n")
     lines.append("    // The fields of the JSON form, in declaration order.\n")
-    lines.append("    static constexpr auto kJsonMembers = [](auto& r, auto&& visit) {\n")
+    lines.append("    static constexpr auto JSON_MEMBERS = [](auto& r, auto&& visit) {\n")
     for f in r.json_fields:
         lines.append('        visit("%s", r.%s);\n' % (f.name, f.name))
     lines.append("    };\n")
@@ -109,7 +109,7 @@ def _source(records):
         cls = r.class_name
         after = "    AfterRead(record);\n" if r.after_read else ""
         out.append("\nvoid ReadJson(const json::Value& object, %s& record) {\n"
-                   "    json::ReadMembers(object, record, %s::kJsonMembers);\n%s}\n" % (cls, cls, after))
+                   "    json::ReadMembers(object, record, %s::JSON_MEMBERS);\n%s}\n" % (cls, cls, after))
         out.append("void WriteJson(json::Value& object, const %s& record) {\n"
-                   "    json::WriteMembers(object, record, %s::kJsonMembers);\n}\n" % (cls, cls))
+                   "    json::WriteMembers(object, record, %s::JSON_MEMBERS);\n}\n" % (cls, cls))
     return "".join(out)

@@ -8,8 +8,8 @@
 #include "core/gameservices/IEntityBehaviour.h"
 #include "core/gameservices/IEventListener.h"
 #include "core/gameservices/ViewServiceWithPool.h"
+#include "platform/ecs/EcsErrors.h"
 #include "platform/ecs/EntityLink.h"
-#include "platform/ecs/Exceptions.h"
 #include "platform/engine/Template.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/ecs/Exceptions.h"
+#include "platform/ecs/EcsErrors.h"
 
 #include <fmt/format.h>
 
