@@ -49,7 +49,7 @@ class Field(records.Field):
         return "new" + upper_first(self.name)
 
 
-class Component:
+class Component(records.HasFields):
     def __init__(self, row, home, where):
         self.class_name = row["class"]
         self.name = self.class_name[:-len("Component")] if self.class_name.endswith("Component") else self.class_name
@@ -71,14 +71,6 @@ class Component:
         self.where = where
         self.index = {}                       # context name -> computed index
         self.headers = []                     # the headers of the named types its fields hold, after Load
-
-    @property
-    def public_fields(self):
-        return [f for f in self.fields if f.public]
-
-    @property
-    def raw_fields(self):
-        return [f for f in self.fields if f.raw]
 
     @property
     def is_flag(self):

@@ -33,13 +33,25 @@ class Field:
         return not self.raw
 
 
+class HasFields:
+    """What a component row and a record share: the public and the raw ones of `self.fields`."""
+
+    @property
+    def public_fields(self):
+        return [f for f in self.fields if f.public]
+
+    @property
+    def raw_fields(self):
+        return [f for f in self.fields if f.raw]
+
+
 class RecordField(Field):
     def cpp(self):
         """A list is shared (may be absent), as in a component; an array or map is held by value."""
         return self.type.cpp(top=self.type.kind == "list")
 
 
-class Record:
+class Record(HasFields):
     def __init__(self, context, owner, name, fields, after_read, notes, where):
         self.context = context                # the context whose file declares it
         self.owner = owner                    # the component class that holds the record
@@ -56,14 +68,6 @@ class Record:
     @property
     def class_name(self):
         return self.owner + self.name
-
-    @property
-    def public_fields(self):
-        return [f for f in self.fields if f.public]
-
-    @property
-    def raw_fields(self):
-        return [f for f in self.fields if f.raw]
 
     @property
     def json_fields(self):
