@@ -1,0 +1,195 @@
+#include "platform/engine/WebRequest.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <mutex>
+
+#include "platform/engine/Log.h"
+
+namespace engine {
+
+namespace {
+
+void GlobalInit() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// The scheme and host of `url` in lower case, or empty texts when it cannot be read.
+std::pair<std::string, std::string> SchemeAndHost(const std::string& url) {
+    std::pair<std::string, std::string> out;
+    CURLU* u = curl_url();
+    if (u == nullptr) return out;
+    if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+        char* scheme = nullptr;
+        char* host = nullptr;
+        if (curl_url_get(u, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK) out.first = scheme;
+        if (curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK) out.second = host;
+        curl_free(scheme);
+        curl_free(host);
+    }
+    curl_url_cleanup(u);
+    for (auto* s : {&out.first, &out.second})
+        std::transform(s->begin(), s->end(), s->begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+}  // namespace
+
+void WebRequest::SetRequestHeader(const std::string& name, const std::string& value) {
+    for (auto& [n, v] : headers_) {
+        if (n == name) {
+            v = value;
+            return;
+        }
+    }
+    headers_.emplace_back(name, value);
+}
+
+bool IsLoopbackUrl(const std::string& url) {
+    auto [scheme, host] = SchemeAndHost(url);
+    if (scheme != "http" && scheme != "https") return false;
+    return host == "127.0.0.1" || host == "[::1]" || host == "localhost";
+}
+
+struct WebRequests::Transfer {
+    std::shared_ptr<WebRequest> request;
+    std::function<void(WebRequest&)> done;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+
+    ~Transfer() {
+        if (easy != nullptr) curl_easy_cleanup(easy);
+        curl_slist_free_all(headers);
+    }
+
+    static size_t Write(char* data, size_t size, size_t count, void* user) {
+        auto* t = static_cast<Transfer*>(user);
+        const size_t n = size * count;
+        WebRequest& r = *t->request;
+        if (r.response_.size() + n > r.maxResponseBytes_) {
+            r.tooLarge_ = true;
+            return 0;  // ends the transfer with a write error
+        }
+        r.response_.append(data, n);
+        return n;
+    }
+};
+
+WebRequests::WebRequests() {
+    GlobalInit();
+    multi_ = curl_multi_init();
+    if (multi_ == nullptr) Log::Error("Web requests: curl_multi_init failed");
+}
+
+WebRequests::~WebRequests() {
+    for (auto& t : transfers_) curl_multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
+    transfers_.clear();
+    if (multi_ != nullptr) curl_multi_cleanup(static_cast<CURLM*>(multi_));
+}
+
+void WebRequests::Send(std::shared_ptr<WebRequest> request, std::function<void(WebRequest&)> done) {
+    if (!request) return;
+    auto refuse = [&](std::string why) {
+        request->result_ = WebRequestResult::ConnectionError;
+        request->error_ = std::move(why);
+        refused_.emplace_back(std::move(request), std::move(done));
+    };
+    auto [scheme, host] = SchemeAndHost(request->url());
+    if (scheme != "https" && !(scheme == "http" && IsLoopbackUrl(request->url()))) {
+        refuse("Insecure connection not allowed");
+        return;
+    }
+    auto t = std::make_unique<Transfer>();
+    t->request = request;
+    t->done = std::move(done);
+    t->easy = curl_easy_init();
+    if (multi_ == nullptr || t->easy == nullptr) {
+        refuse("Cannot create request");
+        return;
+    }
+    CURL* e = t->easy;
+    curl_easy_setopt(e, CURLOPT_URL, request->url().c_str());
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::Write);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request->maxResponseBytes()));
+    if (request->timeout() > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT, static_cast<long>(request->timeout()));
+    curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, request->method().c_str());
+    if (request->method() == "POST") {
+        curl_easy_setopt(e, CURLOPT_POST, 1L);
+        curl_easy_setopt(e, CURLOPT_POSTFIELDS, request->uploadBody().data());
+        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request->uploadBody().size()));
+    }
+    // No "Expect: 100-continue" pause before the body.
+    t->headers = curl_slist_append(t->headers, "Expect:");
+    for (const auto& [name, value] : request->requestHeaders()) {
+        if (name.find_first_of(":\r\n") != std::string::npos || value.find_first_of("\r\n") != std::string::npos) {
+            refuse("Invalid header: " + name);
+            return;
+        }
+        t->headers = curl_slist_append(t->headers, (name + ": " + value).c_str());
+    }
+    curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
+    if (curl_multi_add_handle(static_cast<CURLM*>(multi_), e) != CURLM_OK) {
+        refuse("Cannot start request");
+        return;
+    }
+    transfers_.push_back(std::move(t));
+}
+
+void WebRequests::OnFrame() {
+    auto refused = std::move(refused_);
+    refused_.clear();
+    for (auto& [request, done] : refused)
+        if (done) done(*request);
+    if (multi_ == nullptr || transfers_.empty()) return;
+    auto* multi = static_cast<CURLM*>(multi_);
+    int running = 0;
+    curl_multi_perform(multi, &running);
+    std::vector<std::unique_ptr<Transfer>> finished;
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        auto it = std::find_if(transfers_.begin(), transfers_.end(),
+                               [&](const auto& t) { return t->easy == msg->easy_handle; });
+        if (it == transfers_.end()) continue;
+        Transfer& t = **it;
+        WebRequest& r = *t.request;
+        const CURLcode code = msg->data.result;
+        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.responseCode_);
+        if (code == CURLE_OK) {
+            if (r.responseCode_ >= 300) {
+                r.result_ = WebRequestResult::ProtocolError;
+                r.error_ = "HTTP/1.1 " + std::to_string(r.responseCode_);
+            } else {
+                r.result_ = WebRequestResult::Success;
+            }
+        } else if (r.tooLarge_ || code == CURLE_FILESIZE_EXCEEDED) {
+            r.result_ = WebRequestResult::DataProcessingError;
+            r.error_ = "Response too large";
+            r.response_.clear();
+        } else if (code == CURLE_OPERATION_TIMEDOUT) {
+            r.result_ = WebRequestResult::ConnectionError;
+            r.error_ = "Request timeout";
+        } else {
+            r.result_ = WebRequestResult::ConnectionError;
+            r.error_ = t.errorBuffer[0] != '\0' ? std::string(t.errorBuffer) : std::string(curl_easy_strerror(code));
+        }
+        curl_multi_remove_handle(multi, t.easy);
+        finished.push_back(std::move(*it));
+        transfers_.erase(it);
+    }
+    for (auto& t : finished)
+        if (t->done) t->done(*t->request);
+}
+
+}  // namespace engine
