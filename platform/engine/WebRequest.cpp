@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <mutex>
 
 #include "platform/engine/Log.h"
@@ -34,6 +35,16 @@ std::pair<std::string, std::string> SchemeAndHost(const std::string& url) {
         std::transform(s->begin(), s->end(), s->begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
+}
+
+// Runs a completion; one that throws is logged and the others still run.
+void Complete(WebRequest& request, const std::function<void(WebRequest&)>& done) {
+    if (!done) return;
+    try {
+        done(request);
+    } catch (const std::exception& e) {
+        Log::Exception(e.what());
+    }
 }
 
 }  // namespace
@@ -103,9 +114,15 @@ void WebRequests::Send(std::shared_ptr<WebRequest> request, std::function<void(W
         refuse("Insecure connection not allowed");
         return;
     }
+    for (const auto& [name, value] : request->requestHeaders()) {
+        if (name.empty() || name.find_first_of(":\r\n") != std::string::npos ||
+            value.find_first_of("\r\n") != std::string::npos) {
+            refuse("Invalid header: " + name);
+            return;
+        }
+    }
     auto t = std::make_unique<Transfer>();
     t->request = request;
-    t->done = std::move(done);
     t->easy = curl_easy_init();
     if (multi_ == nullptr || t->easy == nullptr) {
         refuse("Cannot create request");
@@ -123,34 +140,30 @@ void WebRequests::Send(std::shared_ptr<WebRequest> request, std::function<void(W
     curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
     curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request->maxResponseBytes()));
     if (request->timeout() > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT, static_cast<long>(request->timeout()));
-    curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, request->method().c_str());
+    if (request->method() != "GET" && request->method() != "POST")
+        curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, request->method().c_str());
     if (request->method() == "POST") {
         curl_easy_setopt(e, CURLOPT_POST, 1L);
-        curl_easy_setopt(e, CURLOPT_POSTFIELDS, request->uploadBody().data());
         curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request->uploadBody().size()));
+        curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, request->uploadBody().data());
     }
     // No "Expect: 100-continue" pause before the body.
     t->headers = curl_slist_append(t->headers, "Expect:");
-    for (const auto& [name, value] : request->requestHeaders()) {
-        if (name.find_first_of(":\r\n") != std::string::npos || value.find_first_of("\r\n") != std::string::npos) {
-            refuse("Invalid header: " + name);
-            return;
-        }
+    for (const auto& [name, value] : request->requestHeaders())
         t->headers = curl_slist_append(t->headers, (name + ": " + value).c_str());
-    }
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
     if (curl_multi_add_handle(static_cast<CURLM*>(multi_), e) != CURLM_OK) {
         refuse("Cannot start request");
         return;
     }
+    t->done = std::move(done);
     transfers_.push_back(std::move(t));
 }
 
 void WebRequests::OnFrame() {
     auto refused = std::move(refused_);
     refused_.clear();
-    for (auto& [request, done] : refused)
-        if (done) done(*request);
+    for (auto& [request, done] : refused) Complete(*request, done);
     if (multi_ == nullptr || transfers_.empty()) return;
     auto* multi = static_cast<CURLM*>(multi_);
     int running = 0;
@@ -188,8 +201,7 @@ void WebRequests::OnFrame() {
         finished.push_back(std::move(*it));
         transfers_.erase(it);
     }
-    for (auto& t : finished)
-        if (t->done) t->done(*t->request);
+    for (auto& t : finished) Complete(*t->request, t->done);
 }
 
 }  // namespace engine

@@ -228,6 +228,14 @@ TEST_F(BackendClientTest, PlainHttpIsRefusedBeyondLoopback) {
     ASSERT_TRUE(o.error.has_value());
     EXPECT_EQ(o.error->Code, "50001");
     EXPECT_EQ(o.error->Detail, "Insecure connection not allowed");
+    // A header that would smuggle another line is refused before anything is sent.
+    o = Await([&](auto ok, auto fail) {
+        client_.Post<EchoResponse>(Url("/ok"), nlohmann::json::object(),
+                                   std::optional<HeaderList>(HeaderList{{"X-Id", "a\r\nInjected: 1"}}), 5, ok, fail);
+    });
+    ASSERT_TRUE(o.error.has_value());
+    EXPECT_EQ(o.error->Detail, "Invalid header: X-Id");
+    EXPECT_EQ(okHits_.load(), 0);
     EXPECT_TRUE(engine::IsLoopbackUrl("http://localhost:8080/x"));
     EXPECT_FALSE(engine::IsLoopbackUrl("http://127.0.0.1.example.com/x"));
 }
