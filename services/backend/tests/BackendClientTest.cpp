@@ -240,6 +240,18 @@ TEST_F(BackendClientTest, PlainHttpIsRefusedBeyondLoopback) {
     EXPECT_FALSE(engine::IsLoopbackUrl("http://127.0.0.1.example.com/x"));
 }
 
+TEST_F(BackendClientTest, BodyThatCannotBeWrittenRaises11000WithoutSending) {
+    // Not UTF-8: the JSON writer refuses it.
+    Outcome o = Await([&](auto ok, auto fail) {
+        client_.Post<EchoResponse>(Url("/ok"), nlohmann::json{{"name", std::string("\xff\xfe")}},
+                                   std::optional<HeaderList>(), 5, ok, fail);
+    });
+    ASSERT_TRUE(o.error.has_value());
+    EXPECT_EQ(o.error->Code, "11000");
+    EXPECT_TRUE(h_.log().Contains(engine::LogLevel::Error, "Serialization Failure: "));
+    EXPECT_EQ(okHits_.load(), 0);
+}
+
 TEST(OrvelBackendAuthServiceTest, HeadersAreFreshLettersAndVerifiableTokens) {
     engine::testing::HeadlessEngine h;
     const AuthHeaders a = OrvelBackendAuthService::GetAuthHeaders(TEST_KEY);
