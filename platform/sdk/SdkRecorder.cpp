@@ -16,6 +16,9 @@ namespace {
 struct RecorderState {
     std::mutex mutex;
     std::vector<SdkCall> calls;
+    // The record file stays open while the data folder stays the same.
+    std::filesystem::path openPath;
+    std::ofstream file;
 };
 
 RecorderState& State() {
@@ -37,9 +40,14 @@ void SdkRecorder::Record(std::string_view sdkName, std::string_view method, nloh
     RecorderState& state = State();
     std::lock_guard lock(state.mutex);
     state.calls.push_back({std::string(sdkName), std::string(method), std::move(args)});
-    std::ofstream out(path, std::ios::app);
-    if (out) out << text << '\n';
-    if (!out) engine::Log::Warning(fmt::format("Could not append the SDK call record to \"{}\"", path.string()));
+    if (path != state.openPath || !state.file) {
+        state.file.close();
+        state.file.clear();
+        state.file.open(path, std::ios::app);
+        state.openPath = path;
+    }
+    if (state.file) state.file << text << '\n' << std::flush;
+    if (!state.file) engine::Log::Warning(fmt::format("Could not append the SDK call record to \"{}\"", path.string()));
 }
 
 std::vector<SdkCall> SdkRecorder::Calls() {
@@ -59,6 +67,9 @@ void SdkRecorder::Clear() {
     RecorderState& state = State();
     std::lock_guard lock(state.mutex);
     state.calls.clear();
+    state.file.close();
+    state.file.clear();
+    state.openPath.clear();
 }
 
 }  // namespace sdk
