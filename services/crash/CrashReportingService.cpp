@@ -52,7 +52,8 @@ void CrashReportingService::OnPlatformReady(PlatformStartupService*) {
             [this](engine::LogLevel level, const std::string& text) { OnLogEntry(level, text, std::string()); });
 }
 
-// The log stream carries no stack trace of its own, so reports show the entry's text.
+// The log stream carries no stack trace of its own, so reports show the entry's text. Entries may
+// be written on any thread, so the count is atomic and the lines go out without a frame number.
 void CrashReportingService::OnLogEntry(engine::LogLevel level, const std::string& condition,
                                        const std::string& stackTrace) {
     if (level != engine::LogLevel::Exception) return;
@@ -77,21 +78,21 @@ std::string CrashReportingService::KeysText(const AnalyticsEventData& keys) {
 void CrashReportingService::Log(const std::string& message, const AnalyticsEventData& keys) {
     SetKeys(keys);
     sdk::CrashSdk::Log(message);
-    Dbg::Log<CrashReportingService>(message + "\nKeys:\n" + KeysText(keys));
+    Dbg::LogAsync<CrashReportingService>(message + "\nKeys:\n" + KeysText(keys));
 }
 
 void CrashReportingService::Exception(const std::string& exception, const AnalyticsEventData& keys) {
     SetKeys(keys);
     const CustomException custom(exception, TrimmedStackTrace());
     sdk::CrashSdk::RecordException(custom.what(), custom.StackTrace());
-    Dbg::LogError<CrashReportingService>(exception + "\nStackTrace:\n" + custom.StackTrace() + "\nKeys:\n" +
-                                         KeysText(keys));
+    Dbg::LogErrorAsync<CrashReportingService>(exception + "\nStackTrace:\n" + custom.StackTrace() + "\nKeys:\n" +
+                                              KeysText(keys));
 }
 
 void CrashReportingService::Exception(const std::exception& exception, const AnalyticsEventData& keys) {
     SetKeys(keys);
     sdk::CrashSdk::RecordException(exception.what(), std::string());
-    Dbg::LogError<CrashReportingService>(fmt::format("{}\nKeys:\n{}", exception.what(), KeysText(keys)));
+    Dbg::LogErrorAsync<CrashReportingService>(fmt::format("{}\nKeys:\n{}", exception.what(), KeysText(keys)));
 }
 
 std::string CrashReportingService::TrimmedStackTrace() {

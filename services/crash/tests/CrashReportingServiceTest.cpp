@@ -86,8 +86,9 @@ TEST(CrashReportingService, TagsOnReadyAndReportsOnlyTheFirstExceptionEntry) {
     engine::Log::Exception("first boom");
     engine::Log::Exception("second boom");
     engine::Log::Exception("third boom");
-    EXPECT_EQ(crash.noOfExceptions(), 3);
-    EXPECT_EQ(sdk::CrashSdk::customKeys().at("numberOfExceptions"), "3");
+    std::thread([] { engine::Log::Exception("worker boom"); }).join();  // entries may come from any thread
+    EXPECT_EQ(crash.noOfExceptions(), 4);
+    EXPECT_EQ(sdk::CrashSdk::customKeys().at("numberOfExceptions"), "4");
 
     std::vector<std::string> reports, logs;
     for (const auto& call : sdk::SdkRecorder::Calls("crash")) {
