@@ -1,0 +1,31 @@
+#pragma once
+// The record of what the game handed to the phone SDK stand-ins: every call is kept in memory for
+// tests and appended as one JSON line to "sdk_calls.jsonl" in the persistent data folder, so a
+// developer can read what the game sent. Nothing leaves the machine. Safe from any thread.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace sdk {
+
+struct SdkCall {
+    std::string sdk;
+    std::string method;
+    nlohmann::ordered_json args;
+};
+
+class SdkRecorder {
+public:
+    static constexpr const char* FILE_NAME = "sdk_calls.jsonl";
+
+    static void Record(std::string_view sdkName, std::string_view method, nlohmann::ordered_json args = {});
+    // Every call recorded since the last reset, in order; or those of one SDK.
+    static std::vector<SdkCall> Calls();
+    static std::vector<SdkCall> Calls(std::string_view sdkName);
+    // Forgets the in-memory record (the file is kept).
+    static void Clear();
+};
+
+}  // namespace sdk
