@@ -1,0 +1,43 @@
+#pragma once
+// The consent window: a window holding the consent panel and the privacy panel, and the handlers
+// of its five buttons. Tracks which of the three is on screen.
+#include <functional>
+#include <string>
+
+class IGdprService;
+
+class GdprMenu {
+public:
+    using LinkOpener = std::function<void(const std::string&)>;
+
+    // `openLink` shows a web address in the system's browser; the default opens http(s)
+    // addresses through xdg-open.
+    explicit GdprMenu(LinkOpener openLink = &GdprMenu::OpenInBrowser);
+
+    // Binds the window to its service and shows it with the consent panel.
+    void Init(IGdprService* gdprService);
+    void ShowConsent();
+    void ShowPrivacy();
+    void Hide();
+
+    void OnTermsButton();
+    void OnPrivacyButton();
+    void OnAcceptButton();
+    void OnCloseButton();
+    void OnDeleteButton();
+
+    bool isWindowActive() const { return windowActive_; }
+    bool isConsentActive() const { return consentActive_; }
+    bool isPrivacyActive() const { return privacyActive_; }
+
+    // Opens an http or https address with xdg-open, passed as one argument; anything else is
+    // refused with a logged error.
+    static void OpenInBrowser(const std::string& address);
+
+private:
+    IGdprService* gdprService_ = nullptr;
+    LinkOpener openLink_;
+    bool windowActive_ = false;
+    bool consentActive_ = false;
+    bool privacyActive_ = false;
+};
