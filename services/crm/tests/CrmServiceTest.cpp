@@ -6,6 +6,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -259,6 +262,35 @@ TEST_F(CrmServiceTest, PayloadEscapesKeysAndForcingChangesTheVariant) {
     EXPECT_EQ(parsed, (nlohmann::json{{"test_1", "a\"b"}, {"variant_1", "x\\y"}, {"test_2", "c"}, {"variant_2", "2"}}));
     // Forcing alone registers no payload provider.
     EXPECT_TRUE(analytics_.payload.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CrmSettingsTest, TheEnvironmentOverridesTheSettingsFile) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "crm_settings_test.json";
+    std::ofstream(file) << R"({"base_url":"https://ab.example.test","signing_key":"from-file-012345678"})";
+    ::setenv(CrmSettings::FILE_VARIABLE, file.c_str(), 1);
+    ::unsetenv(CrmSettings::KEY_VARIABLE);
+    ::unsetenv(CrmSettings::URL_VARIABLE);
+    CrmSettings fromFile = CrmSettings::Load();
+    EXPECT_EQ(fromFile.baseUrl, "https://ab.example.test");
+    EXPECT_EQ(fromFile.signingKey, "from-file-012345678");
+
+    ::setenv(CrmSettings::KEY_VARIABLE, "from-env-0123456789", 1);
+    EXPECT_EQ(CrmSettings::Load().signingKey, "from-env-0123456789");
+    ::unsetenv(CrmSettings::KEY_VARIABLE);
+
+    // An unreadable file is reported and leaves no key: signing then refuses.
+    std::ofstream(file) << "not json";
+    engine::testing::HeadlessEngine h;
+    CrmSettings broken = CrmSettings::Load();
+    EXPECT_TRUE(broken.signingKey.empty());
+    EXPECT_EQ(broken.baseUrl, CrmSettings::DEFAULT_BASE_URL);
+    EXPECT_TRUE(h.log().Contains(engine::LogLevel::Error, "is not a JSON object"));
+    ::unsetenv(CrmSettings::FILE_VARIABLE);
+    std::filesystem::remove(file);
 }
 
 }  // namespace
