@@ -4,7 +4,7 @@
 
 namespace backend {
 
-void from_json(const nlohmann::json& j, BaseResponse& r) {
+void from_json(const nlohmann::ordered_json& j, BaseResponse& r) {
     r.retCode.reset();
     r.msg.clear();
     if (auto it = j.find("retCode"); it != j.end() && !it->is_null())
@@ -18,21 +18,21 @@ BackendException ISerializationOption::DeserializationFailure(const std::string&
     return BackendException::JsonDeSerializationError(failure);
 }
 
-std::string JsonSerializationOption::SerializeObject(const nlohmann::json& obj) const {
+std::string JsonSerializationOption::SerializeObject(const nlohmann::ordered_json& obj) const {
     try {
         return obj.dump();
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const nlohmann::ordered_json::exception& e) {
         engine::Log::Error(std::string("Serialization Failure: ") +
-                           obj.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + ". Error: " + e.what());
+                           obj.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + ". Error: " + e.what());
         throw BackendException::JsonSerializationError(e.what());
     }
 }
 
-nlohmann::json JsonSerializationOption::ParseObject(const std::string& json) const {
-    nlohmann::json parsed;
+nlohmann::ordered_json JsonSerializationOption::ParseObject(const std::string& json) const {
+    nlohmann::ordered_json parsed;
     try {
-        parsed = nlohmann::json::parse(json);
-    } catch (const nlohmann::json::exception& e) {
+        parsed = nlohmann::ordered_json::parse(json);
+    } catch (const nlohmann::ordered_json::exception& e) {
         throw DeserializationFailure(json, e.what());
     }
     if (!parsed.is_object()) throw DeserializationFailure(json, "the response is not a JSON object");
@@ -54,12 +54,12 @@ engine::WebRequest& HttpClient::AddHeaders(engine::WebRequest& request, const st
     return request;
 }
 
-std::string HttpClient::WriteBody(const nlohmann::json& data) {
+std::string HttpClient::WriteBody(const nlohmann::ordered_json& data) {
     try {
         return data.dump();
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const nlohmann::ordered_json::exception& e) {
         engine::Log::Error(std::string("Serialization Failure: ") +
-                           data.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+                           data.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) +
                            ". Error: " + e.what());
         throw BackendException::JsonSerializationError(e.what());
     }

@@ -28,22 +28,22 @@ struct BaseResponse {
     std::optional<std::string> retCode;
     std::string msg;
 };
-void from_json(const nlohmann::json& j, BaseResponse& r);
+void from_json(const nlohmann::ordered_json& j, BaseResponse& r);
 
 class ISerializationOption {
 public:
     virtual ~ISerializationOption() = default;
     virtual std::string ContentType() const = 0;
-    virtual std::string SerializeObject(const nlohmann::json& obj) const = 0;
+    virtual std::string SerializeObject(const nlohmann::ordered_json& obj) const = 0;
     // The parsed JSON object of `json`; throws BackendException (11500) for anything else.
-    virtual nlohmann::json ParseObject(const std::string& json) const = 0;
+    virtual nlohmann::ordered_json ParseObject(const std::string& json) const = 0;
 
     template <class T>
     T DeserializeObject(const std::string& json) const {
-        nlohmann::json parsed = ParseObject(json);
+        nlohmann::ordered_json parsed = ParseObject(json);
         try {
             return parsed.get<T>();
-        } catch (const nlohmann::json::exception& e) {
+        } catch (const nlohmann::ordered_json::exception& e) {
             throw DeserializationFailure(json, e.what());
         }
     }
@@ -56,8 +56,8 @@ protected:
 class JsonSerializationOption : public ISerializationOption {
 public:
     std::string ContentType() const override { return "application/json"; }
-    std::string SerializeObject(const nlohmann::json& obj) const override;
-    nlohmann::json ParseObject(const std::string& json) const override;
+    std::string SerializeObject(const nlohmann::ordered_json& obj) const override;
+    nlohmann::ordered_json ParseObject(const std::string& json) const override;
 };
 
 using HeaderList = std::vector<std::pair<std::string, std::string>>;
@@ -73,7 +73,7 @@ public:
 
     // A POST with free headers, set in the list's order.
     template <class T>
-    void Post(const std::string& url, const nlohmann::json& data, const std::optional<HeaderList>& headers, int timeout,
+    void Post(const std::string& url, const nlohmann::ordered_json& data, const std::optional<HeaderList>& headers, int timeout,
               Success<T> onSuccess, Failure onFailure) {
         auto request = std::make_shared<engine::WebRequest>(url, "POST");
         AddHeaders(*request, headers);
@@ -83,7 +83,7 @@ public:
 
     // A POST with the three signed headers.
     template <class T>
-    void Post(const std::string& url, const nlohmann::json& data, const std::optional<AuthHeaders>& headers,
+    void Post(const std::string& url, const nlohmann::ordered_json& data, const std::optional<AuthHeaders>& headers,
               int timeout, Success<T> onSuccess, Failure onFailure) {
         auto request = std::make_shared<engine::WebRequest>(url, "POST");
         AddHeaders(*request, headers);
@@ -94,7 +94,7 @@ public:
     // Sends a prepared request. Exactly one of the two callbacks runs, on the main thread in a
     // later frame (or at once when the body cannot be written).
     template <class T>
-    void Post(std::shared_ptr<engine::WebRequest> request, const nlohmann::json& data, Success<T> onSuccess,
+    void Post(std::shared_ptr<engine::WebRequest> request, const nlohmann::ordered_json& data, Success<T> onSuccess,
               Failure onFailure) {
         std::string body;
         try {
@@ -127,7 +127,7 @@ public:
     static engine::WebRequest& AddHeaders(engine::WebRequest& request, const std::optional<AuthHeaders>& headers);
 
 private:
-    static std::string WriteBody(const nlohmann::json& data);
+    static std::string WriteBody(const nlohmann::ordered_json& data);
     // Throws the BackendException for a request that did not succeed.
     static void CheckOutcome(const engine::WebRequest& request);
     static void Fail(const BackendException& e, const Failure& onFailure);

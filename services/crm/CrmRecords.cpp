@@ -3,13 +3,13 @@
 namespace {
 
 template <class T>
-void Read(const nlohmann::json& j, const char* name, T& into) {
+void Read(const nlohmann::ordered_json& j, const char* name, T& into) {
     auto it = j.find(name);
     if (it != j.end() && !it->is_null()) it->get_to(into);
 }
 
 template <class E>
-void ReadEnum(const nlohmann::json& j, const char* name, E& into) {
+void ReadEnum(const nlohmann::ordered_json& j, const char* name, E& into) {
     int value = static_cast<int>(into);
     Read(j, name, value);
     into = static_cast<E>(value);
@@ -17,12 +17,12 @@ void ReadEnum(const nlohmann::json& j, const char* name, E& into) {
 
 }  // namespace
 
-void to_json(nlohmann::json& j, const Variant& v) {
-    j = nlohmann::json{{"id", v.id}, {"name", v.name}, {"key", v.key}, {"percentage", v.percentage}, {"data", v.data}};
+void to_json(nlohmann::ordered_json& j, const Variant& v) {
+    j = nlohmann::ordered_json{{"id", v.id}, {"name", v.name}, {"key", v.key}, {"percentage", v.percentage}, {"data", v.data}};
 }
 
-void from_json(const nlohmann::json& j, Variant& v) {
-    if (!j.is_object()) throw nlohmann::json::type_error::create(302, "a variant must be an object", &j);
+void from_json(const nlohmann::ordered_json& j, Variant& v) {
+    if (!j.is_object()) throw nlohmann::ordered_json::type_error::create(302, "a variant must be an object", &j);
     Read(j, "id", v.id);
     Read(j, "name", v.name);
     Read(j, "key", v.key);
@@ -30,8 +30,8 @@ void from_json(const nlohmann::json& j, Variant& v) {
     Read(j, "data", v.data);
 }
 
-void to_json(nlohmann::json& j, const CrmTest& t) {
-    j = nlohmann::json{{"id", t.id},
+void to_json(nlohmann::ordered_json& j, const CrmTest& t) {
+    j = nlohmann::ordered_json{{"id", t.id},
                        {"key", t.key},
                        {"type", t.type},
                        {"appId", t.appId},
@@ -56,8 +56,8 @@ void to_json(nlohmann::json& j, const CrmTest& t) {
                        {"memberStatus", static_cast<int>(t.memberStatus)}};
 }
 
-void from_json(const nlohmann::json& j, CrmTest& t) {
-    if (!j.is_object()) throw nlohmann::json::type_error::create(302, "a test must be an object", &j);
+void from_json(const nlohmann::ordered_json& j, CrmTest& t) {
+    if (!j.is_object()) throw nlohmann::ordered_json::type_error::create(302, "a test must be an object", &j);
     Read(j, "id", t.id);
     Read(j, "key", t.key);
     Read(j, "type", t.type);
@@ -83,7 +83,7 @@ void from_json(const nlohmann::json& j, CrmTest& t) {
     ReadEnum(j, "memberStatus", t.memberStatus);
 }
 
-void from_json(const nlohmann::json& j, ListUsersCrmTestsRes& r) {
+void from_json(const nlohmann::ordered_json& j, ListUsersCrmTestsRes& r) {
     from_json(j, static_cast<backend::BaseResponse&>(r));
     Read(j, "crmTestList", r.crmTestList);
     Read(j, "cursor", r.cursor);

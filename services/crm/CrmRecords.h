@@ -26,7 +26,7 @@ struct Variant {
     std::string name;
     std::string key;
     int percentage = 0;
-    nlohmann::json data = nlohmann::json::object();
+    nlohmann::ordered_json data = nlohmann::ordered_json::object();
 };
 
 struct CrmTest {
@@ -44,7 +44,7 @@ struct CrmTest {
     std::map<std::string, Variant> variants;
     // The variant assigned to this user; an absent one reads as a variant with the empty key.
     Variant variant;
-    nlohmann::json data = nlohmann::json::object();
+    nlohmann::ordered_json data = nlohmann::ordered_json::object();
     std::string createTime;
     std::string lastUpdateTime;
     std::string lastStartTime;
@@ -64,8 +64,8 @@ struct ListUsersCrmTestsRes : backend::BaseResponse {
 };
 
 // Reading is lenient: absent or null members keep their defaults; a member of the wrong type throws.
-void to_json(nlohmann::json& j, const Variant& v);
-void from_json(const nlohmann::json& j, Variant& v);
-void to_json(nlohmann::json& j, const CrmTest& t);
-void from_json(const nlohmann::json& j, CrmTest& t);
-void from_json(const nlohmann::json& j, ListUsersCrmTestsRes& r);
+void to_json(nlohmann::ordered_json& j, const Variant& v);
+void from_json(const nlohmann::ordered_json& j, Variant& v);
+void to_json(nlohmann::ordered_json& j, const CrmTest& t);
+void from_json(const nlohmann::ordered_json& j, CrmTest& t);
+void from_json(const nlohmann::ordered_json& j, ListUsersCrmTestsRes& r);

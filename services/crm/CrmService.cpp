@@ -38,7 +38,7 @@ void CrmService::OnInit() {
     const auto stored = nlohmann::ordered_json::parse(text, nullptr, false);
     try {
         if (!stored.is_object()) throw std::runtime_error("not a JSON object");
-        for (const auto& [key, value] : stored.items()) crmTests[key] = Convert<nlohmann::json>(value).get<CrmTest>();
+        for (const auto& [key, value] : stored.items()) crmTests[key] = Convert<nlohmann::ordered_json>(value).get<CrmTest>();
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("CrmService: stored tests unreadable, starting without them: ") + e.what());
         crmTests.clear();
@@ -101,7 +101,7 @@ void CrmService::ListUsersCrmTests(nlohmann::ordered_json userData, std::string 
                                       {"user_id", userId.empty() ? userService.GetUserId() : userId},
                                       {"user_data", userData}};
     httpClient.Post<ListUsersCrmTestsRes>(
-        settings_.baseUrl + LIST_USERS_CRM_TESTS_ENDPOINT, Convert<nlohmann::json>(body),
+        settings_.baseUrl + LIST_USERS_CRM_TESTS_ENDPOINT, Convert<nlohmann::ordered_json>(body),
         std::optional<backend::AuthHeaders>(headers), backend::Defaults::DefaultTimeoutInSec,
         [onSuccess = std::move(onSuccess)](const ListUsersCrmTestsRes& response) {
             engine::Log::Info("Success: " + response.msg);
@@ -181,7 +181,7 @@ void CrmService::RegisterPayload() {
 
 void CrmService::Store() {
     nlohmann::ordered_json stored = nlohmann::ordered_json::object();
-    for (const auto& [key, test] : crmTests) stored[key] = Convert<nlohmann::ordered_json>(nlohmann::json(test));
+    for (const auto& [key, test] : crmTests) stored[key] = Convert<nlohmann::ordered_json>(nlohmann::ordered_json(test));
     corePersistence.SetJson(CRM_PERSISTENCY,
                             stored.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 }

@@ -28,7 +28,7 @@ CrmSettings CrmSettings::Load() {
         std::ifstream in(file);
         std::stringstream text;
         text << in.rdbuf();
-        const auto parsed = nlohmann::json::parse(text.str(), nullptr, false);
+        const auto parsed = nlohmann::ordered_json::parse(text.str(), nullptr, false);
         if (!parsed.is_object()) {
             engine::Log::Error("CrmSettings: " + file.string() + " is not a JSON object; ignored");
         } else {

@@ -75,14 +75,14 @@ private:
     template <class R>
     std::optional<R> Parse(const engine::WebRequest& request) const {
         if (!Usable(request)) return std::nullopt;
-        const nlohmann::json parsed = nlohmann::json::parse(request.downloadText(), nullptr, false);
+        const nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(request.downloadText(), nullptr, false);
         if (!parsed.is_object()) {
             engine::Log::Error("Notion: the answer of " + request.url() + " is not a JSON object");
             return std::nullopt;
         }
         try {
             return parsed.get<R>();
-        } catch (const nlohmann::json::exception& e) {
+        } catch (const nlohmann::ordered_json::exception& e) {
             engine::Log::Error("Notion: the answer of " + request.url() + " does not read: " + e.what());
             return std::nullopt;
         }

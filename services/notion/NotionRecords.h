@@ -1,6 +1,6 @@
 #pragma once
 // Plain records of the note-database API's answers, read by field name. Absent or null members
-// keep their defaults; a member of the wrong type throws nlohmann::json::exception.
+// keep their defaults; a member of the wrong type throws nlohmann::ordered_json::exception.
 #include <nlohmann/json.hpp>
 
 #include <optional>
@@ -10,7 +10,7 @@
 namespace notion {
 
 template <class T>
-void Read(const nlohmann::json& j, const char* name, T& into) {
+void Read(const nlohmann::ordered_json& j, const char* name, T& into) {
     if (!j.is_object()) return;
     auto it = j.find(name);
     if (it != j.end() && !it->is_null()) it->get_to(into);
@@ -168,45 +168,45 @@ struct DatabaseUsers {
     std::vector<UserObject> results;
 };
 
-void from_json(const nlohmann::json& j, IDObject& r);
-void from_json(const nlohmann::json& j, Text::TextContent& r);
-void from_json(const nlohmann::json& j, Text::Annotations& r);
-void from_json(const nlohmann::json& j, Text& r);
-void from_json(const nlohmann::json& j, Date& r);
-void from_json(const nlohmann::json& j, OptionEntry& r);
-void from_json(const nlohmann::json& j, Options& r);
-void from_json(const nlohmann::json& j, Person& r);
-void from_json(const nlohmann::json& j, UserObject& r);
-void from_json(const nlohmann::json& j, Property& r);
-void from_json(const nlohmann::json& j, TitleProperty& r);
-void from_json(const nlohmann::json& j, TextProperty& r);
-void from_json(const nlohmann::json& j, TextPropertyDefinition& r);
-void from_json(const nlohmann::json& j, SelectProperty& r);
-void from_json(const nlohmann::json& j, MultiSelectProperty& r);
-void from_json(const nlohmann::json& j, SelectPropertyDefinition& r);
-void from_json(const nlohmann::json& j, MultiSelectPropertyDefinition& r);
-void from_json(const nlohmann::json& j, FormulaStringProperty::FormulaString& r);
-void from_json(const nlohmann::json& j, FormulaStringProperty& r);
-void from_json(const nlohmann::json& j, NumberProperty& r);
-void from_json(const nlohmann::json& j, CheckboxProperty& r);
-void from_json(const nlohmann::json& j, DateProperty& r);
-void from_json(const nlohmann::json& j, PeopleProperty& r);
-void from_json(const nlohmann::json& j, DatabaseUsers& r);
+void from_json(const nlohmann::ordered_json& j, IDObject& r);
+void from_json(const nlohmann::ordered_json& j, Text::TextContent& r);
+void from_json(const nlohmann::ordered_json& j, Text::Annotations& r);
+void from_json(const nlohmann::ordered_json& j, Text& r);
+void from_json(const nlohmann::ordered_json& j, Date& r);
+void from_json(const nlohmann::ordered_json& j, OptionEntry& r);
+void from_json(const nlohmann::ordered_json& j, Options& r);
+void from_json(const nlohmann::ordered_json& j, Person& r);
+void from_json(const nlohmann::ordered_json& j, UserObject& r);
+void from_json(const nlohmann::ordered_json& j, Property& r);
+void from_json(const nlohmann::ordered_json& j, TitleProperty& r);
+void from_json(const nlohmann::ordered_json& j, TextProperty& r);
+void from_json(const nlohmann::ordered_json& j, TextPropertyDefinition& r);
+void from_json(const nlohmann::ordered_json& j, SelectProperty& r);
+void from_json(const nlohmann::ordered_json& j, MultiSelectProperty& r);
+void from_json(const nlohmann::ordered_json& j, SelectPropertyDefinition& r);
+void from_json(const nlohmann::ordered_json& j, MultiSelectPropertyDefinition& r);
+void from_json(const nlohmann::ordered_json& j, FormulaStringProperty::FormulaString& r);
+void from_json(const nlohmann::ordered_json& j, FormulaStringProperty& r);
+void from_json(const nlohmann::ordered_json& j, NumberProperty& r);
+void from_json(const nlohmann::ordered_json& j, CheckboxProperty& r);
+void from_json(const nlohmann::ordered_json& j, DateProperty& r);
+void from_json(const nlohmann::ordered_json& j, PeopleProperty& r);
+void from_json(const nlohmann::ordered_json& j, DatabaseUsers& r);
 
 template <class T>
-void from_json(const nlohmann::json& j, Database<T>& r) {
+void from_json(const nlohmann::ordered_json& j, Database<T>& r) {
     from_json(j, static_cast<IDObject&>(r));
     notion::Read(j, "title", r.title);
     notion::Read(j, "properties", r.properties);
 }
 
 template <class T>
-void from_json(const nlohmann::json& j, Page<T>& r) {
+void from_json(const nlohmann::ordered_json& j, Page<T>& r) {
     from_json(j, static_cast<IDObject&>(r));
     notion::Read(j, "properties", r.properties);
 }
 
 template <class T>
-void from_json(const nlohmann::json& j, DatabaseQueryResponse<T>& r) {
+void from_json(const nlohmann::ordered_json& j, DatabaseQueryResponse<T>& r) {
     notion::Read(j, "results", r.results);
 }

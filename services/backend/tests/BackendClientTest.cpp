@@ -30,7 +30,7 @@ const std::string TEST_KEY = "test-key-0123456789";
 struct EchoResponse : BaseResponse {
     std::string echo;
 };
-void from_json(const nlohmann::json& j, EchoResponse& r) {
+void from_json(const nlohmann::ordered_json& j, EchoResponse& r) {
     from_json(j, static_cast<BaseResponse&>(r));
     r.echo = j.value("echo", "");
 }
@@ -53,8 +53,8 @@ protected:
                 res.set_content(R"({"retCode":"13500","msg":"bad token"})", "application/json");
                 return;
             }
-            const auto body = nlohmann::json::parse(req.body, nullptr, false);
-            res.set_content(nlohmann::json{{"retCode", "0"}, {"msg", "ok"}, {"echo", body.value("name", "")}}.dump(),
+            const auto body = nlohmann::ordered_json::parse(req.body, nullptr, false);
+            res.set_content(nlohmann::ordered_json{{"retCode", "0"}, {"msg", "ok"}, {"echo", body.value("name", "")}}.dump(),
                             "application/json");
         });
         server_.Post("/fail", [](const httplib::Request&, httplib::Response& res) {
@@ -121,7 +121,7 @@ protected:
 
     Outcome Signed(const std::string& path, int timeout = Defaults::DefaultTimeoutInSec) {
         return Await([&](auto ok, auto fail) {
-            client_.Post<EchoResponse>(Url(path), nlohmann::json{{"name", "hero"}},
+            client_.Post<EchoResponse>(Url(path), nlohmann::ordered_json{{"name", "hero"}},
                                        std::optional<AuthHeaders>(OrvelBackendAuthService::GetAuthHeaders(TEST_KEY)),
                                        timeout, ok, fail);
         });
@@ -201,7 +201,7 @@ TEST_F(BackendClientTest, RefusedConnectionRaises50001) {
     ::close(fd);
     const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/ok";
     Outcome o = Await([&](auto ok, auto fail) {
-        client_.Post<EchoResponse>(url, nlohmann::json::object(), std::optional<HeaderList>(), 5, ok, fail);
+        client_.Post<EchoResponse>(url, nlohmann::ordered_json::object(), std::optional<HeaderList>(), 5, ok, fail);
     });
     ASSERT_TRUE(o.error.has_value());
     EXPECT_EQ(o.error->Code, "50001");
@@ -213,7 +213,7 @@ TEST_F(BackendClientTest, OversizedBodyIsCutAndRaises50002) {
         auto request = std::make_shared<engine::WebRequest>(Url("/big"), "POST");
         request->SetMaxResponseBytes(4096);
         request->SetTimeout(5);
-        client_.Post<EchoResponse>(request, nlohmann::json::object(), ok, fail);
+        client_.Post<EchoResponse>(request, nlohmann::ordered_json::object(), ok, fail);
     });
     ASSERT_TRUE(o.error.has_value());
     EXPECT_EQ(o.error->Code, "50002");
@@ -222,7 +222,7 @@ TEST_F(BackendClientTest, OversizedBodyIsCutAndRaises50002) {
 
 TEST_F(BackendClientTest, PlainHttpIsRefusedBeyondLoopback) {
     Outcome o = Await([&](auto ok, auto fail) {
-        client_.Post<EchoResponse>("http://192.0.2.1/ok", nlohmann::json::object(), std::optional<HeaderList>(), 5, ok,
+        client_.Post<EchoResponse>("http://192.0.2.1/ok", nlohmann::ordered_json::object(), std::optional<HeaderList>(), 5, ok,
                                    fail);
     });
     ASSERT_TRUE(o.error.has_value());
@@ -230,7 +230,7 @@ TEST_F(BackendClientTest, PlainHttpIsRefusedBeyondLoopback) {
     EXPECT_EQ(o.error->Detail, "Insecure connection not allowed");
     // A header that would smuggle another line is refused before anything is sent.
     o = Await([&](auto ok, auto fail) {
-        client_.Post<EchoResponse>(Url("/ok"), nlohmann::json::object(),
+        client_.Post<EchoResponse>(Url("/ok"), nlohmann::ordered_json::object(),
                                    std::optional<HeaderList>(HeaderList{{"X-Id", "a\r\nInjected: 1"}}), 5, ok, fail);
     });
     ASSERT_TRUE(o.error.has_value());
@@ -243,7 +243,7 @@ TEST_F(BackendClientTest, PlainHttpIsRefusedBeyondLoopback) {
 TEST_F(BackendClientTest, BodyThatCannotBeWrittenRaises11000WithoutSending) {
     // Not UTF-8: the JSON writer refuses it.
     Outcome o = Await([&](auto ok, auto fail) {
-        client_.Post<EchoResponse>(Url("/ok"), nlohmann::json{{"name", std::string("\xff\xfe")}},
+        client_.Post<EchoResponse>(Url("/ok"), nlohmann::ordered_json{{"name", std::string("\xff\xfe")}},
                                    std::optional<HeaderList>(), 5, ok, fail);
     });
     ASSERT_TRUE(o.error.has_value());

@@ -82,7 +82,7 @@ protected:
                 return;
             }
             std::lock_guard lock(mutex_);
-            body_ = nlohmann::json::parse(req.body, nullptr, false);
+            body_ = nlohmann::ordered_json::parse(req.body, nullptr, false);
             res.set_content(answer_, "application/json");
         });
         server_.set_keep_alive_max_count(1);
@@ -143,7 +143,7 @@ protected:
     int port_ = 0;
     std::atomic<int> hits_{0};
     std::mutex mutex_;
-    nlohmann::json body_;
+    nlohmann::ordered_json body_;
     std::string answer_;
 };
 
@@ -164,7 +164,7 @@ TEST_F(CrmServiceTest, SuccessfulSyncStoresJoinedTestsAndReportsThem) {
         std::lock_guard lock(mutex_);
         EXPECT_EQ(body_["app_id"], engine::Application::identifier());
         EXPECT_EQ(body_["user_id"], "user-7");
-        EXPECT_EQ(body_["user_data"], (nlohmann::json{{"app_version", "9.9"}, {"level", 4}, {"is_new_install", true}}));
+        EXPECT_EQ(body_["user_data"], (nlohmann::ordered_json{{"app_version", "9.9"}, {"level", 4}, {"is_new_install", true}}));
     }
     EXPECT_TRUE(h_.log().Contains(engine::LogLevel::Info, "Success: ok"));
 
@@ -258,8 +258,8 @@ TEST_F(CrmServiceTest, PayloadEscapesKeysAndForcingChangesTheVariant) {
     service->ForceCrmTest("c", "2");
     EXPECT_TRUE(service->IsInThisVariant("c", "2"));
     EXPECT_FALSE(service->IsInThisVariant("c", "1"));
-    const auto parsed = nlohmann::json::parse(service->GetCrmTestPayload());
-    EXPECT_EQ(parsed, (nlohmann::json{{"test_1", "a\"b"}, {"variant_1", "x\\y"}, {"test_2", "c"}, {"variant_2", "2"}}));
+    const auto parsed = nlohmann::ordered_json::parse(service->GetCrmTestPayload());
+    EXPECT_EQ(parsed, (nlohmann::ordered_json{{"test_1", "a\"b"}, {"variant_1", "x\\y"}, {"test_2", "c"}, {"variant_2", "2"}}));
     // Forcing alone registers no payload provider.
     EXPECT_TRUE(analytics_.payload.empty());
 }

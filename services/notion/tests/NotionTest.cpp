@@ -22,7 +22,7 @@ struct Row {
     CheckboxProperty Done;
     SelectProperty Kind;
 };
-void from_json(const nlohmann::json& j, Row& r) {
+void from_json(const nlohmann::ordered_json& j, Row& r) {
     notion::Read(j, "Name", r.Name);
     notion::Read(j, "Score", r.Score);
     notion::Read(j, "Done", r.Done);
