@@ -23,7 +23,8 @@ std::string JsonSerializationOption::SerializeObject(const nlohmann::ordered_jso
         return obj.dump();
     } catch (const nlohmann::ordered_json::exception& e) {
         engine::Log::Error(std::string("Serialization Failure: ") +
-                           obj.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + ". Error: " + e.what());
+                           obj.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) +
+                           ". Error: " + e.what());
         throw BackendException::JsonSerializationError(e.what());
     }
 }

@@ -73,8 +73,8 @@ public:
 
     // A POST with free headers, set in the list's order.
     template <class T>
-    void Post(const std::string& url, const nlohmann::ordered_json& data, const std::optional<HeaderList>& headers, int timeout,
-              Success<T> onSuccess, Failure onFailure) {
+    void Post(const std::string& url, const nlohmann::ordered_json& data, const std::optional<HeaderList>& headers,
+              int timeout, Success<T> onSuccess, Failure onFailure) {
         auto request = std::make_shared<engine::WebRequest>(url, "POST");
         AddHeaders(*request, headers);
         request->SetTimeout(timeout);

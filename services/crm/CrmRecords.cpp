@@ -18,7 +18,8 @@ void ReadEnum(const nlohmann::ordered_json& j, const char* name, E& into) {
 }  // namespace
 
 void to_json(nlohmann::ordered_json& j, const Variant& v) {
-    j = nlohmann::ordered_json{{"id", v.id}, {"name", v.name}, {"key", v.key}, {"percentage", v.percentage}, {"data", v.data}};
+    j = nlohmann::ordered_json{
+        {"id", v.id}, {"name", v.name}, {"key", v.key}, {"percentage", v.percentage}, {"data", v.data}};
 }
 
 void from_json(const nlohmann::ordered_json& j, Variant& v) {
@@ -32,28 +33,28 @@ void from_json(const nlohmann::ordered_json& j, Variant& v) {
 
 void to_json(nlohmann::ordered_json& j, const CrmTest& t) {
     j = nlohmann::ordered_json{{"id", t.id},
-                       {"key", t.key},
-                       {"type", t.type},
-                       {"appId", t.appId},
-                       {"appName", t.appName},
-                       {"name", t.name},
-                       {"testPercent", t.testPercent},
-                       {"status", static_cast<int>(t.status)},
-                       {"conditionExpr", t.conditionExpr},
-                       {"conditionFields", t.conditionFields},
-                       {"conditionFieldsHash", t.conditionFieldsHash},
-                       {"variants", t.variants},
-                       {"variant", t.variant},
-                       {"data", t.data},
-                       {"createTime", t.createTime},
-                       {"lastUpdateTime", t.lastUpdateTime},
-                       {"lastStartTime", t.lastStartTime},
-                       {"lastPausedTime", t.lastPausedTime},
-                       {"lastEndTime", t.lastEndTime},
-                       {"lastReleaseTime", t.lastReleaseTime},
-                       {"registerTime", t.registerTime},
-                       {"isRegisteredNow", t.isRegisteredNow},
-                       {"memberStatus", static_cast<int>(t.memberStatus)}};
+                               {"key", t.key},
+                               {"type", t.type},
+                               {"appId", t.appId},
+                               {"appName", t.appName},
+                               {"name", t.name},
+                               {"testPercent", t.testPercent},
+                               {"status", static_cast<int>(t.status)},
+                               {"conditionExpr", t.conditionExpr},
+                               {"conditionFields", t.conditionFields},
+                               {"conditionFieldsHash", t.conditionFieldsHash},
+                               {"variants", t.variants},
+                               {"variant", t.variant},
+                               {"data", t.data},
+                               {"createTime", t.createTime},
+                               {"lastUpdateTime", t.lastUpdateTime},
+                               {"lastStartTime", t.lastStartTime},
+                               {"lastPausedTime", t.lastPausedTime},
+                               {"lastEndTime", t.lastEndTime},
+                               {"lastReleaseTime", t.lastReleaseTime},
+                               {"registerTime", t.registerTime},
+                               {"isRegisteredNow", t.isRegisteredNow},
+                               {"memberStatus", static_cast<int>(t.memberStatus)}};
 }
 
 void from_json(const nlohmann::ordered_json& j, CrmTest& t) {

@@ -38,7 +38,8 @@ void CrmService::OnInit() {
     const auto stored = nlohmann::ordered_json::parse(text, nullptr, false);
     try {
         if (!stored.is_object()) throw std::runtime_error("not a JSON object");
-        for (const auto& [key, value] : stored.items()) crmTests[key] = Convert<nlohmann::ordered_json>(value).get<CrmTest>();
+        for (const auto& [key, value] : stored.items())
+            crmTests[key] = Convert<nlohmann::ordered_json>(value).get<CrmTest>();
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("CrmService: stored tests unreadable, starting without them: ") + e.what());
         crmTests.clear();
@@ -181,7 +182,8 @@ void CrmService::RegisterPayload() {
 
 void CrmService::Store() {
     nlohmann::ordered_json stored = nlohmann::ordered_json::object();
-    for (const auto& [key, test] : crmTests) stored[key] = Convert<nlohmann::ordered_json>(nlohmann::ordered_json(test));
+    for (const auto& [key, test] : crmTests)
+        stored[key] = Convert<nlohmann::ordered_json>(nlohmann::ordered_json(test));
     corePersistence.SetJson(CRM_PERSISTENCY,
                             stored.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 }

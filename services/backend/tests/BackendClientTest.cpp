@@ -54,8 +54,9 @@ protected:
                 return;
             }
             const auto body = nlohmann::ordered_json::parse(req.body, nullptr, false);
-            res.set_content(nlohmann::ordered_json{{"retCode", "0"}, {"msg", "ok"}, {"echo", body.value("name", "")}}.dump(),
-                            "application/json");
+            res.set_content(
+                nlohmann::ordered_json{{"retCode", "0"}, {"msg", "ok"}, {"echo", body.value("name", "")}}.dump(),
+                "application/json");
         });
         server_.Post("/fail", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(R"({"retCode":"14000","msg":"x"})", "application/json");
@@ -222,8 +223,8 @@ TEST_F(BackendClientTest, OversizedBodyIsCutAndRaises50002) {
 
 TEST_F(BackendClientTest, PlainHttpIsRefusedBeyondLoopback) {
     Outcome o = Await([&](auto ok, auto fail) {
-        client_.Post<EchoResponse>("http://192.0.2.1/ok", nlohmann::ordered_json::object(), std::optional<HeaderList>(), 5, ok,
-                                   fail);
+        client_.Post<EchoResponse>("http://192.0.2.1/ok", nlohmann::ordered_json::object(), std::optional<HeaderList>(),
+                                   5, ok, fail);
     });
     ASSERT_TRUE(o.error.has_value());
     EXPECT_EQ(o.error->Code, "50001");

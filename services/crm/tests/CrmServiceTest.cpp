@@ -164,7 +164,8 @@ TEST_F(CrmServiceTest, SuccessfulSyncStoresJoinedTestsAndReportsThem) {
         std::lock_guard lock(mutex_);
         EXPECT_EQ(body_["app_id"], engine::Application::identifier());
         EXPECT_EQ(body_["user_id"], "user-7");
-        EXPECT_EQ(body_["user_data"], (nlohmann::ordered_json{{"app_version", "9.9"}, {"level", 4}, {"is_new_install", true}}));
+        EXPECT_EQ(body_["user_data"],
+                  (nlohmann::ordered_json{{"app_version", "9.9"}, {"level", 4}, {"is_new_install", true}}));
     }
     EXPECT_TRUE(h_.log().Contains(engine::LogLevel::Info, "Success: ok"));
 
@@ -259,7 +260,8 @@ TEST_F(CrmServiceTest, PayloadEscapesKeysAndForcingChangesTheVariant) {
     EXPECT_TRUE(service->IsInThisVariant("c", "2"));
     EXPECT_FALSE(service->IsInThisVariant("c", "1"));
     const auto parsed = nlohmann::ordered_json::parse(service->GetCrmTestPayload());
-    EXPECT_EQ(parsed, (nlohmann::ordered_json{{"test_1", "a\"b"}, {"variant_1", "x\\y"}, {"test_2", "c"}, {"variant_2", "2"}}));
+    EXPECT_EQ(parsed,
+              (nlohmann::ordered_json{{"test_1", "a\"b"}, {"variant_1", "x\\y"}, {"test_2", "c"}, {"variant_2", "2"}}));
     // Forcing alone registers no payload provider.
     EXPECT_TRUE(analytics_.payload.empty());
 }
