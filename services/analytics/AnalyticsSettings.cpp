@@ -1,31 +1,6 @@
 #include "services/analytics/AnalyticsSettings.h"
 
-#include <fmt/format.h>
-
-#include "platform/engine/Log.h"
-#include "platform/engine/ResetRegistry.h"
-#include "platform/engine/Resources.h"
-
-AnalyticsSettings* AnalyticsSettings::Instance() {
-    static const bool resetRegistered = [] {
-        engine::ResetRegistry::Register("analytics.settings", &AnalyticsSettings::ResetInstance);
-        return true;
-    }();
-    (void)resetRegistered;
-    if (instance) return instance.get();
-    if (!engine::Resources::Exists(path)) return nullptr;
-    auto object = engine::Resources::LoadSettingsJson(path);
-    if (!object) return nullptr;  // the resource layer has logged why
-    auto settings = std::make_unique<AnalyticsSettings>();
-    try {
-        settings->ReadFields(*object);
-    } catch (const json::ReadException& error) {
-        engine::Log::Error(fmt::format("Settings asset {} does not read: {}", path, error.what()));
-        return nullptr;
-    }
-    instance = std::move(settings);
-    return instance.get();
-}
+AnalyticsSettings* AnalyticsSettings::Instance() { return KeptAsset(instance, "analytics.settings"); }
 
 void AnalyticsSettings::ResetInstance() { instance.reset(); }
 
