@@ -3,10 +3,10 @@
 #include <arpa/inet.h>
 #include <crypt.h>
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include "services/backend/tests/LoopbackServer.h"
 
 #include <atomic>
 #include <chrono>
@@ -83,20 +83,11 @@ protected:
         });
         server_.Post("/redirect",
                      [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/ok", 307); });
-        // One request per connection, so stopping the server never waits on an idle keep-alive.
-        server_.set_keep_alive_max_count(1);
-        port_ = server_.bind_to_any_port("127.0.0.1");
+        port_ = loopback_.Start();
         ASSERT_GT(port_, 0);
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        for (int i = 0; i < 500 && !server_.is_running(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        ASSERT_TRUE(server_.is_running());
     }
 
-    void TearDown() override {
-        server_.stop();
-        if (thread_.joinable()) thread_.join();
-    }
+    void TearDown() override { loopback_.Stop(); }
 
     std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
 
@@ -130,8 +121,8 @@ protected:
 
     engine::testing::HeadlessEngine h_;
     HttpClient client_{std::make_shared<JsonSerializationOption>()};
-    httplib::Server server_;
-    std::thread thread_;
+    LoopbackServer loopback_;
+    httplib::Server& server_ = loopback_.routes;
     int port_ = 0;
     std::atomic<int> okHits_{0};
 };

@@ -2,7 +2,7 @@
 // does, with recording stand-ins for the analytics and user services.
 #include <crypt.h>
 #include <gtest/gtest.h>
-#include <httplib.h>
+#include "services/backend/tests/LoopbackServer.h"
 
 #include <atomic>
 #include <chrono>
@@ -85,18 +85,12 @@ protected:
             body_ = nlohmann::ordered_json::parse(req.body, nullptr, false);
             res.set_content(answer_, "application/json");
         });
-        server_.set_keep_alive_max_count(1);
-        port_ = server_.bind_to_any_port("127.0.0.1");
+        port_ = loopback_.Start();
         ASSERT_GT(port_, 0);
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        for (int i = 0; i < 500 && !server_.is_running(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        ASSERT_TRUE(server_.is_running());
     }
 
     void TearDown() override {
-        server_.stop();
-        if (thread_.joinable()) thread_.join();
+        loopback_.Stop();
         ConnectivityUtils::internetReachability(NetworkReachability::NotReachable);
         engine::Application::version("1.0.0");
     }
@@ -138,8 +132,8 @@ protected:
     MemoryCorePersistence persistence_;
     FixedUser user_;
     RecordingAnalytics analytics_;
-    httplib::Server server_;
-    std::thread thread_;
+    LoopbackServer loopback_;
+    httplib::Server& server_ = loopback_.routes;
     int port_ = 0;
     std::atomic<int> hits_{0};
     std::mutex mutex_;

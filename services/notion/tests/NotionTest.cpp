@@ -1,6 +1,6 @@
 // The note-database client against a loopback server standing in for the service.
 #include <gtest/gtest.h>
-#include <httplib.h>
+#include "services/backend/tests/LoopbackServer.h"
 
 #include <chrono>
 #include <mutex>
@@ -57,21 +57,15 @@ protected:
             Record(req);
             res.set_content(R"({"results":[{"name":"Ada","person":{"email":"ada@x.test"}}]})", "application/json");
         });
-        server_.set_keep_alive_max_count(1);
-        const int port = server_.bind_to_any_port("127.0.0.1");
+        const int port = loopback_.Start();
         ASSERT_GT(port, 0);
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        for (int i = 0; i < 500 && !server_.is_running(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        ASSERT_TRUE(server_.is_running());
         Notion::SetOrigin("http://127.0.0.1:" + std::to_string(port));
         host_ = h_.CreateObject("notion host")->AddBehaviour<RoutineHost>();
     }
 
     void TearDown() override {
         Notion::SetOrigin("");
-        server_.stop();
-        if (thread_.joinable()) thread_.join();
+        loopback_.Stop();
     }
 
     void Record(const httplib::Request& req) {
@@ -94,8 +88,8 @@ protected:
     }
 
     engine::testing::HeadlessEngine h_;
-    httplib::Server server_;
-    std::thread thread_;
+    LoopbackServer loopback_;
+    httplib::Server& server_ = loopback_.routes;
     RoutineHost* host_ = nullptr;
     Notion notion_{"secret_abc"};
     std::mutex mutex_;
@@ -155,8 +149,7 @@ TEST_F(NotionTest, ErrorStatusReachesRawCallbacksButYieldsNoParsedResult) {
     EXPECT_TRUE(h_.log().Contains(engine::LogLevel::Error, "answered with status 404"));
 
     // No server at all: the transfer fails and the parsed read still calls back once, empty.
-    server_.stop();
-    thread_.join();
+    loopback_.Stop();
     done = false;
     std::optional<DatabaseUsers> users = DatabaseUsers{};
     Run(notion_.GetUsers([&](auto r) { users = std::move(r), done = true; }), done);
