@@ -2,6 +2,7 @@
 // does, with recording stand-ins for the analytics and user services.
 #include <crypt.h>
 #include <gtest/gtest.h>
+#include "services/analytics/tests/AnalyticsTestDoubles.h"
 #include "services/backend/tests/LoopbackServer.h"
 
 #include <atomic>
@@ -27,31 +28,6 @@ namespace {
 
 // A throwaway key, only ever seen by this test's own server.
 const std::string TEST_KEY = "crm-test-key-012345";
-
-class RecordingAnalytics : public AbstractService, public IAnalyticsService {
-public:
-    void OnInit() override { Status = ServiceStatus::INITIALIZED; }
-    void OnDestroy() override {}
-    using IAnalyticsService::TrackCustomEvent;
-    void TrackCustomEvent(const std::string& eventName, AnalyticsEventData* eventData) override {
-        AnalyticsEventData data = eventData != nullptr ? *eventData : AnalyticsEventData{};
-        for (const auto& [key, provider] : payload) data[key] = provider();
-        events.push_back({eventName, data, false});
-    }
-    void TrackMMPEvent(const std::string&) override {}
-    void AddToPayload(const std::string& key, PayloadProvider provider) override {
-        if (payload.find(key) == payload.end()) payload[key] = std::move(provider);
-    }
-    const PayloadTable& GetPayload() const override { return payload; }
-    AnalyticsSettings* GetSettings() override { return nullptr; }
-    int32_t GetEventIndex() override { return 0; }
-    int32_t GetSessionIndex() override { return 0; }
-    float GetSessionDuration() override { return 0; }
-    float GetTotalDuration() override { return 0; }
-
-    PayloadTable payload;
-    std::vector<RecordedEvent> events;
-};
 
 class FixedUser : public AbstractService, public IUserService {
 public:

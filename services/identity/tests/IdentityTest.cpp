@@ -20,27 +20,6 @@
 
 namespace {
 
-// Records the events and payload keys the user service hands to analytics.
-class RecordingAnalytics : public AbstractService, public IAnalyticsService {
-public:
-    void OnInit() override { Status = ServiceStatus::INITIALIZED; }
-    void OnDestroy() override {}
-    void TrackCustomEvent(const std::string& eventName, AnalyticsEventData*) override { events.push_back(eventName); }
-    using IAnalyticsService::TrackCustomEvent;
-    void TrackMMPEvent(const std::string&) override {}
-    void AddToPayload(const std::string& key, PayloadProvider provider) override {
-        if (!(payload.find(key) != payload.end())) payload[key] = std::move(provider);
-    }
-    const PayloadTable& GetPayload() const override { return payload; }
-    AnalyticsSettings* GetSettings() override { return nullptr; }
-    int32_t GetEventIndex() override { return 0; }
-    int32_t GetSessionIndex() override { return 0; }
-    float GetSessionDuration() override { return 0; }
-    float GetTotalDuration() override { return 0; }
-    std::vector<std::string> events;
-    PayloadTable payload;
-};
-
 const std::regex kIdForm("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
 
 class IdentityTest : public ::testing::Test {
@@ -74,7 +53,8 @@ TEST_F(IdentityTest, FirstStartIsANewInstallAndALaterAcceptedStartKeepsIdAndDate
     user.OnInit();
     EXPECT_EQ(user.GetStatus(), ServiceStatus::INITIALIZED);
     EXPECT_TRUE(user.IsNewInstall());
-    EXPECT_EQ(analytics.events, std::vector<std::string>{"install"});
+    ASSERT_EQ(analytics.events.size(), 1u);
+    EXPECT_EQ(analytics.events[0].name, "install");
     EXPECT_EQ(user.GetInstallTime(), firstNow);
     const std::string id = user.GetUserId();
     EXPECT_TRUE(std::regex_match(id, kIdForm)) << id;
