@@ -14,6 +14,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
+#include "services/identity/GdprMenu.h"
 
 namespace {
 
@@ -21,14 +22,17 @@ struct Options {
     int frames = 120;
     float fps = 60.0f;
     std::string dataDir;
+    bool acceptConsent = false;
 };
 
 void PrintUsage() {
     std::printf(
-        "usage: game [--frames N] [--fps F] [--data-dir DIR]\n"
+        "usage: game [--frames N] [--fps F] [--data-dir DIR] [--accept-consent]\n"
         "  --frames N     number of frames to run headless (default 120)\n"
         "  --fps F        frames per second of the fixed frame step (default 60)\n"
-        "  --data-dir DIR the persistent data folder (default under the user's data home)\n");
+        "  --data-dir DIR the persistent data folder (default under the user's data home)\n"
+        "  --accept-consent answer the consent window with Accept on the first frame (for runs\n"
+        "                 without a person; default off)\n");
 }
 
 // Returns false (after printing why) when the command line is not understood.
@@ -64,6 +68,8 @@ bool ParseOptions(int argc, char** argv, Options& out, bool& help) {
                 return false;
             }
             out.fps = f;
+        } else if (arg == "--accept-consent") {
+            out.acceptConsent = true;
         } else if (arg == "--data-dir") {
             const char* v = value("--data-dir");
             if (!v) return false;
@@ -125,8 +131,9 @@ int main(int argc, char** argv) {
 
     InstallQuitSignals();
     engine::Engine eng;
-    std::printf("game: headless run of %d frames at %.0f fps, data folder %s\n", options.frames, options.fps,
-                dataFolder.c_str());
+    GdprMenu::AcceptOnFirstFrame(options.acceptConsent);
+    std::printf("game: headless run of %d frames at %.0f fps, data folder %s%s\n", options.frames, options.fps,
+                dataFolder.c_str(), options.acceptConsent ? ", consent answered on the first frame" : "");
     std::fflush(stdout);
     const float dt = 1.0f / options.fps;
     bool quitQueued = false;

@@ -193,4 +193,30 @@ TEST(GameExecutableTest, WithoutADataFolderTheGameStopsWithAnError) {
     }
 }
 
+TEST(GameExecutableTest, CommandLineIsCheckedAndTheConsentSwitchIsOffByDefault) {
+    TempFolder temp;
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* expected;  // a fragment of the output
+        const char* unexpected;  // a fragment that must not appear
+    };
+    const std::string dir = temp.path().string();
+    const Case cases[] = {
+        {{"--frames", "2", "--data-dir", dir, "--accept-consent"}, 0, "consent answered on the first frame", "usage"},
+        {{"--frames", "2", "--data-dir", dir}, 0, "; done", "consent answered"},
+        {{"--accept-consent=yes"}, 2, "usage: game", "headless run"},
+        {{"--frames", "-3"}, 2, "usage: game", "headless run"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        GameProcess game(c.args);
+        const int status = game.Finish();
+        ASSERT_TRUE(WIFEXITED(status)) << game.output();
+        EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << game.output();
+        EXPECT_NE(game.output().find(c.expected), std::string::npos) << game.output();
+        EXPECT_EQ(game.output().find(c.unexpected), std::string::npos) << game.output();
+    }
+}
+
 }  // namespace

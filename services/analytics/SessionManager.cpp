@@ -5,8 +5,8 @@
 #include "core/logging/Dbg.h"
 #include "core/logging/LogColors.h"
 #include "platform/engine/Clock.h"
+#include "platform/engine/DeviceInfo.h"
 #include "platform/engine/Time.h"
-#include "services/analytics/DeviceInfo.h"
 
 SessionManager::SessionManager(ICorePersistenceService& corePersistence_, IAnalyticsService& analyticsService_,
                                IHostService& host_)
@@ -68,7 +68,7 @@ void SessionManager::SessionSave() {
 }
 
 void SessionManager::SendLoginEvent() {
-    const DeviceInfo& device = DeviceInfo::Current();
+    const engine::DeviceInfo& device = engine::DeviceInfo::Current();
     AnalyticsEventData data;
     data["battery_level"] = device.batteryLevel;
     data["battery_status"] = device.batteryStatus;

@@ -8,17 +8,43 @@
 #include <fmt/format.h>
 
 #include "core/services/ServiceStatus.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ResetRegistry.h"
 #include "services/identity/GdprSettings.h"
 #include "services/identity/IGdprService.h"
 
 extern char** environ;
+
+namespace {
+
+bool& AcceptPolicy() {
+    static bool accept = false;
+    static const bool resetRegistered = [] {
+        engine::ResetRegistry::Register("identity.gdpr_accept_on_first_frame", [] { AcceptPolicy() = false; });
+        return true;
+    }();
+    (void)resetRegistered;
+    return accept;
+}
+
+}  // namespace
+
+void GdprMenu::AcceptOnFirstFrame(bool on) { AcceptPolicy() = on; }
+
+bool GdprMenu::AcceptsOnFirstFrame() { return AcceptPolicy(); }
 
 GdprMenu::GdprMenu(LinkOpener openLink) : openLink_(std::move(openLink)) {}
 
 void GdprMenu::Init(IGdprService* gdprService) {
     gdprService_ = gdprService;
     ShowConsent();
+    engine::Engine* engine = engine::Engine::current();
+    if (!AcceptPolicy() || !engine) return;
+    engine->PostToMainThread([weak = std::weak_ptr<GdprMenu*>(self_)] {
+        const auto self = weak.lock();
+        if (self && (*self)->consentActive_) (*self)->OnAcceptButton();
+    });
 }
 
 void GdprMenu::ShowConsent() {

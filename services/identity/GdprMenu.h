@@ -2,6 +2,7 @@
 // The consent window: a window holding the consent panel and the privacy panel, and the handlers
 // of its five buttons. Tracks which of the three is on screen.
 #include <functional>
+#include <memory>
 #include <string>
 
 class IGdprService;
@@ -13,6 +14,8 @@ public:
     // `openLink` shows a web address in the system's browser; the default opens http(s)
     // addresses through xdg-open.
     explicit GdprMenu(LinkOpener openLink = &GdprMenu::OpenInBrowser);
+    GdprMenu(const GdprMenu&) = delete;
+    GdprMenu& operator=(const GdprMenu&) = delete;
 
     // Binds the window to its service and shows it with the consent panel.
     void Init(IGdprService* gdprService);
@@ -34,10 +37,17 @@ public:
     // refused with a logged error.
     static void OpenInBrowser(const std::string& address);
 
+    // For runs without a person (off by default): a consent window that `Init` shows is answered
+    // with Accept at the next frame, as a player pressing the button would.
+    static void AcceptOnFirstFrame(bool on);
+    static bool AcceptsOnFirstFrame();
+
 private:
     IGdprService* gdprService_ = nullptr;
     LinkOpener openLink_;
     bool windowActive_ = false;
     bool consentActive_ = false;
     bool privacyActive_ = false;
+    // Lets posted work find out whether the window still exists.
+    std::shared_ptr<GdprMenu*> self_ = std::make_shared<GdprMenu*>(this);
 };

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "core/services/HostService.h"
+#include "platform/engine/DeviceInfo.h"
 #include "platform/engine/testing/HeadlessEngine.h"
 #include "services/analytics/AnalyticsService.h"
-#include "services/analytics/DeviceInfo.h"
 #include "services/analytics/tests/AnalyticsTestDoubles.h"
 
 namespace {
@@ -25,12 +25,12 @@ class AnalyticsServiceTest : public ::testing::Test {
 protected:
     AnalyticsServiceTest() {
         host.OnInit();
-        DeviceInfo device;
+        engine::DeviceInfo device;
         device.batteryLevel = 0.5f;
         device.deviceModel = "TestPhone";
         device.deviceUniqueIdentifier = "0123abcd";
         device.systemMemorySize = 4096;
-        DeviceInfo::SetFixed(device);
+        engine::DeviceInfo::SetFixed(device);
     }
 
     // A service with two recording adapters (the order they are called in is checked).

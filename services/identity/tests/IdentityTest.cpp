@@ -128,6 +128,29 @@ TEST_F(ConsentTest, PendingConsentHoldsTheLaterServicesUntilAnswered) {
     EXPECT_EQ(consents, (std::vector<bool>{false, true}));
 }
 
+TEST_F(ConsentTest, AcceptOnFirstFrameAnswersAPendingWindowOnlyWhenSwitchedOn) {
+    for (bool on : {false, true}) {
+        persistence.Set(GdprService::PERSISTENCY__IS_ACCEPTED, false);
+        consents.clear();
+        GdprMenu::AcceptOnFirstFrame(on);
+        auto gdpr = MakeGdpr();
+        gdpr->OnInit();
+        EXPECT_EQ(gdpr->GetStatus(), ServiceStatus::INITIALIZING);  // never inside OnInit
+        harness.StepFrames(1);
+        EXPECT_EQ(gdpr->GetStatus(), on ? ServiceStatus::INITIALIZED : ServiceStatus::INITIALIZING) << on;
+        EXPECT_EQ(persistence.Get<bool>(GdprService::PERSISTENCY__IS_ACCEPTED, false), on);
+        EXPECT_EQ(gdpr->gdprMenu()->isWindowActive(), !on);
+        EXPECT_EQ(consents, on ? (std::vector<bool>{false, true}) : std::vector<bool>{false});
+    }
+    // A window destroyed before the frame is not answered (no use of the freed window).
+    GdprMenu::AcceptOnFirstFrame(true);
+    persistence.Set(GdprService::PERSISTENCY__IS_ACCEPTED, false);
+    MakeGdpr()->OnInit();
+    harness.StepFrames(1);
+    EXPECT_FALSE(persistence.Get<bool>(GdprService::PERSISTENCY__IS_ACCEPTED, true));
+    GdprMenu::AcceptOnFirstFrame(false);
+}
+
 TEST_F(ConsentTest, CloseWhilePendingReturnsToTheConsentPanel) {
     auto gdpr = MakeGdpr();
     gdpr->OnInit();

@@ -1,4 +1,4 @@
-#include "services/analytics/DeviceInfo.h"
+#include "platform/engine/DeviceInfo.h"
 
 #include <sys/sysinfo.h>
 #include <sys/utsname.h>
@@ -10,12 +10,14 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/ResetRegistry.h"
 
+namespace engine {
+
 namespace {
 
 std::optional<DeviceInfo>& Fixed() {
     static std::optional<DeviceInfo> fixed;
     static const bool resetRegistered = [] {
-        engine::ResetRegistry::Register("analytics.device_info", [] { Fixed().reset(); });
+        ResetRegistry::Register("engine.device_info", [] { Fixed().reset(); });
         return true;
     }();
     (void)resetRegistered;
@@ -28,7 +30,7 @@ std::string UniqueIdentifier() {
     std::ifstream in("/etc/machine-id");
     std::getline(in, machineId);
     uint64_t hash = 1469598103934665603ull;
-    for (char c : machineId + "|" + engine::Application::identifier()) {
+    for (char c : machineId + "|" + Application::identifier()) {
         hash ^= static_cast<unsigned char>(c);
         hash *= 1099511628211ull;
     }
@@ -59,3 +61,5 @@ const DeviceInfo& DeviceInfo::Current() {
 }
 
 void DeviceInfo::SetFixed(std::optional<DeviceInfo> info) { Fixed() = std::move(info); }
+
+}  // namespace engine

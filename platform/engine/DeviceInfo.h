@@ -1,9 +1,11 @@
 #pragma once
-// What the "login" event reports of the device. On the desktop stand-in the battery is unknown and
-// the unique identifier is a digest of the machine id and the product, so no raw machine id leaves
-// the process. Tests set fixed values.
+// What the device reports of itself (model, system, memory, battery, a unique identifier). On the
+// desktop the battery is unknown and the unique identifier is a digest of the machine id and the
+// product identifier, so no raw machine id leaves the process. Tests set fixed values.
 #include <optional>
 #include <string>
+
+namespace engine {
 
 struct DeviceInfo {
     float batteryLevel = -1.0f;
@@ -19,3 +21,5 @@ struct DeviceInfo {
     static const DeviceInfo& Current();
     static void SetFixed(std::optional<DeviceInfo> info);
 };
+
+}  // namespace engine
