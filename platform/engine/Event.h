@@ -32,6 +32,9 @@ public:
         for (const auto& l : snapshot) l(args...);
     }
 
+    // The listeners in the order added (for handing them over to another event).
+    const std::vector<Listener>& listeners() const { return listeners_; }
+
     void Clear() { listeners_.clear(); }
     bool Empty() const { return listeners_.empty(); }
     std::size_t Count() const { return listeners_.size(); }
