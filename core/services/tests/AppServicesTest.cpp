@@ -8,6 +8,7 @@
 
 #include "core/services/AbstractService.h"
 #include "core/services/AppServices.h"
+#include "core/services/IHostService.h"
 #include "platform/engine/testing/HeadlessEngine.h"
 
 // A stand-in for a real game service type that the holder names.
