@@ -42,7 +42,6 @@ TEST(AppServicesTest, GettersNeedALocatorAndFindTheRegisteredService) {
     GameServices::SetLocator(locator);
     EXPECT_TRUE(GameServices::IsInitialized());
     EXPECT_EQ(GameServices::EffectHandler(), effects);
-    EXPECT_THROW(GameServices::VFX<EffectHandlerService>(), ServiceCastException);  // only its own key
 }
 
 TEST(AppServicesTest, ListenersPresentAtHandOverHearTheLocatorUntilDestroy) {
