@@ -34,6 +34,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 
 namespace engine {
 
@@ -145,8 +146,20 @@ struct WaitRealSeconds {
     void await_resume() const noexcept {}
 };
 
+// g++ 12 destroys a capturing lambda written inside a co_await expression twice, which frees what
+// its captures own while the routine still uses it. So a condition whose captures own something is
+// taken only as a named object: `auto ready = [state] { ... }; co_await WaitUntil(ready);`.
+// Captureless lambdas, plain pointers captured and std::function objects are taken as they come.
+template <class F>
+concept OwningTemporaryCondition =
+    !std::is_lvalue_reference_v<F> && !std::is_trivially_destructible_v<std::remove_cvref_t<F>> &&
+    !std::is_same_v<std::remove_cvref_t<F>, std::function<bool()>>;
+
 struct WaitUntil {
     explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
+    template <class F>
+    requires OwningTemporaryCondition<F>
+    explicit WaitUntil(F&&) = delete;  // name the condition first (see above)
     std::function<bool()> condition;
     bool await_ready() const { return condition(); }
     void await_suspend(Routine::Handle h) const;
@@ -154,7 +167,11 @@ struct WaitUntil {
 };
 
 struct WaitWhile : WaitUntil {
-    explicit WaitWhile(std::function<bool()> c) : WaitUntil([c = std::move(c)] { return !c(); }) {}
+    explicit WaitWhile(std::function<bool()> c)
+        : WaitUntil(std::function<bool()>([c = std::move(c)] { return !c(); })) {}
+    template <class F>
+    requires OwningTemporaryCondition<F>
+    explicit WaitWhile(F&&) = delete;  // name the condition first (see above)
 };
 
 }  // namespace engine

@@ -43,9 +43,8 @@ engine::Routine Notion::Fetch(std::string url, RequestType type, std::optional<s
     auto finished = std::make_shared<bool>(false);
     engine::Engine::Current().module<engine::WebRequests>().Send(request,
                                                                  [finished](engine::WebRequest&) { *finished = true; });
-    // A named awaiter: g++ 12 destroys a temporary awaiter of a co_await twice.
-    engine::WaitUntil untilFinished([finished] { return *finished; });
-    co_await untilFinished;
+    auto isFinished = [finished] { return *finished; };
+    co_await engine::WaitUntil(isFinished);
     done(*request);
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -95,6 +96,34 @@ Routine Parent(Trace* t) {
 Routine Watcher(Trace* t, RoutineHandle other) {
     co_await other;
     t->push_back("watcher@" + std::to_string(Time::frameCount()));
+}
+
+// A condition whose captures own their state, named before the wait, keeps that state alive
+// when it already holds; as a temporary inside the co_await it is refused at compile time.
+Routine WaitOnOwnedState(std::shared_ptr<int> state, long* useCountAfter) {
+    auto ready = [state] { return *state == 1; };
+    co_await engine::WaitUntil(ready);
+    auto stillWaiting = [state] { return *state != 1; };
+    co_await engine::WaitWhile(stillWaiting);
+    *useCountAfter = state.use_count();
+}
+
+auto OWNING_CONDITION = [state = std::make_shared<int>(1)] { return *state == 1; };
+static_assert(!std::is_constructible_v<engine::WaitUntil, decltype(OWNING_CONDITION)>);
+static_assert(!std::is_constructible_v<engine::WaitWhile, decltype(OWNING_CONDITION)>);
+static_assert(std::is_constructible_v<engine::WaitUntil, decltype(OWNING_CONDITION)&>);
+static_assert(std::is_constructible_v<engine::WaitUntil, decltype([] { return true; })>);
+
+TEST(RoutineTest, ANamedConditionKeepsItsCapturedStateAlive) {
+    HeadlessEngine h;
+    auto* host = h.CreateObject("Host")->AddBehaviour<Host>();
+    auto state = std::make_shared<int>(1);
+    long useCountAfter = 0;
+    host->StartRoutine(WaitOnOwnedState(state, &useCountAfter));
+    // The routine ran to its end inside the start: its parameter and the two lambdas held copies.
+    EXPECT_EQ(useCountAfter, 4);
+    EXPECT_EQ(state.use_count(), 1);
+    EXPECT_EQ(*state, 1);
 }
 
 TEST(RoutineTest, WaitingOnAnotherRoutineResumesWhenItEnds) {
