@@ -14,9 +14,9 @@
 namespace {
 
 // A payload value whose entity is missing is sent as 0 rather than failing the event it joins.
-AnalyticsValue MissingPayload(const char* key) {
+AnalyticsValue MissingPayload(const char* key, AnalyticsValue zero = int32_t{0}) {
     Dbg::LogError<AnalyticsHandlerService>(fmt::format("The payload value {} has no entity to read; sent as 0", key));
-    return AnalyticsValue(int32_t{0});
+    return zero;
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ void AnalyticsHandlerService::SetPayloads() {
     MetaContext& meta = metaContext;
     analyticsService->AddToPayload("gold_amt", [&meta]() -> AnalyticsValue {
         MetaEntity* gold = ContextsExtensions::GetEntityWithUniqueId(meta, Constants::Currency::GOLD);
-        if (gold == nullptr || !gold->hasCurrency()) return MissingPayload("gold_amt");
+        if (gold == nullptr || !gold->hasCurrency()) return MissingPayload("gold_amt", 0.0);
         return gold->currency().amount;
     });
     analyticsService->AddToPayload("p_level", [&meta]() -> AnalyticsValue {

@@ -144,8 +144,10 @@ TEST_F(AnalyticsHandlerServiceTest, ThePayloadProvidersAreRegisteredInOrderAndRe
 
     // A value whose entity is gone is logged and sent as 0 instead of failing the event.
     meta().RemoveWave();
+    gold->Destroy();
     service->SendUIClickEvent("y");
     EXPECT_EQ(analytics->events.back().data.at("current_wave"), AnalyticsValue(int32_t{0}));
+    EXPECT_EQ(analytics->events.back().data.at("gold_amt"), AnalyticsValue(0.0));
     EXPECT_TRUE(harness.log().Contains(engine::LogLevel::Error, "current_wave has no entity"));
 }
 
