@@ -121,9 +121,11 @@ public:
     bool isPlaying() const;
     bool isPaused() const { return paused_; }
 
-    // Starts the clip from its beginning (once, or looping with loop()); one-shots go on.
+    // Starts the clip from its beginning (once, or looping with loop()); one-shots go on. Ends a
+    // pause. Without a clip nothing happens.
     void Play();
-    // Plays `oneShot` once at volume() times `volumeScale`, over whatever the source plays.
+    // Plays `oneShot` once at volume() times `volumeScale`, over whatever the source plays; while
+    // the source is paused it waits for UnPause. No clip is an error (logged).
     void PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale = 1.0f);
     // Stops every sound of the source.
     void Stop();

@@ -95,7 +95,7 @@ public:
                                      clip->name()));
             return 0;
         }
-        Voice voice{channel, clip, nullptr};
+        Voice voice{channel, nullptr};
         Mix_Chunk* chunk = nullptr;
         if (rate == 1.0f) {
             auto& shared = sounds_[clip.get()];
@@ -147,7 +147,6 @@ public:
 private:
     struct Voice {
         int channel;
-        std::shared_ptr<const AudioClip> clip;
         std::unique_ptr<Sound> own;  // a copy at another pitch
     };
     struct Shared {
