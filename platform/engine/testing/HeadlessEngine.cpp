@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Audio.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/ResetRegistry.h"
@@ -29,6 +30,7 @@ HeadlessEngine::HeadlessEngine(HeadlessOptions options) : options_(options) {
     Clock::SetFixed(options_.utcNow);
     LocalTimeZone::SetFixedOffset(options_.localOffset);
     Random::InitState(options_.seed);
+    Audio::useDevice(false);
     BuildEngine();
 }
 

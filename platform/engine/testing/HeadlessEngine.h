@@ -19,6 +19,7 @@
 // - Real time is a manual value: each Step(dt) advances it by dt (unless
 //   options.realtimeFollowsFrames is false); SetRealtime / AdvanceRealtime move it directly.
 // - Random seeded with options.seed.
+// - Audio without a device: sources play on the silent backend, which keeps frame time.
 // - The log captured (log()); nothing is echoed.
 // - Resources from the project's resources folder, or from a temporary one after
 //   UseTemporaryResources(); WriteResource writes files into it. Asynchronous loads finish at once
