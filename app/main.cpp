@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Audio.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "services/identity/GdprMenu.h"
@@ -130,6 +131,8 @@ int main(int argc, char** argv) {
     }
 
     InstallQuitSignals();
+    // The run is headless: sound keeps time on the silent backend instead of opening a device.
+    engine::Audio::useDevice(false);
     engine::Engine eng;
     GdprMenu::AcceptOnFirstFrame(options.acceptConsent);
     std::printf("game: headless run of %d frames at %.0f fps, data folder %s%s\n", options.frames, options.fps,
