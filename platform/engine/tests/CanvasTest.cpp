@@ -299,8 +299,11 @@ TEST(EventSystemTest, RaycastPicksTheTopMostBySortingThenSiblingOrder) {
     s.back->SetActive(false);
     EXPECT_EQ(s.events->Raycast(centre), s.below);
     group->blocksRaycasts = true;
-    s.high->GetBehaviour<Canvas>()->sortingOrder = -2;  // now under everything
+    EXPECT_EQ(s.events->Raycast(centre), s.top);
+    s.below->parent()->GetBehaviour<Canvas>()->sortingOrder = 10;  // a nested canvas can sort above other roots
     EXPECT_EQ(s.events->Raycast(centre), s.below);
+    s.high->GetBehaviour<Canvas>()->sortingOrder = 11;
+    EXPECT_EQ(s.events->Raycast(centre), s.top);
     EXPECT_TRUE(s.events->IsPointerOverGameObject(centre));
 }
 
