@@ -54,6 +54,12 @@ TEST(AnimationTest, AClipPlayedByNameEndsAfterItsLengthUnlessItLoops) {
     EXPECT_TRUE(anim->IsPlaying("Open"));  // a refused play leaves the current one
     anim->Stop();
     EXPECT_FALSE(anim->isPlaying());
+
+    anim->AddClip({"Hold", 0.25f, WrapMode::ClampForever});  // holds at its end and plays on
+    ASSERT_TRUE(anim->Play("Hold"));
+    h.StepFrames(4, 0.125f);
+    EXPECT_TRUE(anim->IsPlaying("Hold"));
+    EXPECT_EQ(anim->time(), 0.25f);
 }
 
 TEST(AnimationCurveTest, EvaluatesAtKeysBetweenThemAndBeyondTheEnds) {

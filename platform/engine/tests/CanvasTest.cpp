@@ -374,7 +374,10 @@ TEST(ButtonTest, ClicksRunPersistentThenRuntimeListenersWhenInteractable) {
         "Shop", "Buy", [&](SceneObject& target, const void*) { log.push_back("Buy on " + target.name()); });
     button->onClick.AddPersistentListener({"Panel", "Shop", "Buy"});
     button->onClick.AddPersistentListener({"Missing", "Shop", "Buy"});
+    const int dropped = button->onClick.AddListener([&] { log.push_back("dropped"); });
     button->onClick.AddListener([&] { log.push_back("runtime"); });
+    button->onClick.RemoveListener(dropped);
+    button->onClick.RemoveListener(dropped + 100);
     EXPECT_EQ(button->onClick.GetPersistentEventCount(), 2);
     EXPECT_EQ(button->onClick.GetPersistentMethodName(0), "Buy");
     EXPECT_EQ(button->onClick.GetPersistentMethodName(5), "");
