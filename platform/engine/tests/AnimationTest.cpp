@@ -1,6 +1,9 @@
 // Animation clips played by name over scaled time, and curves evaluated at and between keys.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Animation.h"
@@ -71,6 +74,8 @@ TEST(AnimationCurveTest, EvaluatesAtKeysBetweenThemAndBeyondTheEnds) {
     smooth.AddKey(1, 1);  // slope through its neighbours: (3 - 0) / 2
     EXPECT_EQ(smooth.keys()[1], Keyframe(1, 1, 1.5f, 1.5f));
     const AnimationCurve empty;
+    const float inf = std::numeric_limits<float>::infinity();
+    const AnimationCurve step({Keyframe(0, 1, 0, inf), Keyframe(1, 2, inf, 0)});
 
     struct Case {
         const char* name;
@@ -83,7 +88,8 @@ TEST(AnimationCurveTest, EvaluatesAtKeysBetweenThemAndBeyondTheEnds) {
                           Case{"after the last key", linear, 3, 4}, Case{"ease at a quarter", ease, 0.25f, 0.15625f},
                           Case{"ease halfway", ease, 0.5f, 0.5f}, Case{"smooth at a key", smooth, 1, 1},
                           Case{"smooth first half", smooth, 0.5f, 0.3125f},
-                          Case{"smooth second half", smooth, 1.5f, 2.1875f}, Case{"no keys", empty, 1, 0}}) {
+                          Case{"smooth second half", smooth, 1.5f, 2.1875f}, Case{"no keys", empty, 1, 0},
+                          Case{"a step", step, 0.5f, 1}, Case{"not a number", linear, std::nanf(""), 0}}) {
         EXPECT_FLOAT_EQ(k.curve.Evaluate(k.time), k.value) << k.name;
     }
     EXPECT_EQ(smooth.lastKeyTime(), 2.0f);
