@@ -9,14 +9,18 @@
 #include <vector>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Audio.h"
+#include "platform/engine/Canvas.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/ResetRegistry.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/WebRequest.h"
 #include "platform/engine/testing/HeadlessEngine.h"
 
 namespace {
@@ -214,6 +218,17 @@ TEST(FrameTest, ModulesRunByPhaseAndRankAndPostedWorkBeforeThem) {
     h.Step();
     EXPECT_EQ(t, (Trace{"posted", "early100", "Update", "late100", "late200"}));
     gModuleTrace = nullptr;
+}
+
+TEST(FrameTest, TheEnginesOwnModulesHaveRanksOfTheirOwn) {
+    HeadlessEngine h;
+    EXPECT_NO_THROW({
+        h.engine().module<engine::SceneManager>();
+        h.engine().module<engine::WebRequests>();
+        h.engine().module<engine::Audio>();
+        h.engine().module<engine::CanvasModule>();
+    });
+    h.Step();
 }
 
 TEST(FrameTest, WorkPostedFromOtherThreadsRunsOnTheMainThreadInOrder) {
