@@ -42,35 +42,35 @@ void EffectHandlerService::InitializeAudioEffects() {
     for (const auto& group : audioGroupDictionary) audioFrameDict[group.first] = 0;
 }
 
-bool EffectHandlerService::FramePasses(std::int64_t last, std::int64_t frame) const {
-    return static_cast<float>(frame - last) > minAudioFrameDiff;
+std::int64_t* EffectHandlerService::FrameSlot(const std::string& val, bool& dropped) {
+    dropped = false;
+    auto it = audioFrameDict.find(val);
+    if (it == audioFrameDict.end()) return nullptr;
+    dropped = !(static_cast<float>(engine::Time::frameCount() - it->second) > minAudioFrameDiff);
+    return &it->second;
 }
 
 void EffectHandlerService::PlayAudio(const std::string& val, float volume, float pitch) {
-    auto it = audioFrameDict.find(val);
-    if (it == audioFrameDict.end()) {
-        audioService->PlayEffect(val, volume, pitch);
-        return;
-    }
-    const std::int64_t frame = engine::Time::frameCount();
-    if (!FramePasses(it->second, frame)) return;
+    bool dropped = false;
+    std::int64_t* lastFrame = FrameSlot(val, dropped);
+    if (dropped) return;
     audioService->PlayEffect(val, volume, pitch);
-    it->second = frame;
+    if (lastFrame) *lastFrame = engine::Time::frameCount();
 }
 
 void EffectHandlerService::PlayAudioFromGroup(const std::string& val, int index, float volume, float pitch) {
-    auto it = audioFrameDict.find(val);
-    if (it == audioFrameDict.end()) {
+    bool dropped = false;
+    std::int64_t* lastFrame = FrameSlot(val, dropped);
+    if (!lastFrame) {
         audioService->PlayEffect(val, volume, pitch);
         return;
     }
-    const std::int64_t frame = engine::Time::frameCount();
-    if (!FramePasses(it->second, frame)) return;
+    if (dropped) return;
     if (index == -1)
         audioService->PlayRandomEffectFromGroup(val, volume, pitch);
     else
         audioService->PlayEffectFromGroup(val, index, volume, pitch);
-    it->second = frame;
+    *lastFrame = engine::Time::frameCount();
 }
 
 void EffectHandlerService::PlayAudioWithDelay(const std::string& type, float delay, float volume, float pitch) {

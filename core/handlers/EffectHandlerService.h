@@ -51,8 +51,9 @@ public:
     void PlayHapticWithFrameDelay(const std::string& type, int frameCount);
 
 private:
-    // True when `frame` is more than minAudioFrameDiff frames after `last`.
-    bool FramePasses(std::int64_t last, std::int64_t frame) const;
+    // The last-played frame of a listed sound (none for a sound off the list); `dropped` tells
+    // whether its replay limit holds it back in this frame.
+    std::int64_t* FrameSlot(const std::string& val, bool& dropped);
 
     std::shared_ptr<IAudioService> audioService;
     std::shared_ptr<IHostService> hostService;

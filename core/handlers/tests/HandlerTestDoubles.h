@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/services/AbstractService.h"
+#include "platform/sdk/NotificationScheduler.h"
 #include "services/analytics/tests/AnalyticsTestDoubles.h"
 #include "services/audio/IAudioService.h"
 #include "services/notifications/INotification.h"
@@ -66,16 +67,8 @@ public:
     std::vector<AudioCall> calls;
 };
 
-struct SentNotification {
-    std::string title;
-    std::string body;
-    engine::DateTime deliveryTime;
-    std::optional<int> badgeNumber;
-    bool reschedule = false;
-    std::string channelId;
-    std::string smallIcon;
-    std::string largeIcon;
-};
+// What the handler asked to schedule, in the scheduler stand-in's own record shape.
+using SentNotification = sdk::ScheduledNotification;
 
 class RecordingNotification : public AbstractService, public INotification {
 public:
