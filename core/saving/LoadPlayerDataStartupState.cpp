@@ -132,8 +132,8 @@ void LoadPlayerDataStartupState::OnEnter() {
         CreateSkill(game, type);
 
     const bool isFirstOpen = hero == nullptr;
-    UIViews::Popup::Start().Show([isFirstOpen](StartPopupProperties properties) {
-        properties.isFirstOpen = isFirstOpen;
+    UIViews::Popup::Start().Show([isFirstOpen](std::shared_ptr<StartPopupProperties> properties) {
+        if (properties) properties->isFirstOpen = isFirstOpen;
         return properties;
     });
 

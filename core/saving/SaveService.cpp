@@ -119,8 +119,9 @@ void SaveService::AddOfflineTime() {
     if (!(gap > 0.0)) return;
     const long long killCount = static_cast<long long>(gap) / 100;
     if (killCount < 1) return;
-    UIViews::Popup::OfflineEarnings().Show([killCount](OfflineEarningsPopupProperties properties) {
-        properties.killCount = static_cast<int>(std::min<long long>(killCount, std::numeric_limits<int>::max()));
+    UIViews::Popup::OfflineEarnings().Show([killCount](std::shared_ptr<OfflineEarningsPopupProperties> properties) {
+        if (properties)
+            properties->killCount = static_cast<int>(std::min<long long>(killCount, std::numeric_limits<int>::max()));
         return properties;
     });
 }

@@ -1,5 +1,17 @@
 #include "screens/popups/UIViews.h"
 
+const UIPropertyTable& StartPopupProperties::Fields() {
+    static const UIPropertyTable table(&UIPopupProperties::Fields(),
+                                       {UIPropertyField::Of("isFirstOpen", &StartPopupProperties::isFirstOpen)});
+    return table;
+}
+
+const UIPropertyTable& OfflineEarningsPopupProperties::Fields() {
+    static const UIPropertyTable table(&UIPopupProperties::Fields(),
+                                       {UIPropertyField::Of("killCount", &OfflineEarningsPopupProperties::killCount)});
+    return table;
+}
+
 const UIPopupShortcut<StartPopupProperties>& UIViews::Popup::Start() {
     static const UIPopupShortcut<StartPopupProperties> shortcut("start_popup");
     return shortcut;

@@ -2,16 +2,23 @@
 // The registry of the game's popups with the properties each opens with. For now the two that the
 // saved-data code opens: the start popup (greets a new or a returning player) and the
 // offline-earnings offer.
-#include "ui/frames/UIPopupShortcut.h"
+#include "ui/framework/UIProperties.h"
+#include "ui/framework/UIShortcuts.h"
 
-struct StartPopupProperties : UIPopupProperties {
+class StartPopupProperties : public UIPropertiesBase<StartPopupProperties, UIPopupProperties> {
+public:
     // True greets a new player, false a returning one.
     bool isFirstOpen = false;
+
+    static const UIPropertyTable& Fields();
 };
 
-struct OfflineEarningsPopupProperties : UIPopupProperties {
+class OfflineEarningsPopupProperties : public UIPropertiesBase<OfflineEarningsPopupProperties, UIPopupProperties> {
+public:
     // The number of kills the offer pays for.
     int killCount = 0;
+
+    static const UIPropertyTable& Fields();
 };
 
 class UIViews {

@@ -183,7 +183,7 @@ TEST_F(LoadPlayerDataTest, AnUnreadableRecordIsKeptAsideAndTheDefaultsAreUsed) {
         database->RemoveAll();
         StoreRecord(c.key, c.text);
         harness.log().Clear();
-        UIFrameRequests::Requests().clear();
+        ui.layer.requests.clear();
         RunLoad();
         EXPECT_TRUE(harness.log().Contains(engine::LogLevel::Error, std::string("\"") + c.key + "\""));
         EXPECT_EQ(database->GetJson(std::string(c.key) + "_corrupt"), c.text);
@@ -245,7 +245,7 @@ TEST_F(LoadPlayerDataTest, ASaveIsReadBackByTheNextLaunch) {
     const std::vector<std::string> savedMeta = Entities(meta());
 
     Relaunch();
-    UIFrameRequests::Requests().clear();
+    ui.layer.requests.clear();
     RunLoad();
     // The same state in the load's order, the stage back at 1.
     EXPECT_EQ(Entities(meta()), (std::vector<std::string>{

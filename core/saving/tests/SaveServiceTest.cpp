@@ -141,10 +141,10 @@ TEST_F(SaveServiceTest, TheOfflineOfferPaysOneKillPer100Seconds) {
     const engine::DateTime savedAt = engine::DateTime(2026, 3, 1, 12, 0, 0, engine::DateTimeKind::Utc);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.secondsLater);
-        UIFrameRequests::Requests().clear();
+        ui.layer.requests.clear();
         harness.SetUtcNow(savedAt + engine::TimeSpan::FromSeconds(c.secondsLater));
         save->AddOfflineTime();
-        const auto& requests = UIFrameRequests::Requests();
+        const auto& requests = ui.layer.requests;
         if (!c.killCount) {
             EXPECT_TRUE(requests.empty());
             continue;

@@ -27,7 +27,7 @@
 #include "ecs/gen/MetaApi.gen.h"
 #include "platform/engine/testing/HeadlessEngine.h"
 #include "screens/popups/UIViews.h"
-#include "ui/frames/UIPopupShortcut.h"
+#include "ui/framework/testing/RecordingUI.h"
 
 namespace saving_testing {
 
@@ -56,6 +56,8 @@ private:
 class SavingFixture : public ::testing::Test {
 protected:
     SavingFixture() {
+        ui.Defaults<StartPopupProperties>("start_popup");
+        ui.Defaults<OfflineEarningsPopupProperties>("offline_earnings_popup");
         Dbg::isLoggable = true;
         Launch(CONFIG);
     }
@@ -102,7 +104,7 @@ protected:
     // The Show requests of the start popup so far.
     std::vector<bool> StartPopupFirstOpens() const {
         std::vector<bool> shown;
-        for (const UIFrameRequest& request : UIFrameRequests::Requests()) {
+        for (const uitesting::FrameRequest& request : ui.layer.requests) {
             if (request.id != "start_popup" || !request.show) continue;
             shown.push_back(dynamic_cast<const StartPopupProperties&>(*request.properties).isFirstOpen);
         }
@@ -115,6 +117,8 @@ protected:
 
     engine::testing::HeadlessEngine harness{
         {.utcNow = engine::DateTime(2026, 3, 1, 12, 0, 0, engine::DateTimeKind::Utc)}};
+    // The popups the saved-data code opens, recorded with the properties they would open with.
+    uitesting::RecordingUI ui{harness};
     std::shared_ptr<DatabaseService> database;
     std::shared_ptr<SaveService> save;
 
