@@ -4,16 +4,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/utils/UtilsErrors.h"
+
 class UIFrameworkException : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-// A second module of one class in the manager, or a second frame with one id or of one class in a layer.
-class DuplicateKeyException : public UIFrameworkException {
-public:
-    using UIFrameworkException::UIFrameworkException;
-};
+// A second module of one class in the manager, or a second frame with one id or of one class in a
+// layer, throws the shared DuplicateKeyException of core/utils with the id or class as its key.
 
 // Properties handed to a frame or a layer that are not of the class it is shown with.
 class InvalidCastException : public UIFrameworkException {

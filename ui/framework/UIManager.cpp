@@ -60,8 +60,7 @@ void UIManager::AddModule(UIModule* module) {
 void UIManager::Register(UIModule* module) {
     const std::type_index key(typeid(*module));
     if (!modulesMap.emplace(key, engine::ObjectRef<UIModule>(module)).second)
-        throw DuplicateKeyException(
-            fmt::format("A module of class {} is registered already", logging::ShortClassName(key)));
+        throw DuplicateKeyException(logging::ShortClassName(key));
     registrationOrder_.emplace_back(module);
 }
 

@@ -21,11 +21,8 @@ void UIPanelLayer::Initialize(UIControlModule& /*manager*/) {
 
 void UIPanelLayer::Register(UIBase& element) {
     const std::type_index type(typeid(element));
-    if (idPanelMap.count(element.ID()))
-        throw DuplicateKeyException(fmt::format("A panel with the id \"{}\" is registered already", element.ID()));
-    if (typePanelMap.count(type))
-        throw DuplicateKeyException(
-            fmt::format("A panel of class {} is registered already", logging::ShortClassName(type)));
+    if (idPanelMap.count(element.ID())) throw DuplicateKeyException(element.ID());
+    if (typePanelMap.count(type)) throw DuplicateKeyException(logging::ShortClassName(type));
     idPanelMap.emplace(element.ID(), &element);
     typePanelMap.emplace(type, &element);
 }

@@ -33,11 +33,8 @@ void UIPopupLayer::Initialize(UIControlModule& controlModule) {
 
 void UIPopupLayer::Register(UIBase& element) {
     const std::type_index type(typeid(element));
-    if (idPopupMap.count(element.ID()))
-        throw DuplicateKeyException(fmt::format("A popup with the id \"{}\" is registered already", element.ID()));
-    if (typePopupMap.count(type))
-        throw DuplicateKeyException(
-            fmt::format("A popup of class {} is registered already", logging::ShortClassName(type)));
+    if (idPopupMap.count(element.ID())) throw DuplicateKeyException(element.ID());
+    if (typePopupMap.count(type)) throw DuplicateKeyException(logging::ShortClassName(type));
     idPopupMap.emplace(element.ID(), &element);
     typePopupMap.emplace(type, &element);
 }

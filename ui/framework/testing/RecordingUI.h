@@ -67,7 +67,10 @@ public:
         control_ = control;
     }
     ~RecordingUI() {
-        if (UIControlModule* control = control_.get()) control->popupLayer = control->panelLayer = nullptr;
+        if (UIControlModule* control = control_.get()) {
+            control->popupLayer = nullptr;
+            control->panelLayer = nullptr;
+        }
     }
     RecordingUI(const RecordingUI&) = delete;  // the control module points at `layer`
     RecordingUI& operator=(const RecordingUI&) = delete;

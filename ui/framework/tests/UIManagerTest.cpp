@@ -101,7 +101,7 @@ TEST_F(UIManagerTest, TwoModulesOfOneClassEndTheWakeUp) {
     AddModule<uitest::DerivedModule>("Later");
     root->SetActive(true);
     EXPECT_EQ(journal, (Journal{"First Initialize"}));
-    EXPECT_TRUE(harness.log().Contains(LogLevel::Exception, "registered already"));
+    EXPECT_TRUE(harness.log().Contains(LogLevel::Exception, "An item with the same key has already been added"));
 
     EXPECT_THROW(UIManager::AddModule(root->Find("Twin")->GetBehaviour<UIModule>()), DuplicateKeyException);
     auto* added = harness.CreateObject("Added", root)->AddBehaviour<uitest::DerivedModule>();
