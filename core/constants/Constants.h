@@ -17,6 +17,9 @@ public:
         static constexpr const char* DAILY_REWARD = "daily_reward";
         static constexpr const char* TASK_COMPLETED = "task_completed";
         static constexpr const char* TASK_COMPLETE = "task_complete";
+        static constexpr const char* IAP_SHOP_FUNNEL = "iap_shop_funnel";
+        // Attribution event of a completed level: this prefix followed by the level number.
+        static constexpr const char* LEVEL_COMPLETED = "level_completed_";
 
         // The player levels that send a level-completed event, in order; built on first use.
         static const std::vector<int>& LEVEL_COMPLETED_EVENT_LIST();

@@ -1,0 +1,103 @@
+#include "core/handlers/EffectHandlerService.h"
+
+#include <map>
+#include <utility>
+
+#include "core/constants/Constants.h"
+#include "platform/engine/Time.h"
+
+EffectHandlerService::EffectHandlerService(std::shared_ptr<IAudioService> audioService_,
+                                           std::shared_ptr<IHostService> hostService_)
+    : audioService(std::move(audioService_)), hostService(std::move(hostService_)) {}
+
+EffectHandlerService::~EffectHandlerService() { *alive_ = false; }
+
+const std::vector<std::string>& EffectHandlerService::AudioList() {
+    using M = Constants::Music;
+    using E = Constants::Effects;
+    static const std::vector<std::string> list{
+        M::META_MUSIC,     M::BOARD_MUSIC, M::FUNNY_MUSIC, E::TAP,        E::TAP_BOOSTERS,   E::PACK_PURCHASED,
+        E::COIN_PURCHASED, E::CLICK,       E::SLAM_SKILL,  E::LEAP_SKILL, E::FIREBALL_SKILL, E::WHACK,
+        E::EXPLOSION1,     E::EXPLOSION2,  E::EXPLOSION3,  E::EXPLOSION4, E::SWOOSH1,        E::SWOOSH2,
+        E::SWOOSH3,        E::SWOOSH4,     E::SWOOSH5,     E::SWOOSH6,    E::SWOOSH7,        E::FANFARE1,
+        E::FANFARE2,       E::BLOOP,
+    };
+    return list;
+}
+
+void EffectHandlerService::OnInit() {
+    InitializeAudioEffects();
+    hostService->AddUpdateListener(IHostService::Listener(this, [this, alive = alive_] {
+        if (*alive) OnUpdate();
+    }));
+    Status = ServiceStatus::INITIALIZED;
+}
+
+void EffectHandlerService::InitializeAudioEffects() {
+    const std::vector<std::string>& audioList = AudioList();
+    // The game plays every sound by its own path: no group is registered.
+    const std::map<std::string, std::vector<std::string>> audioGroupDictionary;
+    audioService->RegisterAudios(audioList, &audioGroupDictionary);
+    for (const std::string& path : audioList) audioFrameDict[path] = 0;
+    for (const auto& group : audioGroupDictionary) audioFrameDict[group.first] = 0;
+}
+
+bool EffectHandlerService::FramePasses(std::int64_t last, std::int64_t frame) const {
+    return static_cast<float>(frame - last) > minAudioFrameDiff;
+}
+
+void EffectHandlerService::PlayAudio(const std::string& val, float volume, float pitch) {
+    auto it = audioFrameDict.find(val);
+    if (it == audioFrameDict.end()) {
+        audioService->PlayEffect(val, volume, pitch);
+        return;
+    }
+    const std::int64_t frame = engine::Time::frameCount();
+    if (!FramePasses(it->second, frame)) return;
+    audioService->PlayEffect(val, volume, pitch);
+    it->second = frame;
+}
+
+void EffectHandlerService::PlayAudioFromGroup(const std::string& val, int index, float volume, float pitch) {
+    auto it = audioFrameDict.find(val);
+    if (it == audioFrameDict.end()) {
+        audioService->PlayEffect(val, volume, pitch);
+        return;
+    }
+    const std::int64_t frame = engine::Time::frameCount();
+    if (!FramePasses(it->second, frame)) return;
+    if (index == -1)
+        audioService->PlayRandomEffectFromGroup(val, volume, pitch);
+    else
+        audioService->PlayEffectFromGroup(val, index, volume, pitch);
+    it->second = frame;
+}
+
+void EffectHandlerService::PlayAudioWithDelay(const std::string& type, float delay, float volume, float pitch) {
+    hostService->DelayedCall(delay, [this, alive = alive_, type, volume, pitch] {
+        if (*alive) PlayAudio(type, volume, pitch);
+    });
+}
+
+void EffectHandlerService::PlayAudioWithFrameDelay(const std::string& type, int frameCount, float volume, float pitch) {
+    hostService->DelayedCallByFrame(static_cast<float>(frameCount), [this, alive = alive_, type, volume, pitch] {
+        if (*alive) PlayAudio(type, volume, pitch);
+    });
+}
+
+void EffectHandlerService::PlayAudioFromGroupWithDelay(const std::string& type, float delay, int index, float volume,
+                                                       float pitch) {
+    hostService->DelayedCall(delay, [this, alive = alive_, type, index, volume, pitch] {
+        if (*alive) PlayAudioFromGroup(type, index, volume, pitch);
+    });
+}
+
+void EffectHandlerService::PlayHapticWithDelay(const std::string& type, float delay) {
+    (void)type;
+    hostService->DelayedCall(delay, [] {});
+}
+
+void EffectHandlerService::PlayHapticWithFrameDelay(const std::string& type, int frameCount) {
+    (void)type;
+    hostService->DelayedCallByFrame(static_cast<float>(frameCount), [] {});
+}
