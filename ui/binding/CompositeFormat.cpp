@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr int MAX_ALIGNMENT = 100000;
+
 // A non-negative decimal number as digits and a decimal exponent: value = 0.d1d2d3... x 10^exponent.
 // No digits means zero.
 struct Decimal {
@@ -399,7 +401,8 @@ std::string CompositeFormat::Format(std::string_view format, const std::vector<B
             skipSpaces();
             const bool left = i < n && format[i] == '-';
             if (left) ++i;
-            if (!readNumber(alignment)) return fail("an alignment needs a number");
+            if (!readNumber(alignment) || alignment > MAX_ALIGNMENT)
+                return fail("an alignment needs a number up to 100000");
             if (left) alignment = -alignment;
             skipSpaces();
         }
