@@ -1,9 +1,13 @@
 #pragma once
-// The data components of animated and particle effects: what an effect needs to know of how long
-// it plays and whether it repeats. Templates give them as "Animation" ({"length", "wrapMode"}) and
-// "ParticleSystem" ({"duration", "loop"}); the stand-in simulates nothing.
+// Animation clips and effects. An Animation holds named clips (the first one added is its default
+// clip, clip()) and plays one at a time by name: the playing clip's time advances with the frame's
+// scaled time (in Update) and a clip that does not loop stops when its time reaches its length.
+// Templates give it as "Animation" ({"clip", "length", "wrapMode"} for one clip, and/or
+// "clips": [{"name", "length", "wrapMode"}, ...]). A ParticleSystem ({"duration", "loop"}) only
+// says how long an effect plays; the stand-in simulates nothing of it.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/SceneObject.h"
 
@@ -24,16 +28,44 @@ struct AnimationClip {
     std::string name;
     float length = 0.0f;  // seconds
     WrapMode wrapMode = WrapMode::Default;
+    // Loop and PingPong repeat; the others end at their length.
+    bool loops() const { return wrapMode == WrapMode::Loop || wrapMode == WrapMode::PingPong; }
 };
 
-// Plays one clip (its default clip).
 class Animation : public Behaviour {
 public:
-    AnimationClip& clip() { return clip_; }
-    const AnimationClip& clip() const { return clip_; }
+    // The default clip (made, unnamed, when there is none yet).
+    AnimationClip& clip();
+    const AnimationClip& clip() const;
+    // The clip of that name; throws AnimationClipNotFoundException when there is none.
+    const AnimationClip& clip(std::string_view name) const;
+    // The clip of that name, or null.
+    AnimationClip* GetClip(std::string_view name);
+    const AnimationClip* GetClip(std::string_view name) const;
+    // Adds a clip, replacing one of the same name.
+    void AddClip(AnimationClip clip);
+    const std::vector<AnimationClip>& clips() const { return clips_; }
+    int GetClipCount() const { return static_cast<int>(clips_.size()); }
+
+    // Plays the clip of that name from its start; false, with an error logged, when there is none.
+    bool Play(std::string_view name);
+    // Plays the default clip.
+    bool Play();
+    void Stop();
+    bool isPlaying() const { return !playing_.empty(); }
+    bool IsPlaying(std::string_view name) const { return !playing_.empty() && playing_ == name; }
+    // The name of the playing clip, empty when none.
+    const std::string& playingClip() const { return playing_; }
+    // Seconds into the playing clip (for a loop, into the current cycle); 0 when none plays.
+    float time() const { return time_; }
+
+protected:
+    void Update() override;
 
 private:
-    AnimationClip clip_;
+    std::vector<AnimationClip> clips_;
+    std::string playing_;
+    float time_ = 0.0f;
 };
 
 class ParticleSystem : public Behaviour {

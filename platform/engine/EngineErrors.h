@@ -49,4 +49,10 @@ public:
     using EngineException::EngineException;
 };
 
+// An animation clip asked for by a name the animation does not hold.
+class AnimationClipNotFoundException : public EngineException {
+public:
+    using EngineException::EngineException;
+};
+
 }  // namespace engine

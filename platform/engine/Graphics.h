@@ -1,6 +1,7 @@
 #pragma once
-// Drawn components of the stand-in: a UI image, a world sprite renderer and a skeleton-animated UI
-// graphic. Nothing is drawn headless; they hold what a renderer would read, so tests can check it.
+// Drawn components of the stand-in: UI graphics (images, texts), a world sprite renderer and a
+// skeleton-animated UI graphic. Nothing is drawn headless; they hold what a renderer would read,
+// so tests can check it.
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,12 +13,89 @@
 
 namespace engine {
 
-// A UI image: a sprite tinted by a colour, drawn with a material (empty: the default one).
-class Image : public Behaviour {
+class Canvas;
+class RectTransform;
+
+// The base of what a canvas draws: a colour (white unless set), a material (empty: the default
+// one) and whether the event system's raycast can hit it.
+class Graphic : public Behaviour {
 public:
-    std::optional<Sprite> sprite;
     Color color;
     std::string material;
+    bool raycastTarget = true;
+
+    // The object's UI rect, or null when it has a plain transform.
+    RectTransform* rectTransform() const;
+    // The canvas it draws in: the nearest enabled canvas above it (null: not drawn).
+    Canvas* canvas() const;
+};
+
+// A UI image: a sprite tinted by a colour. A filled image shows the part `fillAmount` (0..1) of it,
+// grown in the way its fill method says.
+class Image : public Graphic {
+public:
+    enum class Type {
+        Simple = 0,
+        Sliced = 1,
+        Tiled = 2,
+        Filled = 3,
+    };
+    enum class FillMethod {
+        Horizontal = 0,
+        Vertical = 1,
+        Radial90 = 2,
+        Radial180 = 3,
+        Radial360 = 4,
+    };
+
+    std::optional<Sprite> sprite;
+    Type type = Type::Simple;
+    FillMethod fillMethod = FillMethod::Radial360;
+    int fillOrigin = 0;
+    bool fillClockwise = true;
+    bool preserveAspect = false;
+
+    float fillAmount() const { return fillAmount_; }
+    // Clamped to 0..1; a value that is not a number counts as 0.
+    void fillAmount(float amount);
+    // Whether fillAmount shapes what is drawn.
+    virtual bool isFilled() const { return type == Type::Filled; }
+
+private:
+    float fillAmount_ = 1.0f;
+};
+
+// A nine-sliced image that is also filled (a bar whose rounded ends keep their shape): drawn
+// sliced, cut horizontally at fillAmount.
+class SlicedFilledImage : public Image {
+public:
+    SlicedFilledImage() {
+        type = Type::Sliced;
+        fillMethod = FillMethod::Horizontal;
+    }
+    bool isFilled() const override { return true; }
+};
+
+// Where a text sits in its rect.
+enum class TextAnchor {
+    UpperLeft = 0,
+    UpperCenter = 1,
+    UpperRight = 2,
+    MiddleLeft = 3,
+    MiddleCenter = 4,
+    MiddleRight = 5,
+    LowerLeft = 6,
+    LowerCenter = 7,
+    LowerRight = 8,
+};
+
+// A UI text: the characters shown, their colour, size, font name and alignment in the rect.
+class Text : public Graphic {
+public:
+    std::string text;
+    int fontSize = 14;
+    std::string font;
+    TextAnchor alignment = TextAnchor::UpperLeft;
 };
 
 // A sprite in the world, tinted by a colour.

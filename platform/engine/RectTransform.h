@@ -3,7 +3,13 @@
 // two anchors (fractions of the parent's size), a pivot (a fraction of its own size), a size delta
 // (its size beyond the anchors' span) and an anchored position (the pivot's offset from the
 // anchors' reference point). Under a parent without a UI rect, or at the top level, the parent
-// rectangle is the screen's (a canvas fills the screen). Main thread only.
+// rectangle is the screen's (a canvas fills the screen).
+// The local position's x and y follow from these: the parent rect's minimum corner, plus the
+// parent's size times the point between the anchors that the pivot picks, plus the anchored
+// position; setting the local position moves the anchored position to match (z is kept as set).
+// Main thread only.
+#include <array>
+
 #include "platform/engine/Math.h"
 #include "platform/engine/Transform.h"
 
@@ -42,15 +48,27 @@ public:
     Rect rect() const;
     // The parent's rectangle (see the top of this file), in the parent's own space.
     Rect parentRect() const;
+    Vector3 localPosition() const override;
+    void localPosition(Vector3 p) override;
+
+    // The rect's corners in the object's own space / in the world: bottom left, top left, top
+    // right, bottom right.
+    std::array<Vector3, 4> GetLocalCorners() const;
+    std::array<Vector3, 4> GetWorldCorners() const;
+
     // Sets sizeDelta so that the rect's size on `axis` is `size` with the current anchors.
     void SetSizeWithCurrentAnchors(Axis axis, float size);
 
 private:
+    // The parent-space point the anchored position is measured from.
+    Vector2 AnchorReference() const;
+
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100.0f, 100.0f};
     Vector2 anchoredPosition_{};
+    float localZ_ = 0.0f;
 };
 
 }  // namespace engine

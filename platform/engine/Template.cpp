@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "platform/engine/Animation.h"
+#include "platform/engine/CanvasTemplates.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/JsonLimits.h"
 #include "platform/engine/Log.h"
@@ -93,17 +94,32 @@ std::map<std::string, BehaviourRegistry::Factory, std::less<>> EngineTypes() {
     std::map<std::string, BehaviourRegistry::Factory, std::less<>> types;
     types["Animation"] = [](SceneObject& o, const TemplateFields& f) {
         auto* a = o.AddBehaviour<Animation>();
-        a->clip().name = f.String("clip", o.name());
-        a->clip().length = f.Float("length", 0.0f);
-        const std::string mode = f.String("wrapMode", "Default");
-        if (!ParseWrapMode(mode, a->clip().wrapMode))
-            throw TemplateException(fmt::format("unknown wrap mode \"{}\"", mode));
+        auto readClip = [](const TemplateFields& c, std::string name, AnimationClip& out) {
+            out.name = std::move(name);
+            out.length = c.Float("length", 0.0f);
+            const std::string mode = c.String("wrapMode", "Default");
+            if (!ParseWrapMode(mode, out.wrapMode))
+                throw TemplateException(fmt::format("unknown wrap mode \"{}\"", mode));
+        };
+        if (!f.Has("clips") || f.Has("clip") || f.Has("length")) readClip(f, f.String("clip", o.name()), a->clip());
+        if (const auto clips = f.json().find("clips"); clips != f.json().end()) {
+            if (!clips->is_array()) throw TemplateException("member \"clips\" is not an array");
+            for (const auto& c : *clips) {
+                if (!c.is_object()) throw TemplateException("a clip of \"clips\" is not an object");
+                const TemplateFields cf(c);
+                if (!cf.Has("name")) throw TemplateException("a clip of \"clips\" has no \"name\"");
+                AnimationClip clip;
+                readClip(cf, cf.String("name"), clip);
+                a->AddClip(std::move(clip));
+            }
+        }
     };
     types["ParticleSystem"] = [](SceneObject& o, const TemplateFields& f) {
         auto* p = o.AddBehaviour<ParticleSystem>();
         p->main().duration = f.Float("duration", 5.0f);
         p->main().loop = f.Bool("loop", true);
     };
+    detail::AddCanvasBehaviourTypes(types);
     return types;
 }
 
@@ -221,6 +237,9 @@ SceneObject* Template::Instantiate(SceneObject* parent) const {
 SceneObject* Template::Build(const Node& node, SceneObject* parent) const {
     SceneObject* o = Engine::Current().CreateObject(node.name, parent);
     o->tag(node.tag);
+    o->transform().localPosition(node.position);
+    o->transform().localEulerAngles(node.rotation);
+    o->transform().localScale(node.scale);
     if (node.hasRect) {
         auto& r = RectTransform::Ensure(*o);
         r.anchorMin(node.anchorMin);
@@ -228,10 +247,8 @@ SceneObject* Template::Build(const Node& node, SceneObject* parent) const {
         r.pivot(node.pivot);
         r.sizeDelta(node.sizeDelta);
         r.anchoredPosition(node.anchoredPosition);
+        r.localPosition({r.localPosition().x, r.localPosition().y, node.position.z});
     }
-    o->transform().localPosition(node.position);
-    o->transform().localEulerAngles(node.rotation);
-    o->transform().localScale(node.scale);
     for (const auto& c : node.components) {
         const BehaviourRegistry::Factory* factory = BehaviourRegistry::Find(c.type);
         if (!factory) {

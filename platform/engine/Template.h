@@ -4,7 +4,8 @@
 //   {"name": "SmokePuff", "tag": "Untagged", "active": true,
 //    "position": [x, y, z], "rotation": [x, y, z] (euler degrees), "scale": [x, y, z],
 //    "rect": {"anchorMin": [x, y], "anchorMax": [x, y], "pivot": [x, y], "sizeDelta": [x, y],
-//             "anchoredPosition": [x, y]},            (a UI rect in place of the plain transform)
+//             "anchoredPosition": [x, y]},            (a UI rect in place of the plain transform;
+//                                                      of "position" it then takes z only)
 //    "components": [{"type": "VFXView", "delay": 0.2}, ...],
 //    "children": [ ...nodes... ]}
 // Every member is optional except "name"; any other member is an error. A component is created by its type name from the
@@ -43,8 +44,8 @@ private:
     const nlohmann::ordered_json& json_;
 };
 
-// Behaviour types that templates can name. The engine's own ("Animation", "ParticleSystem") are
-// there from the start; each upper library has one registration function that the program calls
+// Behaviour types that templates can name. The engine's own ("Animation", "ParticleSystem" and the
+// UI canvas types, CanvasTemplates.cpp) are there from the start; each upper library has one registration function that the program calls
 // in a fixed order at start-up (tests call the ones they need). Reset with the process state.
 class BehaviourRegistry {
 public:

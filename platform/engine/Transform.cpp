@@ -10,11 +10,11 @@ Transform* Transform::parent() const {
 }
 
 Vector3 Transform::ToParent(Vector3 p) const {
-    return localPosition_ + localRotation() * Vector3::Scale(localScale_, p);
+    return localPosition() + localRotation() * Vector3::Scale(localScale_, p);
 }
 
 Vector3 Transform::FromParent(Vector3 p) const {
-    const Vector3 unrotated = localRotation().Inverse() * (p - localPosition_);
+    const Vector3 unrotated = localRotation().Inverse() * (p - localPosition());
     auto div = [](float v, float s) { return s == 0.0f ? 0.0f : v / s; };
     return {div(unrotated.x, localScale_.x), div(unrotated.y, localScale_.y), div(unrotated.z, localScale_.z)};
 }
@@ -32,12 +32,12 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 
 Vector3 Transform::position() const {
     const Transform* p = parent();
-    return p ? p->TransformPoint(localPosition_) : localPosition_;
+    return p ? p->TransformPoint(localPosition()) : localPosition();
 }
 
 void Transform::position(Vector3 world) {
     const Transform* p = parent();
-    localPosition_ = p ? p->InverseTransformPoint(world) : world;
+    localPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::rotation() const {

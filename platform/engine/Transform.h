@@ -19,8 +19,9 @@ public:
     // The parent's transform, or null at the top level.
     Transform* parent() const;
 
-    Vector3 localPosition() const { return localPosition_; }
-    void localPosition(Vector3 p) { localPosition_ = p; }
+    // Virtual: a UI rect derives its local position from its anchors and anchored position.
+    virtual Vector3 localPosition() const { return localPosition_; }
+    virtual void localPosition(Vector3 p) { localPosition_ = p; }
     Vector3 localEulerAngles() const { return localEuler_; }
     void localEulerAngles(Vector3 degrees) { localEuler_ = degrees; }
     Quaternion localRotation() const { return Quaternion::Euler(localEuler_); }

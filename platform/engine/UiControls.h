@@ -1,0 +1,83 @@
+#pragma once
+// UI controls: buttons and sliders. A control is interactable when its own flag is set, it is
+// enabled and active, and its canvas groups are interactable (CanvasGroup::EffectiveInteractable).
+// Main thread only.
+#include "platform/engine/EventSystem.h"
+#include "platform/engine/Graphics.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/UiEvent.h"
+
+namespace engine {
+
+class RectTransform;
+
+class Selectable : public Behaviour {
+public:
+    bool interactable = true;
+    // The graphic the control shows itself with (the event system hits that one); may be none.
+    ObjectRef<Graphic> targetGraphic;
+
+    bool IsInteractable() const;
+
+protected:
+    void Awake() override;
+};
+
+// A button: a click on it (pointer down and up on it, see EventSystem.h) runs `onClick` when it is
+// interactable.
+class Button : public Selectable, public IPointerClickHandler {
+public:
+    using ButtonClickedEvent = UiEvent<>;
+    ButtonClickedEvent onClick;
+
+    void OnPointerClick(PointerEventData& eventData) override;
+    // Runs the click as a pointer would (nothing when not interactable).
+    void Press();
+};
+
+// A value between minValue and maxValue, shown by a fill rect whose horizontal extent follows the
+// normalised value (its anchorMax.x is set to it, anchorMin.x to 0).
+class Slider : public Selectable {
+public:
+    using SliderEvent = UiEvent<float>;
+    SliderEvent onValueChanged;
+    // The UI rect that shows the fill (null: nothing to lay out); kept through its object.
+    RectTransform* fillRect() const;
+    void fillRect(RectTransform* rect);
+    // From a template: the fill rect's object, looked up as a persistent call's target is
+    // (UiEvent.h), when the slider wakes without a fill rect.
+    std::string fillRectPath;
+
+    float minValue() const { return minValue_; }
+    // The value is clamped again into the new range (without a notification).
+    void minValue(float v);
+    float maxValue() const { return maxValue_; }
+    void maxValue(float v);
+    bool wholeNumbers() const { return wholeNumbers_; }
+    void wholeNumbers(bool v);
+
+    float value() const { return value_; }
+    // Clamped to [minValue, maxValue] (rounded when wholeNumbers; a value that is not a number
+    // counts as minValue); onValueChanged runs when the stored value changes.
+    void value(float v);
+    void SetValueWithoutNotify(float v);
+    // (value - min) / (max - min); 0 when the range is empty.
+    float normalizedValue() const;
+    void normalizedValue(float v);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+
+private:
+    void Set(float v, bool notify);
+    void UpdateFill();
+
+    float minValue_ = 0.0f;
+    float maxValue_ = 1.0f;
+    bool wholeNumbers_ = false;
+    float value_ = 0.0f;
+    ObjectRef<SceneObject> fillObject_;
+};
+
+}  // namespace engine
