@@ -78,6 +78,8 @@ void Animation::Update() {
     if (time_ < c->length) return;
     if (c->loops() && c->length > 0.0f) {
         time_ = std::fmod(time_, c->length);
+    } else if (c->wrapMode == WrapMode::ClampForever) {
+        time_ = c->length;
     } else {
         Stop();
     }

@@ -1,7 +1,8 @@
 #pragma once
 // Animation clips and effects. An Animation holds named clips (the first one added is its default
 // clip, clip()) and plays one at a time by name: the playing clip's time advances with the frame's
-// scaled time (in Update) and a clip that does not loop stops when its time reaches its length.
+// scaled time (in Update); a looping clip wraps, a ClampForever one holds at its length and plays
+// on, and any other stops when its time reaches its length.
 // Templates give it as "Animation" ({"clip", "length", "wrapMode"} for one clip, and/or
 // "clips": [{"name", "length", "wrapMode"}, ...]). A ParticleSystem ({"duration", "loop"}) only
 // says how long an effect plays; the stand-in simulates nothing of it.
@@ -28,7 +29,7 @@ struct AnimationClip {
     std::string name;
     float length = 0.0f;  // seconds
     WrapMode wrapMode = WrapMode::Default;
-    // Loop and PingPong repeat; the others end at their length.
+    // Loop and PingPong repeat (ClampForever holds at its length; the others end there).
     bool loops() const { return wrapMode == WrapMode::Loop || wrapMode == WrapMode::PingPong; }
 };
 

@@ -1,6 +1,7 @@
 #include "platform/engine/AnimationCurve.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -29,14 +30,17 @@ AnimationCurve AnimationCurve::Constant(float t0, float t1, float value) {
 
 float AnimationCurve::Evaluate(float time) const {
     if (keys_.empty()) return 0.0f;
-    if (time <= keys_.front().time) return keys_.front().value;
+    if (std::isnan(time) || time <= keys_.front().time) return keys_.front().value;
     if (time >= keys_.back().time) return keys_.back().value;
     const auto next =
         std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
+    if (next == keys_.begin() || next == keys_.end()) return keys_.back().value;  // keys out of order
     const Keyframe& k1 = *next;
     const Keyframe& k0 = *(next - 1);
     const float dt = k1.time - k0.time;
-    if (dt <= 0.0f) return k1.value;
+    if (!(dt > 0.0f)) return k1.value;
+    // An infinite slope is a step: the segment holds the first key's value.
+    if (std::isinf(k0.outTangent) || std::isinf(k1.inTangent)) return k0.value;
     const float s = (time - k0.time) / dt;
     const float s2 = s * s;
     const float s3 = s2 * s;

@@ -1,6 +1,7 @@
 #pragma once
 // A curve of keys (time, value, in and out slopes) evaluated at any time: cubic Hermite between
-// keys, the first key's value before it and the last key's after it. Linear keys have slopes along
+// keys, the first key's value before it (and for a time that is not a number) and the last key's
+// after it; a segment with an infinite slope at either end is a step holding its first value. Linear keys have slopes along
 // the straight line to their neighbours; smooth ones the slope through both neighbours (flat at the
 // ends).
 #include <string_view>

@@ -2,7 +2,8 @@
 // The events of UI controls (a button's click, a slider's value change): runtime listeners added
 // in code, plus persistent calls wired in a template, each a method name on a behaviour type of a
 // target object. The method names stay readable, so callers can tell which handler a button runs.
-// Persistent calls run first, in the order wired, then runtime listeners in the order added.
+// Persistent calls run first, in the order wired, then runtime listeners in the order added (a
+// snapshot: listeners added or removed meanwhile count from the next invocation).
 #include <functional>
 #include <string>
 #include <string_view>
@@ -70,7 +71,15 @@ class UiEvent {
 public:
     using Listener = std::function<void(const Args&...)>;
 
-    void AddListener(Listener listener) { listeners_.push_back(std::move(listener)); }
+    // Returns a handle for RemoveListener.
+    int AddListener(Listener listener) {
+        listeners_.push_back({++lastHandle_, std::move(listener)});
+        return lastHandle_;
+    }
+    // Removes the listener of that handle; an unknown handle does nothing.
+    void RemoveListener(int handle) {
+        std::erase_if(listeners_, [handle](const Entry& e) { return e.handle == handle; });
+    }
     void RemoveAllListeners() { listeners_.clear(); }
     int listenerCount() const { return static_cast<int>(listeners_.size()); }
 
@@ -96,13 +105,18 @@ public:
                 }
             }
         }
-        const std::vector<Listener> snapshot = listeners_;
-        for (const auto& l : snapshot) l(args...);
+        const std::vector<Entry> snapshot = listeners_;
+        for (const auto& e : snapshot) e.listener(args...);
     }
 
 private:
+    struct Entry {
+        int handle;
+        Listener listener;
+    };
     std::vector<PersistentCall> persistent_;
-    std::vector<Listener> listeners_;
+    std::vector<Entry> listeners_;
+    int lastHandle_ = 0;
 };
 
 }  // namespace engine

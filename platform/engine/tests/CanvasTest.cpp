@@ -299,8 +299,11 @@ TEST(EventSystemTest, RaycastPicksTheTopMostBySortingThenSiblingOrder) {
     s.back->SetActive(false);
     EXPECT_EQ(s.events->Raycast(centre), s.below);
     group->blocksRaycasts = true;
-    s.high->GetBehaviour<Canvas>()->sortingOrder = -2;  // now under everything
+    EXPECT_EQ(s.events->Raycast(centre), s.top);
+    s.below->parent()->GetBehaviour<Canvas>()->sortingOrder = 10;  // a nested canvas can sort above other roots
     EXPECT_EQ(s.events->Raycast(centre), s.below);
+    s.high->GetBehaviour<Canvas>()->sortingOrder = 11;
+    EXPECT_EQ(s.events->Raycast(centre), s.top);
     EXPECT_TRUE(s.events->IsPointerOverGameObject(centre));
 }
 
@@ -371,7 +374,10 @@ TEST(ButtonTest, ClicksRunPersistentThenRuntimeListenersWhenInteractable) {
         "Shop", "Buy", [&](SceneObject& target, const void*) { log.push_back("Buy on " + target.name()); });
     button->onClick.AddPersistentListener({"Panel", "Shop", "Buy"});
     button->onClick.AddPersistentListener({"Missing", "Shop", "Buy"});
+    const int dropped = button->onClick.AddListener([&] { log.push_back("dropped"); });
     button->onClick.AddListener([&] { log.push_back("runtime"); });
+    button->onClick.RemoveListener(dropped);
+    button->onClick.RemoveListener(dropped + 100);
     EXPECT_EQ(button->onClick.GetPersistentEventCount(), 2);
     EXPECT_EQ(button->onClick.GetPersistentMethodName(0), "Buy");
     EXPECT_EQ(button->onClick.GetPersistentMethodName(5), "");

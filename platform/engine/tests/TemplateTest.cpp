@@ -5,10 +5,15 @@
 #include <vector>
 
 #include "platform/engine/Animation.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Canvas.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/EventSystem.h"
+#include "platform/engine/Graphics.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Template.h"
+#include "platform/engine/UiControls.h"
 #include "platform/engine/testing/HeadlessEngine.h"
 
 namespace {
@@ -112,6 +117,103 @@ TEST(TemplateTest, MissingRefusedAndMalformedTemplatesGiveNone) {
         EXPECT_EQ(Template::Load(c.path), nullptr) << c.path;
         EXPECT_TRUE(h.log().Contains(engine::LogLevel::Error, c.message)) << c.path;
     }
+}
+
+constexpr const char* HUD = R"({
+  "name": "Hud",
+  "children": [
+    {"name": "UICamera", "position": [0, 0, -10], "components": [{"type": "Camera", "orthographicSize": 8}]},
+    {"name": "Events", "components": [{"type": "EventSystem"}]},
+    {"name": "Canvas", "components": [{"type": "Canvas", "renderMode": "ScreenSpaceCamera", "worldCamera": "UICamera",
+                                       "planeDistance": 20, "sortingOrder": 3}],
+     "children": [
+       {"name": "Panel", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        "components": [{"type": "CanvasGroup", "alpha": 0.5, "blocksRaycasts": true, "ignoreParentGroups": true},
+                       {"type": "Animation", "clips": [{"name": "Open", "length": 0.25},
+                                                       {"name": "Pulse", "length": 1, "wrapMode": "Loop"}]}],
+        "children": [
+          {"name": "Bar", "rect": {"sizeDelta": [300, 20], "anchoredPosition": [0, 100]}, "position": [5, 5, 2],
+           "components": [{"type": "Image", "sprite": "bar", "atlas": "hud", "color": [1, 0.5, 0],
+                           "imageType": "Filled", "fillMethod": "Horizontal", "fillAmount": 1.5,
+                           "raycastTarget": false},
+                          {"type": "Slider", "minValue": 0, "maxValue": 10, "wholeNumbers": true, "value": 4.4,
+                           "fillRect": "Fill", "onValueChanged": [{"type": "Hud", "method": "Changed"}]}],
+           "children": [{"name": "Fill", "rect": {}}]},
+          {"name": "Upgrade", "rect": {"sizeDelta": [200, 100]},
+           "components": [{"type": "SlicedFilledImage", "fillAmount": 0.5},
+                          {"type": "Button", "onClick": [{"target": "Bar", "type": "Hud", "method": "Upgrade"}]}],
+           "children": [{"name": "Label", "rect": {},
+                         "components": [{"type": "Text", "text": "Upgrade", "fontSize": 32,
+                                         "alignment": "MiddleCenter", "color": [0, 0, 0, 1]}]}]},
+          {"name": "Broken", "rect": {"anchoredPosition": [300, 0]},
+           "components": [{"type": "Text", "alignment": "Middle"}, {"type": "Button", "onClick": [{"method": "A"}]}]}
+        ]}
+     ]}
+  ]})";
+
+TEST(TemplateTest, BuildsTheCanvasTypesWithTheirFields) {
+    HeadlessEngine h;
+    h.UseTemporaryResources();
+    h.WriteResource("Prefabs/Hud.json", HUD);
+    std::vector<std::string> calls;
+    engine::PersistentCalls::Register(
+        "Hud", "Upgrade", [&](SceneObject& target, const void*) { calls.push_back("Upgrade:" + target.name()); });
+    engine::PersistentCalls::Register("Hud", "Changed", [&](SceneObject& target, const void* value) {
+        calls.push_back("Changed:" + target.name() + "=" + std::to_string(*static_cast<const float*>(value)));
+    });
+    const auto tpl = Template::Load("Prefabs/Hud");
+    ASSERT_NE(tpl, nullptr);
+    SceneObject* hud = tpl->Instantiate();
+    hud->SetActive(true);
+
+    auto* canvas = hud->Find("Canvas")->GetBehaviour<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->renderMode, engine::Canvas::RenderMode::ScreenSpaceCamera);
+    EXPECT_EQ(canvas->renderCamera(), hud->Find("UICamera")->GetBehaviour<engine::Camera>());
+    EXPECT_EQ(canvas->renderCamera()->orthographicSize, 8.0f);
+    EXPECT_EQ(canvas->planeDistance, 20.0f);
+    EXPECT_EQ(canvas->sortingOrder, 3);
+    auto* group = hud->Find("Canvas/Panel")->GetBehaviour<engine::CanvasGroup>();
+    EXPECT_EQ(group->alpha, 0.5f);
+    EXPECT_TRUE(group->ignoreParentGroups);
+    auto* anim = hud->Find("Canvas/Panel")->GetBehaviour<engine::Animation>();
+    EXPECT_EQ(anim->GetClipCount(), 2);  // "clips" alone makes no unnamed default clip
+    EXPECT_EQ(anim->clip("Pulse").wrapMode, engine::WrapMode::Loop);
+
+    SceneObject* bar = hud->Find("Canvas/Panel/Bar");
+    EXPECT_EQ(engine::RectTransform::Of(*bar)->anchoredPosition(), engine::Vector2(0, 100));  // "position" gives z
+    EXPECT_EQ(bar->transform().localPosition().z, 2.0f);
+    auto* image = bar->GetBehaviour<engine::Image>();
+    EXPECT_EQ(image->sprite, (engine::Sprite{"bar", "hud"}));
+    EXPECT_EQ(image->color, (engine::Color{1, 0.5f, 0, 1}));
+    EXPECT_EQ(image->type, engine::Image::Type::Filled);
+    EXPECT_EQ(image->fillMethod, engine::Image::FillMethod::Horizontal);
+    EXPECT_EQ(image->fillAmount(), 1.0f);
+    EXPECT_FALSE(image->raycastTarget);
+    auto* slider = bar->GetBehaviour<engine::Slider>();
+    EXPECT_EQ(slider->value(), 4.0f);
+    EXPECT_EQ(slider->fillRect(), engine::RectTransform::Of(*bar->Find("Fill")));
+    slider->value(7);
+    EXPECT_FLOAT_EQ(slider->fillRect()->anchorMax().x, 0.7f);
+
+    SceneObject* upgrade = hud->Find("Canvas/Panel/Upgrade");
+    EXPECT_EQ(upgrade->GetBehaviour<engine::SlicedFilledImage>()->fillAmount(), 0.5f);
+    auto* label = upgrade->Find("Label")->GetBehaviour<engine::Text>();
+    EXPECT_EQ(label->text, "Upgrade");
+    EXPECT_EQ(label->fontSize, 32);
+    EXPECT_EQ(label->alignment, engine::TextAnchor::MiddleCenter);
+    EXPECT_EQ(label->color, (engine::Color{0, 0, 0, 1}));
+    auto* button = upgrade->GetBehaviour<engine::Button>();
+    EXPECT_EQ(button->onClick.GetPersistentMethodName(0), "Upgrade");
+
+    // The wired calls run through the event system: the label (on top) is hit, the button clicks.
+    auto* events = engine::EventSystem::current();
+    ASSERT_NE(events, nullptr);
+    events->Click({540, 960});
+    EXPECT_EQ(calls, (std::vector<std::string>{"Changed:Bar=7.000000", "Upgrade:Bar"}));
+
+    EXPECT_TRUE(h.log().Contains(engine::LogLevel::Error, "member \"alignment\" has the unknown value \"Middle\""));
+    EXPECT_TRUE(h.log().Contains(engine::LogLevel::Error, "a call of \"onClick\" has no \"type\" text"));
 }
 
 TEST(SceneManagerTest, LoadsAndUnloadsByNameOverFramesWithProgress) {
