@@ -3,9 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/engine/Log.h"
-#include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/UiControls.h"
 #include "ui/framework/UIScenePaths.h"
 
 void UIPopupBackground::Show(std::function<void()> callback) {
@@ -27,16 +25,14 @@ void UIPopupBackground::Awake() {
         engine::Log::Error(fmt::format("UIPopupBackground on \"{}\" has no button", name()));
         return;
     }
-    // The button's event removes no single listener: the listener checks that this background is
-    // still there and still subscribed.
-    engine::ObjectRef<UIPopupBackground> self(this);
-    button->onClick.AddListener([self] {
-        if (UIPopupBackground* b = self.get(); b && b->subscribed_) b->OnClicked();
-    });
-    subscribed_ = true;
+    subscribed_ = button;
+    clickHandle_ = button->onClick.AddListener([this] { OnClicked(); });
 }
 
-void UIPopupBackground::OnDestroy() { subscribed_ = false; }
+void UIPopupBackground::OnDestroy() {
+    if (engine::Button* b = subscribed_.get()) b->onClick.RemoveListener(clickHandle_);
+    subscribed_.reset();
+}
 
 void UIPopupBackground::OnClicked() {
     std::function<void()> callback = std::move(onBackgroundClicked);

@@ -7,10 +7,8 @@
 #include <string>
 
 #include "platform/engine/Behaviour.h"
-
-namespace engine {
-class Button;
-}
+#include "platform/engine/Object.h"
+#include "platform/engine/UiControls.h"
 
 class UIPopupBackground : public engine::Behaviour {
 public:
@@ -34,5 +32,6 @@ protected:
 
 private:
     std::string buttonPath_;
-    bool subscribed_ = false;
+    engine::ObjectRef<engine::Button> subscribed_;
+    int clickHandle_ = 0;
 };

@@ -7,8 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Canvas.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/UiEvent.h"
 #include "platform/engine/testing/HeadlessEngine.h"
 #include "ui/framework/UIControlModule.h"
+#include "ui/framework/UIEventWidget.h"
+#include "ui/framework/UIFrameworkBehaviours.h"
 #include "ui/framework/UIFrameworkErrors.h"
 #include "ui/framework/tests/UIFrameTestSupport.h"
 
@@ -251,6 +255,45 @@ TEST(UIPropertiesTest, CloneIsShallowAndTheFieldTablesKnowOwnAndInheritedFields)
     EXPECT_EQ(std::any_cast<bool>(table.Find("background")->read(*clone)), false);
     EXPECT_EQ(table.Find("Title"), nullptr);  // names are exact
     EXPECT_EQ(UIPanelProperties().FieldTable().declared().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+using engine::SceneObject;
+using uitest::Journal;
+
+// Counts the calls a template wires to it.
+class Counter : public engine::Behaviour {
+public:
+    static inline std::vector<std::string>* journal = nullptr;
+    void Appeared() { journal->push_back("wired appeared"); }
+};
+
+TEST(UIEventWidgetTest, EventsWiredInATemplateRunAroundTheFrameCycle) {
+    Journal journal;
+    engine::testing::HeadlessEngine harness;
+    Counter::journal = &journal;
+    RegisterUIFrameworkBehaviours();
+    engine::BehaviourRegistry::Register<Counter>("Counter");
+    engine::PersistentCalls::Register<Counter, &Counter::Appeared>("Counter", "Appeared");
+    auto tpl = engine::Template::Parse("Prefabs/Frame", R"({"name": "Frame", "components": [{"type": "Counter"}],
+        "children": [{"name": "Events", "components": [{"type": "UIEventWidget",
+            "onAfterAppear": [{"target": "Frame", "type": "Counter", "method": "Appeared"}]}]}]})");
+    SceneObject* frame = tpl->Instantiate();
+    auto* popup = frame->AddBehaviour<UIPopup<>>();
+    auto* control = harness.CreateObject("Control")->AddBehaviour<UIControlModule>();
+    popup->Initialize(*control);
+    auto* widget = frame->GetBehaviourInChildren<UIEventWidget>(true);
+    ASSERT_NE(widget, nullptr);
+    widget->onBeforeDisappear.AddListener([&journal] { journal.push_back("added before disappear"); });
+
+    popup->Show(nullptr, {});
+    popup->Hide({});
+    EXPECT_EQ(journal, (Journal{"wired appeared", "added before disappear"}));
+    for (const auto& line : harness.log().Lines()) ADD_FAILURE() << line.text;
+    Counter::journal = nullptr;
 }
 
 }  // namespace
