@@ -1,11 +1,15 @@
 #include "core/startup/BehaviourTypes.h"
 
 #include "core/gameservices/GameServiceBehaviours.h"
+#include "ui/flying/FlyingBehaviours.h"
 #include "ui/framework/UIFrameworkBehaviours.h"
 #include "ui/layers/UILayerBehaviours.h"
+#include "ui/transitions/TransitionBehaviours.h"
 
 void RegisterBehaviourTypes() {
     RegisterGameServiceBehaviours();
     RegisterUIFrameworkBehaviours();
     RegisterUILayerBehaviours();
+    RegisterTransitionBehaviours();
+    RegisterFlyingBehaviours();
 }
