@@ -11,6 +11,8 @@
 #include "ui/framework/UIControlModule.h"
 #include "ui/framework/UIFrameworkBehaviours.h"
 #include "ui/framework/UIManager.h"
+#include "ui/flying/FlyingBehaviours.h"
+#include "ui/flying/FlyingObjectModule.h"
 #include "ui/layers/UIBasePanels.h"
 #include "ui/layers/UILayerBehaviours.h"
 #include "ui/layers/UIPanelLayer.h"
@@ -24,6 +26,7 @@ TEST(UISceneTest, TheUISceneLoadsWithItsModulesLayersAndBackground) {
     engine::testing::HeadlessEngine harness;
     RegisterUIFrameworkBehaviours();
     RegisterUILayerBehaviours();
+    RegisterFlyingBehaviours();
     RegisterUIScene();
     auto load = engine::SceneManager::LoadSceneAsync(UI_SCENE_NAME);
     harness.Step();
@@ -37,6 +40,9 @@ TEST(UISceneTest, TheUISceneLoadsWithItsModulesLayersAndBackground) {
     ASSERT_NE(camera, nullptr);
     EXPECT_NE(camera->Camera(), nullptr);
     EXPECT_NE(UIManager::GetModule<UIPopupQueueModule>(), nullptr);
+    auto* flying = UIManager::GetModule<FlyingObjectModule>();
+    ASSERT_NE(flying, nullptr);
+    EXPECT_NE(flying->targetRootRect(), nullptr);
 
     auto* panels = dynamic_cast<UIPanelLayer*>(control->panelLayer);
     auto* popups = dynamic_cast<UIPopupLayer*>(control->popupLayer);
