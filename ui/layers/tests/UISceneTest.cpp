@@ -42,7 +42,8 @@ TEST(UISceneTest, TheUISceneLoadsWithItsModulesLayersAndBackground) {
     EXPECT_NE(UIManager::GetModule<UIPopupQueueModule>(), nullptr);
     auto* flying = UIManager::GetModule<FlyingObjectModule>();
     ASSERT_NE(flying, nullptr);
-    EXPECT_NE(flying->targetRootRect(), nullptr);
+    EXPECT_TRUE(flying->targetRoot.alive());
+    EXPECT_TRUE(flying->uiCamera.alive());
 
     auto* panels = dynamic_cast<UIPanelLayer*>(control->panelLayer);
     auto* popups = dynamic_cast<UIPopupLayer*>(control->popupLayer);
