@@ -446,7 +446,8 @@ TEST_F(BindersTest, ComplexViewModelBinderPassesOneListRefilledAtEveryRedraw) {
 
 TEST_F(BindersTest, TemplateBindersKeepOneInstanceOfTheBoundTemplate) {
     harness.UseTemporaryResources();
-    harness.WriteResource("Prefabs/Badge.json", R"({"name": "Badge", "position": [5, 5, 0], "rotation": [0, 0, 30], "scale": [2, 2, 2]})");
+    harness.WriteResource("Prefabs/Badge.json",
+                          R"({"name": "Badge", "position": [5, 5, 0], "rotation": [0, 0, 30], "scale": [2, 2, 2]})");
     harness.WriteResource("Prefabs/Star.json", R"({"name": "Star"})");
     const BindingTemplate badge = engine::Template::Load("Prefabs/Badge");
     SceneObject* slot = Element("Slot");
