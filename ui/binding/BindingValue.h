@@ -30,7 +30,7 @@ enum class BindingKind {
     Other
 };
 
-// The declared type of a bindable member (one description per C++ type, compared by identity).
+// The declared type of a bindable member: one description per C++ type, equal when the types are.
 struct BindingType {
     std::type_index id;
     BindingKind kind;
