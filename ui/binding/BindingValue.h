@@ -30,7 +30,7 @@ enum class BindingKind {
     Other
 };
 
-// The declared type of a bindable member (one description per C++ type, compared by identity).
+// The declared type of a bindable member: one description per C++ type, equal when the types are.
 struct BindingType {
     std::type_index id;
     BindingKind kind;
@@ -132,17 +132,21 @@ public:
     bool Is() const {
         return type_ != nullptr && type_->id == typeid(T);
     }
-    // The boxed value when it is exactly a T, else null.
+    // The boxed value when it is exactly a T, else null. Not on a temporary, which the pointer
+    // would outlive.
     template <class T>
-    const T* As() const {
+    const T* As() const& {
         return Is<T>() ? std::any_cast<T>(&value_) : nullptr;
     }
+    template <class T>
+    const T* As() const&& = delete;
     // The integer value of a boxed enumeration (0 for anything else).
     std::int64_t enumValue() const { return enumValue_; }
     // An int, long, float or double as a double; anything else, or nothing, as 0.
     double AsNumber() const;
     // A list value, or null.
-    const BindingList* AsList() const { return As<BindingList>(); }
+    const BindingList* AsList() const& { return As<BindingList>(); }
+    const BindingList* AsList() const&& = delete;
     // The boxed value itself, for a type's own text.
     const std::any& raw() const { return value_; }
 

@@ -350,13 +350,15 @@ bool CompositeFormat::ToText(const BindingValue& value, std::string_view valueFo
     return true;
 }
 
-std::string CompositeFormat::Format(std::string_view format, const std::vector<BindingValue>& values) {
-    std::string out;
-    out.reserve(format.size() + 16);
+namespace {
+
+// Writes the filled format into `out` (cleared first); a malformed format is logged and written as it stands.
+void FormatInto(std::string& out, std::string_view format, const std::vector<BindingValue>& values) {
+    out.clear();
     std::string text;
     auto fail = [&](std::string_view reason) {
         Dbg::LogError<CompositeFormat>(fmt::format("Invalid format \"{}\": {}", format, reason));
-        return std::string(format);
+        out.assign(format);
     };
     const std::size_t n = format.size();
     std::size_t i = 0;
@@ -418,7 +420,7 @@ std::string CompositeFormat::Format(std::string_view format, const std::vector<B
         ++i;
         if (index >= static_cast<int>(values.size()))
             return fail(fmt::format("index {} with {} values", index, values.size()));
-        if (!ToText(values[index], valueFormat, text))
+        if (!CompositeFormat::ToText(values[index], valueFormat, text))
             return fail(fmt::format("\"{}\" does not format placeholder {}", valueFormat, index));
         const int width = std::abs(alignment);
         const int pad = width - static_cast<int>(text.size());
@@ -426,12 +428,25 @@ std::string CompositeFormat::Format(std::string_view format, const std::vector<B
         out += text;
         if (pad > 0 && alignment < 0) out.append(pad, ' ');
     }
+}
+
+}  // namespace
+
+std::string CompositeFormat::Format(std::string_view format, const std::vector<BindingValue>& values) {
+    std::string out;
+    FormatInto(out, format, values);
     return out;
 }
 
-std::string CompositeFormat::FormatWithLineBreaks(std::string_view format, const std::vector<BindingValue>& values) {
-    std::string out = Format(format, values);
+void CompositeFormat::FormatWithLineBreaksInto(std::string& out, std::string_view format,
+                                               const std::vector<BindingValue>& values) {
+    FormatInto(out, format, values);
     for (std::size_t at = out.find("\\n"); at != std::string::npos; at = out.find("\\n", at + 1))
         out.replace(at, 2, "\n");
+}
+
+std::string CompositeFormat::FormatWithLineBreaks(std::string_view format, const std::vector<BindingValue>& values) {
+    std::string out;
+    FormatWithLineBreaksInto(out, format, values);
     return out;
 }

@@ -18,6 +18,9 @@ public:
     static std::string Format(std::string_view format, const std::vector<BindingValue>& values);
     // Format, then every backslash followed by the letter n becomes a line break.
     static std::string FormatWithLineBreaks(std::string_view format, const std::vector<BindingValue>& values);
+    // FormatWithLineBreaks into `out`, reusing its storage (for texts redrawn often).
+    static void FormatWithLineBreaksInto(std::string& out, std::string_view format,
+                                         const std::vector<BindingValue>& values);
     // One value under a placeholder's format (empty: none); false for a format the value's type
     // does not take.
     static bool ToText(const BindingValue& value, std::string_view valueFormat, std::string& out);
