@@ -71,8 +71,37 @@ std::string MoveAside(const std::string& path) {
 DatabaseService::DatabaseService() : DatabaseService(engine::Application::persistentDataPath()) {}
 
 DatabaseService::DatabaseService(const std::string& folder) : connection(OpenChecked(DatabasePath(folder))) {
+    UseWriteAheadLog();
     CreateTable();
     LoadRows();
+}
+
+void DatabaseService::UseWriteAheadLog() {
+    {
+        auto mode = connection.Prepare("PRAGMA journal_mode = WAL");
+        const std::string result = mode.Step() ? mode.ColumnText(0) : std::string();
+        if (result != "wal")
+            Dbg::LogWarning<DatabaseService>(fmt::format(
+                "The database \"{}\" keeps the journal mode \"{}\" (no write-ahead log); flushes stay durable",
+                connection.path(), result));
+    }
+    connection.Execute("PRAGMA synchronous = FULL");
+}
+
+void DatabaseService::Checkpoint() {
+    try {
+        {
+            auto checkpoint = connection.Prepare("PRAGMA wal_checkpoint(TRUNCATE)");
+            if (checkpoint.Step() && checkpoint.ColumnInt64(0) != 0)
+                Dbg::LogWarning<DatabaseService>(fmt::format(
+                    "The database \"{}\" is in use elsewhere; its log was not fully checkpointed", connection.path()));
+        }
+        auto mode = connection.Prepare("PRAGMA journal_mode = DELETE");
+        mode.Run();
+    } catch (const sqlite::SqliteException& failure) {
+        Dbg::LogWarning<DatabaseService>(
+            fmt::format("The database \"{}\" could not be checkpointed: {}", connection.path(), failure.what()));
+    }
 }
 
 sqlite::Database DatabaseService::OpenChecked(const std::string& path) {
@@ -136,7 +165,10 @@ void DatabaseService::OnInit() {
     Dbg::Log<DatabaseService>("Initialization of Persistence Service");
 }
 
-void DatabaseService::OnDestroy() { Status = ServiceStatus::DESTROYED; }
+void DatabaseService::OnDestroy() {
+    Checkpoint();
+    Status = ServiceStatus::DESTROYED;
+}
 
 bool DatabaseService::Has(const std::string& key) { return dbDict.find(key) != dbDict.end(); }
 

@@ -2,7 +2,11 @@
 // The store of records held in memory and mirrored into the table "DatabaseItem" of the SQLite
 // file "gameDB" in the persistent data folder. Every record is read when the service is built;
 // reads never touch the file again. A flushed Set rewrites every row, inside one transaction, so
-// an interrupted flush leaves the rows of the previous one whole. A file that fails SQLite's check
+// an interrupted flush leaves the rows of the previous one whole. While the service is open the
+// file runs with a write-ahead log and a full sync on every commit: a flush is on disk when it
+// returns, and a process killed at any moment leaves the last finished flush. OnDestroy (the
+// application's quit) checkpoints the log into "gameDB" and returns it to a plain rollback journal,
+// so the file alone holds every record for any SQLite reader. A file that fails SQLite's check
 // at open is logged, moved aside with its side files to "gameDB.corrupt-<UTC time>" (never changed
 // or deleted) and replaced by a new empty database, as on a first start.
 #include <string>
@@ -24,7 +28,12 @@ public:
     explicit DatabaseService(const std::string& folder);
 
     void OnInit() override;
+    // Checkpoints the file (below); the connection stays open.
     void OnDestroy() override;
+
+    // Moves the write-ahead log into "gameDB" and leaves the file in rollback-journal mode until the
+    // next open. A failure (the file in use elsewhere) is logged as a warning.
+    void Checkpoint();
 
     bool Has(const std::string& key) override;
     void Remove(const std::string& key) override;
@@ -39,6 +48,7 @@ protected:
 
 private:
     static sqlite::Database OpenChecked(const std::string& path);
+    void UseWriteAheadLog();
     void CreateTable();
     void LoadRows();
     void Flush();

@@ -3,11 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
+#include <thread>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/logging/Dbg.h"
 #include "core/persistence/CorePersistenceService.h"
@@ -380,8 +386,8 @@ TEST_F(DatabaseServiceTest, ADamagedFileIsMovedAsideAndANewDatabaseIsUsed) {
                                         stamp + "-3-shm", stamp + "-3-wal", stamp + "-shm", stamp + "-wal"}));
 }
 
-// A flush cut short leaves a hot journal beside a half-written file; that is SQLite's to roll back,
-// not damage to move aside.
+// A flush cut short leaves frames without a commit in the write-ahead log beside the file; SQLite
+// drops them when it opens the file, which is not damage to move aside.
 TEST_F(DatabaseServiceTest, AFlushCutShortIsRolledBackNotMovedAside) {
     {
         DatabaseService db(folder.path().string());
@@ -389,8 +395,9 @@ TEST_F(DatabaseServiceTest, AFlushCutShortIsRolledBackNotMovedAside) {
     }
     TempFolder crash;
     {
+        DatabaseService writer(folder.path().string());  // the file in its running mode
         sqlite::Database raw(dbPath());
-        raw.Execute("PRAGMA cache_size = 2");  // spill changed pages into the file before the commit
+        raw.Execute("PRAGMA cache_size = 2");  // spill changed pages into the log before the commit
         raw.Execute("BEGIN");
         auto insert = raw.Prepare(R"(INSERT INTO "DatabaseItem" ("Key", "Data", "Date") VALUES (?, ?, '2026'))");
         for (int i = 0; i < 200; ++i) {
@@ -399,15 +406,109 @@ TEST_F(DatabaseServiceTest, AFlushCutShortIsRolledBackNotMovedAside) {
             insert.Reset();
         }
         // The files as a kill at this moment leaves them.
-        std::filesystem::copy_file(dbPath(), crash.file("gameDB"));
-        std::filesystem::copy_file(dbPath() + "-journal", crash.file("gameDB-journal"));
+        ASSERT_GT(std::filesystem::file_size(dbPath() + "-wal"), 40u * 1024);
+        for (const char* name : {"gameDB", "gameDB-wal", "gameDB-shm"})
+            std::filesystem::copy_file(folder.file(name), crash.file(name));
     }
     log.Clear();
     DatabaseService db(crash.path().string());
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "damaged"));
     EXPECT_EQ(db.Get("kept", 0), 1);
     EXPECT_FALSE(db.Has("lost0"));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(crash.path()), {}), 1);  // the journal was played back
+    for (const auto& entry : std::filesystem::directory_iterator(crash.path()))
+        EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
+}
+
+// While open, flushes go to the write-ahead log; the quit (OnDestroy) puts every record into
+// "gameDB" itself, a plain SQLite file that a copy of it alone holds whole.
+TEST_F(DatabaseServiceTest, TheQuitCheckpointsTheLogIntoTheFile) {
+    auto journalMode = [](const std::string& path) {
+        sqlite::Database raw(path, sqlite::Database::Mode::ReadOnly);
+        auto mode = raw.Prepare("PRAGMA journal_mode");
+        return mode.Step() ? mode.ColumnText(0) : std::string();
+    };
+    // What a reader that gets only "gameDB" (no side files) finds of a record.
+    auto aloneHolds = [this](const std::string& key) {
+        TempFolder copy;
+        std::filesystem::copy_file(dbPath(), copy.file("gameDB"));
+        sqlite::Database raw(copy.file("gameDB"), sqlite::Database::Mode::ReadOnly);
+        auto table = raw.Prepare("SELECT count(*) FROM sqlite_master WHERE name = 'DatabaseItem'");
+        if (!table.Step() || table.ColumnInt64(0) == 0) return std::optional<std::string>();
+        auto select = raw.Prepare(R"(SELECT "Data" FROM "DatabaseItem" WHERE "Key" = ?)");
+        select.BindText(1, key);
+        return select.Step() ? select.ColumnOptionalText(0) : std::optional<std::string>();
+    };
+
+    DatabaseService db(folder.path().string());
+    db.Set("meta_data", 1, true);
+    EXPECT_EQ(journalMode(dbPath()), "wal");
+    EXPECT_FALSE(aloneHolds("meta_data"));  // still in "gameDB-wal"
+
+    db.OnDestroy();
+    EXPECT_EQ(journalMode(dbPath()), "delete");
+    EXPECT_EQ(aloneHolds("meta_data"), "1");
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "checkpoint"));
+
+    // A write after the quit still lands, and the next open runs with the log again.
+    db.Set("meta_data", 2, true);
+    EXPECT_EQ(aloneHolds("meta_data"), "2");
+    DatabaseService reopened(folder.path().string());
+    EXPECT_EQ(journalMode(dbPath()), "wal");
+    EXPECT_EQ(reopened.Get("meta_data", 0), 2);
+}
+
+// A writer killed (SIGKILL) at any moment, also in the middle of a flush: the file opens without
+// damage and holds, whole, at least the last flush that had returned before the kill.
+TEST_F(DatabaseServiceTest, AWriterKilledMidFlushLeavesTheLastFinishedFlush) {
+    constexpr int ROWS = 40;
+    for (int delayMs : {0, 3, 25}) {
+        SCOPED_TRACE(delayMs);
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder.path());
+        int flushed[2];
+        ASSERT_EQ(::pipe(flushed), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Every flush rewrites every row with its generation; each one that returns is reported.
+            ::close(flushed[0]);
+            try {
+                DatabaseService db(folder.path().string());
+                for (int generation = 1;; ++generation) {
+                    for (int i = 0; i < ROWS; ++i)
+                        db.Set("row" + std::to_string(i), std::to_string(generation) + std::string(500, 'x'), false);
+                    db.Set("generation", generation, true);
+                    if (::write(flushed[1], &generation, sizeof generation) != sizeof generation) ::_exit(3);
+                }
+            } catch (...) {
+                ::_exit(2);
+            }
+        }
+        ::close(flushed[1]);
+        int generation = 0;
+        ASSERT_EQ(::read(flushed[0], &generation, sizeof generation), static_cast<ssize_t>(sizeof generation));
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        int reported = 0;
+        while (::read(flushed[0], &reported, sizeof reported) == static_cast<ssize_t>(sizeof reported))
+            generation = reported;
+        ::close(flushed[0]);
+
+        log.Clear();
+        DatabaseService db(folder.path().string());
+        EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "damaged"));
+        const int stored = db.Get("generation", 0);
+        EXPECT_GE(stored, generation);  // a flush that returned was durable
+        EXPECT_LE(stored, generation + 1);
+        for (int i = 0; i < ROWS; ++i)
+            EXPECT_EQ(db.Get("row" + std::to_string(i), std::string()), std::to_string(stored) + std::string(500, 'x'))
+                << i;
+        sqlite::Database raw(dbPath());
+        EXPECT_EQ(raw.QuickCheck(), std::nullopt);
+    }
 }
 
 TEST_F(DatabaseServiceTest, AnUnopenableFileThrows) {
