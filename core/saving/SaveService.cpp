@@ -64,7 +64,10 @@ void SaveService::SaveHero(bool flush) {
         record.heroStats = Ext::ToComponentMap(*stats, Ext::TypesOf<HeroStatsComponent>());
     if (GameEntity* counter = game.statsUpgradeCounterEntity())
         record.statUpgradeCounter = Ext::ToComponentMap(*counter, Ext::TypesOf<StatsUpgradeCounterComponent>());
-    GameEntity* hero = game.heroEntity();
+    // The live hero: in a restart frame the old one is still there, flagged Destroyed.
+    GameEntity* hero = nullptr;
+    for (GameEntity* entity : game.GetGroup(GameMatcher::Hero()).GetEntities())
+        if (!entity->isDestroyed()) hero = entity;
     record.heroHealth = hero != nullptr && hero->hasHealth() ? hero->health().health : 0.0;
     Save(HERO_KEY, record, flush);
 }
@@ -101,7 +104,13 @@ void SaveService::DeleteAllAndQuit() {
     engine::Application::Quit();
 }
 
-void SaveService::ResetGame() { GameServices::Save()->DeleteAllAndQuit(); }
+void SaveService::ResetGame() {
+    if (!GameServices::IsInitialized()) {
+        Dbg::LogError<SaveService>("reset_game needs the game services, which are not built yet; nothing was deleted");
+        return;
+    }
+    GameServices::Save()->DeleteAllAndQuit();
+}
 
 void SaveService::AddOfflineTime() {
     const std::shared_ptr<MetaSaveData> record = LoadMeta();

@@ -70,7 +70,8 @@ public:
     // Turns saving off for good, deletes every stored preference and every record, and asks the
     // engine to quit.
     void DeleteAllAndQuit();
-    // The console command "reset_game": DeleteAllAndQuit on the registered save service.
+    // The console command "reset_game": DeleteAllAndQuit on the registered save service; before the
+    // game services exist, an error is logged and nothing is deleted.
     static void ResetGame();
 
     // Offers the offline earnings: one kill per 100 whole seconds since the last "meta_data" save,

@@ -217,6 +217,10 @@ TEST_F(LoadPlayerDataTest, ASaveIsReadBackByTheNextLaunch) {
     meta().stageEntity()->ReplaceStage(3, 17);
     game().heroStatsEntity()->ReplaceHeroStats(150.0, 9.0);
     game().statsUpgradeCounterEntity()->ReplaceStatsUpgradeCounter(1, 2, 3);
+    GameEntity* oldHero = game().CreateEntity();  // a restart frame: the old hero is only flagged
+    oldHero->AddHero(false, Vector2{});
+    oldHero->AddHealth(5.0);
+    oldHero->isDestroyed(true);
     GameEntity* hero = game().CreateEntity();
     hero->AddHero(false, Vector2{});
     hero->AddHealth(80.5);
@@ -258,7 +262,7 @@ TEST_F(LoadPlayerDataTest, ASaveIsReadBackByTheNextLaunch) {
     EXPECT_EQ(Entities(game())[0], R"({"HeroStats":{"maxHealth":150.0,"damage":9.0}})");
     EXPECT_EQ(Entities(game())[1],
               R"({"StatsUpgradeCounter":{"healthCounter":1,"maxHealthCounter":2,"damageCounter":3}})");
-    EXPECT_EQ(game().heroEntity(), nullptr);
+    EXPECT_TRUE(game().GetGroup(GameMatcher::Hero()).GetEntities().empty());
     EXPECT_EQ(StartPopupFirstOpens(), std::vector<bool>{false});
 }
 

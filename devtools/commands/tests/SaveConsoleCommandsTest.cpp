@@ -34,4 +34,17 @@ TEST_F(SaveConsoleCommandsTest, ResetGameDeletesTheDataAndNothingIsSavedAfterIt)
     EXPECT_FALSE(FileRecord("core_persistence"));
 }
 
+TEST_F(SaveConsoleCommandsTest, ResetGameBeforeTheGameServicesDeletesNothing) {
+    RunLoad();
+    save->SetGameLaunched(true);
+    GameServices::Destroy();  // saves, then the game services are gone
+    ASSERT_TRUE(FileRecord("meta_data"));
+
+    RegisterSaveConsoleCommands();
+    OrvelConsoleDeclarations::FindCommand("reset_game")->method();
+    EXPECT_TRUE(harness.log().Contains(engine::LogLevel::Error, "reset_game"));
+    EXPECT_FALSE(engine::Application::quitRequested());
+    EXPECT_TRUE(FileRecord("meta_data"));
+}
+
 }  // namespace
