@@ -8,16 +8,20 @@
 #include <vector>
 
 #include "battle/game/Game.h"
+#include "core/config/ConfigManager.h"
 #include "core/gameservices/TimeService.h"
 #include "core/logging/Dbg.h"
 #include "core/persistence/CorePersistenceService.h"
 #include "core/persistence/DatabaseService.h"
 #include "core/saving/SaveService.h"
+#include "core/script/OrvelScript.h"
 #include "core/services/AppServices.h"
 #include "core/services/HostService.h"
 #include "ecs/events/Contexts.h"
+#include "ecs/events/ContextsExtensions.h"
 #include "ecs/gen/GameApi.gen.h"
 #include "ecs/gen/MetaApi.gen.h"
+#include "meta/currency/AddCurrencyOrvelScriptFunction.h"
 #include "platform/engine/testing/HeadlessEngine.h"
 #include "services/audio/AudioService.h"
 
@@ -238,5 +242,45 @@ TEST_F(GameTest, DestroyingGameSavesEverythingAndShutsTheServicesDown) {
     EXPECT_TRUE(database->Has("meta_data"));
     EXPECT_NE(database->GetJson("meta_data")->find("\"playerLevel\":3"), std::string::npos);
 }
+
+const char* const DIAMOND = R"json("diamond": {"CurrencyConfig": {"initialAmount": 10.0}})json";
+
+struct DeveloperKeyCase {
+    const char* name;
+    const char* config;  // the configuration's opening, the diamond currency follows
+    double diamonds;  // after the key
+    const char* logged;  // a fragment of a logged line
+};
+
+class DeveloperKeyTest : public GameTest, public ::testing::WithParamInterface<DeveloperKeyCase> {};
+
+TEST_P(DeveloperKeyTest, TheKeyGrantsTheFirstChestsContentsAndAMissingChestDoesNothing) {
+    const DeveloperKeyCase& c = GetParam();
+    OrvelScript::AddFunction<AddCurrencyOrvelScriptFunction>("AddCurrency");
+    ASSERT_TRUE(ConfigManager::LoadJsonData(std::string(c.config) + DIAMOND + "}"));
+    MetaEntity* diamond = Contexts::sharedInstance().meta().CreateEntity();
+    diamond->AddUniqueId("diamond");
+    diamond->AddCurrency(10.0);
+    StartGame();
+    harness.Step();
+    harness.PressKey("c");
+    harness.Step();
+    harness.ReleaseKey("c");
+    harness.Step();
+    EXPECT_EQ(diamond->currency().amount, c.diamonds);
+    EXPECT_TRUE(harness.log().Contains(c.logged)) << c.logged;
+    EXPECT_EQ(loop->numberOfExceptions(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chests, DeveloperKeyTest,
+    ::testing::Values(DeveloperKeyCase{"contents",
+                                       R"json({"chest_1": {"ChestConfig": {"content":
+                             "#Unknown(\"a\":1) #AddCurrency(\"currency\":\"diamond\",\"amount\":5)"}},)json",
+                                       15.0, "Script function not found: Unknown"},
+                      DeveloperKeyCase{"missing", "{", 10.0, "chest_1"},
+                      DeveloperKeyCase{"empty", R"json({"chest_1": {"ChestConfig": {"content": ""}},)json", 10.0,
+                                       "The developer key found no contents of chest_1"}),
+    [](const ::testing::TestParamInfo<DeveloperKeyCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
