@@ -6,6 +6,7 @@
 // printed on standard output.
 #include <signal.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -34,6 +35,8 @@
 
 namespace {
 
+constexpr double STARTUP_SECONDS = 10.0;
+
 struct Options {
     int frames = 120;
     double seconds = -1.0;  // when given, the main loop's length in seconds of frame time
@@ -47,7 +50,7 @@ void PrintUsage() {
         "usage: game [--headless] [--frames N | --seconds S] [--fps F] [--data-dir DIR] [--accept-consent]\n"
         "  --headless     run without a display (the only mode so far)\n"
         "  --frames N     frames of the main loop to run once start-up has completed (default 120); a\n"
-        "                 start-up still waiting after N frames ends the run too\n"
+        "                 start-up still waiting after N frames, and at least 10 s, ends the run too\n"
         "  --seconds S    the same as a length in seconds of frame time\n"
         "  --fps F        frames per second of the fixed frame step (default 60)\n"
         "  --data-dir DIR the persistent data folder (default under the user's data home)\n"
@@ -231,6 +234,8 @@ struct RunReport {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Progress lines keep their place among the engine's log lines, also through a pipe.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     Options options;
     bool help = false;
     if (!ParseOptions(argc, argv, options, help)) {
@@ -273,19 +278,23 @@ int main(int argc, char** argv) {
 
         const float dt = 1.0f / options.fps;
         bool quitQueued = false;
-        int frames = 0;  // of the main loop once start-up has completed, of the run until then
+        // Start-up gets the frames asked for, and at least STARTUP_SECONDS of frame time: a start-up
+        // still waiting then (for a consent answer nobody gives) ends the run.
+        const int startupFrames = std::max(options.frames, static_cast<int>(std::ceil(STARTUP_SECONDS * options.fps)));
+        int frames = 0;  // of the main loop once start-up has completed, of start-up until then
         bool counting = false;
-        while (frames < options.frames && !eng.isQuit()) {
+        while (!eng.isQuit()) {
+            if (report.completed && !counting) {
+                counting = true;
+                frames = 0;
+            }
+            if (frames >= (counting ? options.frames : startupFrames)) break;
             if (quitSignal != 0 && !quitQueued) {
                 std::printf("game: %s received, quitting (a second signal ends the game at once)\n",
                             quitSignal == SIGINT ? "interrupt" : "terminate");
                 std::fflush(stdout);
                 eng.QueueApplicationQuit();
                 quitQueued = true;
-            }
-            if (report.completed && !counting) {
-                counting = true;
-                frames = 0;
             }
             eng.Step(dt);
             ++frames;
