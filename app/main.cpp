@@ -19,6 +19,7 @@
 #include "core/persistence/DatabaseService.h"
 #include "core/services/AppServices.h"
 #include "core/startup/BehaviourTypes.h"
+#include "core/startup/ConsoleDeclarations.h"
 #include "core/startup/Init.h"
 #include "core/startup/states/StartupState.h"
 #include "ecs/events/Contexts.h"
@@ -268,6 +269,7 @@ int main(int argc, char** argv) {
         engine::Engine eng;
         GdprMenu::AcceptOnFirstFrame(options.acceptConsent);
         RegisterBehaviourTypes();
+        RegisterConsoleDeclarations();
         RegisterFallbackUIScene();
         std::printf("game: headless run of %d frames at %.0f fps, data folder %s%s\n", options.frames, options.fps,
                     dataFolder.c_str(), options.acceptConsent ? ", consent answered on the first frame" : "");
