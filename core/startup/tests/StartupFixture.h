@@ -45,8 +45,9 @@ protected:
         database.OnDestroy();
     }
 
-    // The first scene; start-up runs as far as it can inside this call.
-    void WakeInit() {
+    // The first scene; start-up runs as far as it can inside this call. `eventSystem` becomes
+    // Init's own (inactive) input event system object.
+    void WakeInit(engine::SceneObject* eventSystem = nullptr) {
         engine::SceneObject* splashObject = harness.CreateObject("SplashScreen");
         splash = splashObject->AddBehaviour<SplashScreenViewModel>();
         splash->PropertyChanged.Add({this, [this](const std::string& property) {
@@ -57,6 +58,7 @@ protected:
         first->SetActive(false);
         init = first->AddBehaviour<Init>();
         init->splashScreen = splash;
+        init->eventSystem = eventSystem;
         first->SetActive(true);
     }
 

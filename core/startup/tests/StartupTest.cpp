@@ -12,6 +12,7 @@
 #include "core/services/AppServices.h"
 #include "core/startup/AppLoadFunnelEventController.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/EventSystem.h"
 #include "services/identity/IGdprService.h"
 
 namespace {
@@ -110,5 +111,24 @@ TEST_F(StartupTest, InitializationCompletedRunsAfterTheSplashBeginsToCloseAndBef
     harness.StepFrames(60);
     EXPECT_FALSE(splash->sceneObject().activeSelf());
 }
+
+// With another input event system active or not.
+class StartupEventSystemTest : public StartupFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StartupEventSystemTest, TheWakeLeavesExactlyOneInputEventSystem) {
+    const bool another = GetParam();
+    if (another) harness.CreateObject("EventSystem")->AddBehaviour<engine::EventSystem>();
+    engine::SceneObject* own = harness.CreateObject("Init EventSystem");
+    own->SetActive(false);
+    own->AddBehaviour<engine::EventSystem>();
+    WakeInit(own);
+    harness.Step();
+    const auto systems = harness.engine().FindBehaviours<engine::EventSystem>(true);
+    ASSERT_EQ(systems.size(), 1u);
+    EXPECT_TRUE(systems.front()->sceneObject().activeInHierarchy());
+    EXPECT_EQ(&systems.front()->sceneObject() == own, !another);
+}
+
+INSTANTIATE_TEST_SUITE_P(AnotherActive, StartupEventSystemTest, ::testing::Bool());
 
 }  // namespace
