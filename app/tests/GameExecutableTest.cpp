@@ -219,4 +219,32 @@ TEST(GameExecutableTest, CommandLineIsCheckedAndTheConsentSwitchIsOffByDefault) 
     }
 }
 
+TEST(GameExecutableTest, ARunStartsUpRunsTheMainLoopSavesAndASecondLaunchResumes) {
+    TempFolder data;
+    const std::vector<std::string> args = {"--headless", "--accept-consent", "--frames",
+                                           "5",          "--data-dir",       data.path().string()};
+    struct Launch {
+        const char* records;  // what start-up found
+    };
+    for (const Launch& launch :
+         {Launch{"records loaded: none (a new game)"}, Launch{"records loaded: meta_data hero_data"}}) {
+        SCOPED_TRACE(launch.records);
+        GameProcess game(args);
+        const int status = game.Finish();
+        ASSERT_TRUE(WIFEXITED(status)) << game.output();
+        EXPECT_EQ(WEXITSTATUS(status), 0) << game.output();
+        const std::string& out = game.output();
+        // The steps in order, each with its time since launch, then the completion and the save.
+        size_t at = 0;
+        for (const char* step :
+             {"InitializeAppStartupState at", "service initialised: CrmService", "InitializeAppServicesStartupState at",
+              "service initialised: VFXService", "LoadPlayerDataStartupState at", "StartGameStartupState at",
+              launch.records, "player: level 1, wave 1, stage 1",
+              "records saved: core_persistence, meta_data, hero_data", "; done"}) {
+            at = out.find(step, at);
+            ASSERT_NE(at, std::string::npos) << step << " missing or out of order in\n" << out;
+        }
+    }
+}
+
 }  // namespace

@@ -13,6 +13,14 @@ std::vector<OrvelConsoleCommandDeclaration>& Table() {
     }();
     return table;
 }
+
+std::vector<OrvelConsoleVariableDeclaration>& VariableTable() {
+    static std::vector<OrvelConsoleVariableDeclaration> table = [] {
+        engine::ResetRegistry::Register("devtools.console-variables", [] { OrvelConsoleDeclarations::Clear(); });
+        return std::vector<OrvelConsoleVariableDeclaration>();
+    }();
+    return table;
+}
 }  // namespace
 
 void OrvelConsoleDeclarations::DeclareCommand(OrvelConsoleCommandAttribute attribute, std::function<void()> method) {
@@ -27,4 +35,19 @@ const OrvelConsoleCommandDeclaration* OrvelConsoleDeclarations::FindCommand(std:
     return nullptr;
 }
 
-void OrvelConsoleDeclarations::Clear() { Table().clear(); }
+void OrvelConsoleDeclarations::DeclareVariable(OrvelConsoleVariableDeclaration declaration) {
+    VariableTable().push_back(std::move(declaration));
+}
+
+const std::vector<OrvelConsoleVariableDeclaration>& OrvelConsoleDeclarations::Variables() { return VariableTable(); }
+
+const OrvelConsoleVariableDeclaration* OrvelConsoleDeclarations::FindVariable(std::string_view id) {
+    for (const auto& declaration : VariableTable())
+        if (declaration.attribute.command == id) return &declaration;
+    return nullptr;
+}
+
+void OrvelConsoleDeclarations::Clear() {
+    Table().clear();
+    VariableTable().clear();
+}

@@ -1,0 +1,11 @@
+#include "core/startup/ConsoleDeclarations.h"
+
+#include "devtools/commands/GameConsoleVariables.h"
+#include "devtools/commands/GameUtilsConsoleCommands.h"
+#include "devtools/commands/SaveConsoleCommands.h"
+
+void RegisterConsoleDeclarations() {
+    RegisterGameUtilsConsoleCommands();
+    RegisterSaveConsoleCommands();
+    RegisterGameConsoleVariables();
+}

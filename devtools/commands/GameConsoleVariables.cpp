@@ -1,0 +1,9 @@
+#include "devtools/commands/GameConsoleVariables.h"
+
+#include "battle/game/Game.h"
+#include "devtools/console/OrvelConsoleCommandAttribute.h"
+
+void RegisterGameConsoleVariables() {
+    OrvelConsoleDeclarations::DeclareVariable<float>(OrvelConsoleCommandAttribute("timescale"), &Game::Timescale,
+                                                     &Game::Timescale);
+}
