@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/game/Game.h"
+#include "battle/input/InputController.h"
 #include "core/config/DataService.h"
 #include "core/gameservices/ISceneService.h"
 #include "core/logging/Dbg.h"
@@ -88,6 +89,7 @@ void LoadSaveDataStartupState::OnExit() { StartupSteps::Record("LoadSaveDataStar
 void StartGameStartupState::OnEnter() {
     engine::SceneObject* game = engine::Engine::Current().CreateObject(GAME_OBJECT_NAME);
     game->AddBehaviour<Game>();
+    game->AddBehaviour<InputController>();
     SendEvent(StartupStateEvent::Success);
     // Saving goes on only after the completion handlers have run.
     GameServices::Save()->SetGameLaunched(true);

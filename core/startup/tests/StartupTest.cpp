@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "battle/game/Game.h"
+#include "battle/input/InputController.h"
 #include "core/saving/SaveService.h"
 #include "core/services/AppServices.h"
 #include "core/startup/AppLoadFunnelEventController.h"
@@ -48,7 +49,12 @@ TEST_F(StartupTest, WithConsentStoredTheWakeRunsToTheSceneLoadAndTheFunnelSendsO
     EXPECT_EQ(FunnelEvents(), Strings{STEPS[0]});
 
     ASSERT_TRUE(RunStartup()) << "start-up stopped in state " << static_cast<int>(State());
-    EXPECT_NE(harness.engine().Find("_Game"), nullptr);
+    engine::SceneObject* gameObject = harness.engine().Find("_Game");
+    ASSERT_NE(gameObject, nullptr);
+    const auto behaviours = gameObject->GetBehaviours<engine::Behaviour>();
+    ASSERT_EQ(behaviours.size(), 2u);  // the main loop, then the touch input
+    EXPECT_NE(dynamic_cast<Game*>(behaviours[0]), nullptr);
+    EXPECT_NE(dynamic_cast<InputController*>(behaviours[1]), nullptr);
     EXPECT_EQ(currents.back(), 8.0);
     // One event per frame at most, until all nine have gone, in the order recorded.
     for (size_t sent = FunnelEvents().size(); sent < STEPS.size();) {
