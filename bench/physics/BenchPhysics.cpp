@@ -1,7 +1,8 @@
 // Benchmarks of the 2D overlap query: 1,000 circle colliders (radius 0.5) spread over a 60 x 60
 // field, queried with circles of radius 2 (an attack's reach) at fixed random points, against a
 // plain loop over the same circles in arrays. Items are queries. A third case moves every
-// collider before each query, so it carries the grid's refresh after a frame of movement.
+// collider before each query, so it carries the grid's refresh after a frame of movement; the
+// fourth makes the same moves alone.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -99,5 +100,17 @@ void BM_MoveAllThenOverlapCircle(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_MoveAllThenOverlapCircle);
+
+// The same moves without a query: what the case above spends beyond it is the grid's refresh.
+void BM_MoveAll(benchmark::State& state) {
+    Field& f = TheField();
+    float step = 0.01f;
+    for (auto _ : state) {
+        for (auto* o : f.objects) o->transform().Translate({step, 0, 0});
+        step = -step;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_MoveAll);
 
 }  // namespace
