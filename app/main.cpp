@@ -1,8 +1,12 @@
-// The game executable. For now it starts the engine headless, steps a number of frames at a fixed
-// rate and prints what it did; later the composition root of the services and the window front
-// end grow here.
+// The game executable and composition root: it creates the engine, the first scene (the splash
+// screen and the entry behaviour Init, whose waking starts start-up), steps frames at a fixed
+// rate and, after the frames of the main loop that were asked for, quits through the engine's
+// quit path, so that the quit save runs. The run is headless (there is no window front end yet).
+// Start-up's steps, the services initialised, the records loaded and the records saved are
+// printed on standard output.
 #include <signal.h>
 
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -11,16 +15,28 @@
 #include <string_view>
 #include <system_error>
 
+#include "core/persistence/DatabaseService.h"
+#include "core/services/AppServices.h"
+#include "core/startup/BehaviourTypes.h"
+#include "core/startup/Init.h"
+#include "core/startup/states/StartupState.h"
+#include "ecs/events/Contexts.h"
+#include "ecs/gen/MetaApi.gen.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/sdk/PlatformSdk.h"
+#include "screens/splash/SplashScreenViewModel.h"
 #include "services/identity/GdprMenu.h"
 
 namespace {
 
 struct Options {
     int frames = 120;
+    double seconds = -1.0;  // when given, the main loop's length in seconds of frame time
     float fps = 60.0f;
     std::string dataDir;
     bool acceptConsent = false;
@@ -28,8 +44,11 @@ struct Options {
 
 void PrintUsage() {
     std::printf(
-        "usage: game [--frames N] [--fps F] [--data-dir DIR] [--accept-consent]\n"
-        "  --frames N     number of frames to run headless (default 120)\n"
+        "usage: game [--headless] [--frames N | --seconds S] [--fps F] [--data-dir DIR] [--accept-consent]\n"
+        "  --headless     run without a display (the only mode so far)\n"
+        "  --frames N     frames of the main loop to run once start-up has completed (default 120); a\n"
+        "                 start-up still waiting after N frames ends the run too\n"
+        "  --seconds S    the same as a length in seconds of frame time\n"
         "  --fps F        frames per second of the fixed frame step (default 60)\n"
         "  --data-dir DIR the persistent data folder (default under the user's data home)\n"
         "  --accept-consent answer the consent window with Accept on the first frame (for runs\n"
@@ -59,6 +78,17 @@ bool ParseOptions(int argc, char** argv, Options& out, bool& help) {
                 return false;
             }
             out.frames = static_cast<int>(n);
+        } else if (arg == "--seconds") {
+            const char* v = value("--seconds");
+            if (!v) return false;
+            char* end = nullptr;
+            double seconds = std::strtod(v, &end);
+            if (*v == '\0' || *end != '\0' || !(seconds >= 0.0 && seconds <= 1000000.0)) {
+                std::fprintf(stderr, "game: --seconds takes a number from 0 to 1000000\n");
+                return false;
+            }
+            out.seconds = seconds;
+        } else if (arg == "--headless") {
         } else if (arg == "--fps") {
             const char* v = value("--fps");
             if (!v) return false;
@@ -107,6 +137,97 @@ void InstallQuitSignals() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
+// Until the interface's own scene is registered, start-up loads an empty "UI" scene.
+void RegisterFallbackUIScene() {
+    if (!engine::SceneManager::IsRegistered("UI")) engine::SceneManager::RegisterScene("UI", [] {});
+}
+
+// The first scene: the splash screen, and Init on an object that is activated once its fields are
+// set, so that its waking (start-up) runs with them.
+void CreateFirstScene(engine::Engine& eng) {
+    engine::SceneObject* splash = eng.CreateObject("SplashScreen");
+    auto* splashScreen = splash->AddBehaviour<SplashScreenViewModel>();
+    engine::SceneObject* first = eng.CreateObject("Init");
+    first->SetActive(false);
+    first->AddBehaviour<Init>()->splashScreen = splashScreen;
+    first->SetActive(true);
+}
+
+// What the run prints: each finished start-up step with its time since launch, the services as
+// they are initialised, the records found at start-up, and at the end what the data folder holds.
+struct RunReport {
+    bool completed = false;
+    std::string lastStep = "nothing";
+    int logHandle = -1;
+
+    void Listen() {
+        StartupSteps::OnStepRecorded().Add(engine::Event<const std::string&>::Listener::Bind<&RunReport::OnStep>(this));
+        StartupEvents::InitializationCompleted().Add(
+            engine::Event<Init*>::Listener::Bind<&RunReport::OnCompleted>(this));
+        logHandle = engine::Log::AddListener([](engine::LogLevel /*level*/, std::string_view text) {
+            constexpr std::string_view INITIALIZED = "[ServiceLocator] Initialized => [";
+            if (text.rfind(INITIALIZED, 0) == 0) {
+                std::printf("game: service initialised: %.*s\n", static_cast<int>(text.size() - INITIALIZED.size() - 1),
+                            text.data() + INITIALIZED.size());
+            }
+        });
+    }
+    void Stop() {
+        if (logHandle >= 0) engine::Log::RemoveListener(logHandle);
+        logHandle = -1;
+    }
+
+    void OnStep(const std::string& step) {
+        lastStep = step;
+        std::printf("game: start-up step %s at %.3f s\n", step.c_str(), engine::Time::realtimeSinceStartup());
+    }
+
+    void OnCompleted(Init* /*sender*/) {
+        completed = true;
+        auto persistence = AppServices::Persistence();
+        const bool meta = persistence->Has("meta_data");
+        const bool hero = persistence->Has("hero_data");
+        std::printf("game: start-up completed at %.3f s; records loaded: %s\n", engine::Time::realtimeSinceStartup(),
+                    meta || hero ? (std::string(meta ? "meta_data " : "") + (hero ? "hero_data" : "")).c_str()
+                                 : "none (a new game)");
+        PrintState();
+    }
+
+    // The wallet, level, wave and stage of the meta context.
+    void PrintState() const {
+        if (!completed) return;
+        MetaContext& meta = Contexts::sharedInstance().meta();
+        std::string wallet;
+        for (MetaEntity* currency : meta.GetGroup(MetaMatcher::Currency()).GetEntities()) {
+            if (!currency->hasUniqueId()) continue;
+            if (!wallet.empty()) wallet += ", ";
+            char amount[64];
+            std::snprintf(amount, sizeof amount, "%g", currency->currency().amount);
+            wallet += currency->uniqueId().id + " " + amount;
+        }
+        std::printf("game: player: level %d, wave %d, stage %d; wallet: %s\n",
+                    meta.hasPlayerLevel() ? meta.playerLevel().currentLevel : 0,
+                    meta.hasWave() ? meta.wave().waveNumber : 0, meta.hasStage() ? meta.stage().currentStage : 0,
+                    wallet.empty() ? "empty" : wallet.c_str());
+    }
+
+    // The records the data folder holds after the run, with the time of their last save.
+    static void PrintSaved(const std::string& folder) {
+        try {
+            DatabaseService database(folder);
+            std::string saved;
+            for (const char* key : {"core_persistence", "meta_data", "hero_data"}) {
+                if (!database.Has(key)) continue;
+                if (!saved.empty()) saved += ", ";
+                saved += key;
+            }
+            std::printf("game: records saved: %s\n", saved.empty() ? "none" : saved.c_str());
+        } catch (const std::exception& e) {
+            std::printf("game: the saved records could not be read: %s\n", e.what());
+        }
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -130,27 +251,57 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    if (options.seconds >= 0.0) options.frames = static_cast<int>(std::ceil(options.seconds * options.fps));
+
     InstallQuitSignals();
     // The run is headless: sound keeps time on the silent backend instead of opening a device.
     engine::Audio::useDevice(false);
-    engine::Engine eng;
-    GdprMenu::AcceptOnFirstFrame(options.acceptConsent);
-    std::printf("game: headless run of %d frames at %.0f fps, data folder %s%s\n", options.frames, options.fps,
-                dataFolder.c_str(), options.acceptConsent ? ", consent answered on the first frame" : "");
-    std::fflush(stdout);
-    const float dt = 1.0f / options.fps;
-    bool quitQueued = false;
-    for (int i = 0; i < options.frames && !eng.isQuit(); ++i) {
-        if (quitSignal != 0 && !quitQueued) {
-            std::printf("game: %s received, quitting (a second signal ends the game at once)\n",
-                        quitSignal == SIGINT ? "interrupt" : "terminate");
-            std::fflush(stdout);
-            eng.QueueApplicationQuit();
-            quitQueued = true;
+    RunReport report;
+    int framesRun = 0;
+    float gameTime = 0.0f;
+    {
+        engine::Engine eng;
+        GdprMenu::AcceptOnFirstFrame(options.acceptConsent);
+        RegisterBehaviourTypes();
+        RegisterFallbackUIScene();
+        std::printf("game: headless run of %d frames at %.0f fps, data folder %s%s\n", options.frames, options.fps,
+                    dataFolder.c_str(), options.acceptConsent ? ", consent answered on the first frame" : "");
+        std::fflush(stdout);
+
+        report.Listen();
+        CreateFirstScene(eng);
+
+        const float dt = 1.0f / options.fps;
+        bool quitQueued = false;
+        int frames = 0;  // of the main loop once start-up has completed, of the run until then
+        bool counting = false;
+        while (frames < options.frames && !eng.isQuit()) {
+            if (quitSignal != 0 && !quitQueued) {
+                std::printf("game: %s received, quitting (a second signal ends the game at once)\n",
+                            quitSignal == SIGINT ? "interrupt" : "terminate");
+                std::fflush(stdout);
+                eng.QueueApplicationQuit();
+                quitQueued = true;
+            }
+            if (report.completed && !counting) {
+                counting = true;
+                frames = 0;
+            }
+            eng.Step(dt);
+            ++frames;
         }
-        eng.Step(dt);
-    }
-    eng.Quit();  // delivers the quit callbacks and saves the stored preferences
-    std::printf("game: ran %d frames, %.2f s of game time; done\n", engine::Time::frameCount(), engine::Time::time());
+        if (!report.completed)
+            std::printf("game: start-up did not complete; it waits after %s%s\n", report.lastStep.c_str(),
+                        options.acceptConsent ? "" : " (the consent window has no answer: see --accept-consent)");
+        report.PrintState();
+        framesRun = engine::Time::frameCount();
+        gameTime = engine::Time::time();
+        eng.Quit();  // delivers the quit callbacks and saves the stored preferences
+        // The platform check's worker ends before the engine it posts to.
+        sdk::PlatformSdk::WaitForChecks();
+        report.Stop();
+    }  // the engine's objects go: "_Game" saves everything and shuts the services down
+    report.PrintSaved(dataFolder);
+    std::printf("game: ran %d frames, %.2f s of game time; done\n", framesRun, gameTime);
     return 0;
 }

@@ -47,3 +47,13 @@ engine::Event<const std::string&>& StartupSteps::OnStepRecorded() {
 }
 
 void StartupSteps::Record(const std::string& step) { OnStepRecorded().Invoke(step); }
+
+engine::Event<Init*>& StartupEvents::InitializationCompleted() {
+    static engine::Event<Init*> event;
+    static const bool registered = [] {
+        engine::ResetRegistry::Register("core.startup_completed", [] { event.Clear(); });
+        return true;
+    }();
+    (void)registered;
+    return event;
+}

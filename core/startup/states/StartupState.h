@@ -7,6 +7,8 @@
 
 #include "platform/engine/Event.h"
 
+class Init;
+
 enum class StartupState {
     InitializeApp = 0,
     InitializeAppServices = 1,
@@ -34,4 +36,12 @@ class StartupSteps {
 public:
     static engine::Event<const std::string&>& OnStepRecorded();
     static void Record(const std::string& step);
+};
+
+// The event behind Init::InitializationCompleted, raised once when start-up has completed, with
+// the Init behaviour as sender. It lives here so that services below start-up (the tutorial
+// manager) can listen to it.
+class StartupEvents {
+public:
+    static engine::Event<Init*>& InitializationCompleted();
 };

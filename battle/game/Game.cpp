@@ -1,0 +1,101 @@
+#include "battle/game/Game.h"
+
+#include <exception>
+#include <string>
+
+#include "battle/game/GameStateSystem.h"
+#include "battle/game/RestartSystem.h"
+#include "core/config/ConfigManager.h"
+#include "core/logging/Dbg.h"
+#include "core/saving/SaveService.h"
+#include "core/script/AbstractOrvelScriptFunction.h"
+#include "core/script/FunctionData.h"
+#include "core/services/AppServices.h"
+#include "ecs/events/Contexts.h"
+#include "ecs/events/gen/CleanupSystems.gen.h"
+#include "ecs/events/gen/GameEventSystems.gen.h"
+#include "ecs/events/gen/MetaEventSystems.gen.h"
+#include "ecs/gen/ConfigApi.gen.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+#include "services/audio/IAudioService.h"
+
+namespace {
+
+std::string Describe(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "an exception that is not a std::exception";
+    }
+}
+
+}  // namespace
+
+float Game::Timescale() { return engine::Time::timeScale(); }
+
+void Game::Timescale(float value) { engine::Time::timeScale(value); }
+
+void Game::CreateSystems(Feature& systems, Contexts& contexts) {
+    systems.Add(std::make_unique<RestartSystem>(contexts));
+    systems.Add(std::make_unique<GameStateSystem>(contexts));
+    systems.Add(std::make_unique<GameEventSystems>(contexts));
+    systems.Add(std::make_unique<MetaEventSystems>(contexts));
+    systems.Add(std::make_unique<GameCleanupSystems>(contexts));
+    systems.Add(std::make_unique<InputCleanupSystems>(contexts));
+}
+
+void Game::Awake() {
+    updateSystems_ = std::make_unique<Feature>(SYSTEMS_NAME);
+    CreateSystems(*updateSystems_, Contexts::sharedInstance());
+}
+
+void Game::Start() {
+    updateSystems_->Initialize();
+    AppServices::Audio()->PlayMusic(MUSIC, MUSIC_VOLUME);
+}
+
+void Game::Update() {
+    RunPasses();
+    RunDeveloperKey();
+}
+
+void Game::RunPasses() {
+    try {
+        updateSystems_->Execute();
+        updateSystems_->Cleanup();
+    } catch (...) {
+        ++numberOfExceptions_;
+        if (numberOfExceptions_ <= RETHROWN_EXCEPTIONS) throw;
+        engine::Log::Error("Game: " + Describe(std::current_exception()));
+    }
+}
+
+void Game::RunDeveloperKey() {
+    if (!engine::Input::GetKeyDown(DEVELOPER_KEY)) return;
+    ConfigEntity* chest = ConfigManager::GetConfig(DEVELOPER_CHEST);
+    if (chest == nullptr || !chest->hasChestConfig() || !chest->chestConfig().contentFunctions) {
+        Dbg::LogWarning<Game>(std::string("The developer key found no contents of ") + DEVELOPER_CHEST);
+        return;
+    }
+    FunctionData data;
+    data.source = "chest";
+    data.item = chest->uniqueId().id;
+    for (const auto& function : *chest->chestConfig().contentFunctions)
+        if (function) function->Execute(&data);
+}
+
+void Game::OnDestroy() {
+    if (!updateSystems_) return;
+    updateSystems_->TearDown();
+    updateSystems_->DeactivateReactiveSystems();
+    updateSystems_->ClearReactiveSystems();
+    if (GameServices::IsInitialized()) {
+        GameServices::Save()->SaveAll();
+        GameServices::Destroy();
+    }
+    AppServices::Destroy();
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Turns the Restart flag into a request of a new game state (without LevelGameState), then clears
+// the flag, which destroys its entity. While a request is pending it makes none, warns and only
+// clears the flag, so that two requests never hold the unique ChangeGameState at once.
+#include <string_view>
+#include <vector>
+
+#include "ecs/events/Feature.h"
+#include "ecs/gen/GameApi.gen.h"
+#include "platform/ecs/Systems.h"
+
+class Contexts;
+
+class RestartSystem : public ecs::ReactiveSystem<GameEntity>, public INamedSystem {
+public:
+    using ecs::ReactiveSystem<GameEntity>::Execute;
+
+    explicit RestartSystem(Contexts& contexts);
+    std::string_view systemName() const override { return "RestartSystem"; }
+
+protected:
+    bool Filter(GameEntity& entity) override;
+    void Execute(std::vector<GameEntity*>& entities) override;
+
+private:
+    GameContext& game_;
+};
