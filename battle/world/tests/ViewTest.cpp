@@ -4,6 +4,7 @@
 #include "Fixture.h"
 #include "battle/world/GameElementViewController.h"
 #include "battle/world/ViewSystem.h"
+#include "battle/world/WorldBehaviours.h"
 #include "ecs/events/gen/GameEventSystems.gen.h"
 #include "platform/engine/Template.h"
 
@@ -12,7 +13,7 @@ namespace {
 class ViewTest : public WorldFixture {
 protected:
     ViewTest() {
-        engine::BehaviourRegistry::Register<GameElementViewController>("GameElementViewController");
+        RegisterWorldBehaviours();
         harness.WriteResource("Prefabs/Characters/Blob.json",
                               R"({"name": "Blob", "components": [{"type": "GameElementViewController"}]})");
         pass.Add(std::make_unique<ViewSystem>(contexts())).Add(std::make_unique<GameEventSystems>(contexts()));
