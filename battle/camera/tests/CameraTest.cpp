@@ -88,6 +88,21 @@ TEST_F(GameCameraTest, TheCameraEntityStandsAtItsStartAndItsPositionPlusTheShake
     EXPECT_EQ(placed(), Vector3(3, 4, -10));
 }
 
+TEST(GameCameraWithoutScene, AMainCameraIsMadeWhenTheSceneHasNoneAndOutlivesSceneChanges) {
+    engine::testing::HeadlessEngine harness;
+    GameServices::SetLocator(std::make_shared<ServiceLocator>());
+    CameraSystem system{Contexts::sharedInstance()};
+    system.Initialize();
+    engine::Camera* made = engine::Camera::main();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->sceneObject().transform().position(), Vector3(0, 0, -10));
+    EXPECT_TRUE(made->sceneObject().scene().isPersistent());
+    GameEntity* camera = Contexts::sharedInstance().game().cameraEntity();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->camera().cameraController->Camera(), made);
+    GameServices::SetLocator(nullptr);
+}
+
 TEST_F(GameCameraTest, TheCameraFollowsTheHeroOutsideTheSpecialWar) {
     CameraHeroFollowSystem follow{Contexts::sharedInstance()};
     follow.Execute();  // no hero: the camera stays
