@@ -159,9 +159,11 @@ TEST_F(GameTest, TheRootListHoldsItsEntriesInTheOrderOfTheTable) {
         ++next;
     }
     for (const char* present :
-         {"RestartSystem", "GameStateSystems", "SceneSystems", "InitializeGameSystem", "StartCurrencyRechargeSystem",
-          "CurrencyRechargeSystem", "AddEnergySystem", "InfiniteCurrencyTimerSystem", "GameStateSystem",
-          "EnteringTransitionGameStateSystem", "EnteredTransitionGameStateSystem", "GameEventSystems",
+         {"RestartSystem", "GameStateSystems", "SceneSystems", "CameraDraggingSystem", "InitializeGameSystem",
+          "StartCurrencyRechargeSystem", "CurrencyRechargeSystem", "AddEnergySystem", "InfiniteCurrencyTimerSystem",
+          "MoveSystem", "CameraHeroFollowSystem", "GameStateSystem", "EnteringTransitionGameStateSystem",
+          "EnteredTransitionGameStateSystem", "SkipTimerSystem", "TimerSystem", "CameraBoundsSystem",
+          "CameraShakeSystem", "CameraSystem", "ViewSystem", "DestroyTimerSystem", "GameEventSystems",
           "MetaEventSystems", "GameCleanupSystems", "InputCleanupSystems"})
         EXPECT_NE(std::find(names.begin(), names.end(), present), names.end()) << present;
 }
