@@ -9,13 +9,16 @@
 
 #include "battle/game/Game.h"
 #include "battle/gamestate/GameStateContextExtensions.h"
+#include "battle/gamestate/GameStateSystems.h"
 #include "battle/gamestate/OnlineServices.h"
+#include "core/gameservices/IViewService.h"
 #include "core/gameservices/TimeService.h"
 #include "core/handlers/AnalyticsHandlerService.h"
 #include "core/logging/Dbg.h"
 #include "core/persistence/CorePersistenceService.h"
 #include "core/persistence/DatabaseService.h"
 #include "core/saving/SaveService.h"
+#include "core/services/AbstractService.h"
 #include "core/services/AppServices.h"
 #include "core/services/HostService.h"
 #include "ecs/events/Contexts.h"
@@ -23,6 +26,7 @@
 #include "ecs/gen/MetaApi.gen.h"
 #include "meta/currency/CurrencyExtensions.h"
 #include "platform/ecs/EntityRef.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/testing/HeadlessEngine.h"
 #include "services/analytics/tests/AnalyticsTestDoubles.h"
 #include "services/audio/AudioService.h"
@@ -32,8 +36,17 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
+// Views are not what these tests look at: the entities that ask for one get none.
+class NoViews : public AbstractService, public IViewService {
+public:
+    void OnInit() override { Status = ServiceStatus::INITIALIZED; }
+    void OnDestroy() override {}
+    void AddView(GameEntity&, GameContext&) override {}
+    void ReturnView(GameEntity&) override {}
+};
+
 // The services "_Game" reaches, a wallet with gold and experience, the hero's stats, the four
-// skills, a camera entity and the run's progress. "_Game" is made by StartGame().
+// skills and the run's progress. "_Game" is made by StartGame().
 class GameStatePipelineTest : public ::testing::Test {
 protected:
     GameStatePipelineTest() {
@@ -50,6 +63,7 @@ protected:
         host->AttachRoutine(app->Initialize());
         save = std::make_shared<SaveService>(*database);
         gameLocator = std::make_shared<ServiceLocator>();
+        gameLocator->RegisterService<IViewService>(std::make_shared<NoViews>());
         gameLocator->RegisterService<ITimeService>(std::make_shared<TimeService>());
         gameLocator->RegisterService<SaveService>(save);
         gameLocator->RegisterService<TutorialService>(std::make_shared<TutorialService>(
@@ -73,9 +87,6 @@ protected:
         leap = Skill([](GameEntity* e) { e->isLeapSkill(true); });
         clone = Skill([](GameEntity* e) { e->isCloneSkill(true); });
         fireball = Skill([](GameEntity* e) { e->isFireballSkill(true); });
-        camera = game().CreateEntity();
-        camera->AddCamera(nullptr);
-        camera->AddPosition(Vector3{3, 4, -10});
         OnlineServices::State(OnlineServicesState::Initialized);
         Dbg::isLoggable = true;  // the pipeline's progress lines
     }
@@ -95,6 +106,9 @@ protected:
     }
 
     void StartGame() {
+        engine::SceneObject* mainCamera = harness.CreateObject("Main Camera");
+        mainCamera->tag(engine::Camera::MAIN_CAMERA_TAG);
+        mainCamera->AddBehaviour<engine::Camera>();
         gameObject = harness.CreateObject("_Game");
         loop = gameObject->AddBehaviour<Game>();
     }
@@ -120,7 +134,11 @@ protected:
     }
 
     int Count(const ecs::Matcher<GameEntity>& matcher) { return game().GetGroup(matcher).count(); }
-    int Lock() { return camera->hasLockCamera() ? camera->lockCamera().counter : 0; }
+    // The camera entity made in the initialise pass.
+    int Lock() {
+        GameEntity* camera = game().cameraEntity();
+        return camera != nullptr && camera->hasLockCamera() ? camera->lockCamera().counter : 0;
+    }
 
     engine::testing::HeadlessEngine harness;
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
@@ -131,7 +149,6 @@ protected:
     GameEntity* leap = nullptr;
     GameEntity* clone = nullptr;
     GameEntity* fireball = nullptr;
-    GameEntity* camera = nullptr;
     engine::SceneObject* gameObject = nullptr;
     Game* loop = nullptr;
 };
@@ -195,7 +212,6 @@ TEST_F(GameStatePipelineTest, TheFirstStateEntersThenBecomesActiveAndARestartRes
     EXPECT_EQ(meta().playerLevel().currentLevel, 1);
     EXPECT_EQ(CurrencyExtensions::GetCurrency(meta(), "xp"), 0.0);
     EXPECT_EQ(CurrencyExtensions::GetCurrency(meta(), "gold"), 50.0);
-    EXPECT_EQ(camera->position().value, (Vector3{0, 0, -10}));
     EXPECT_EQ(game().heroStats().maxHealth, 100.0);
     struct SkillState {
         GameEntity* skill;
@@ -305,6 +321,24 @@ TEST_F(GameStatePipelineTest, AChangeBehindTheCurtainCompletesAndMovesToItsNextS
     EXPECT_EQ(Count(GameMatcher::ChangeGameState()), 0);
     EXPECT_EQ(Count(GameMatcher::GameStateTransition()), 0);
     EXPECT_EQ(loop->numberOfExceptions(), 0);
+}
+
+// The pipeline on its own: the reset puts the camera back, the next entry locks it once more.
+TEST_F(GameStatePipelineTest, TheResetPlacesTheCameraAndEachEntryAddsALock) {
+    GameEntity* camera = game().CreateEntity();
+    camera->AddCamera(nullptr);
+    camera->AddPosition(Vector3{3, 4, -10});
+    camera->AddLockCamera(1);
+    GameEntity* active = game().CreateEntity();
+    active->isActiveGameState(true);
+    GameStateSystems pipeline(Contexts::sharedInstance());
+    GameStateContextExtensions::ChangeGameState(game());
+    pipeline.Execute();
+    EXPECT_TRUE(active->isOnExitingGameState());
+    EXPECT_EQ(camera->position().value, (Vector3{0, 0, -10}));
+    EXPECT_EQ(camera->lockCamera().counter, 1);
+    pipeline.Execute();
+    EXPECT_EQ(camera->lockCamera().counter, 2);
 }
 
 }  // namespace
