@@ -80,4 +80,19 @@ TEST_F(ViewTest, DestroyingTheEntityOrItsViewReturnsTheViewToThePool) {
     EXPECT_FALSE(second->hasDestroyedListener());
 }
 
+TEST_F(ViewTest, AViewObjectDestroyedWhileItListensLeavesNoListenerBehind) {
+    GameEntity* e = Blob({1, 0, 0});
+    Pass();
+    ASSERT_TRUE(e->hasPositionListener());
+    engine::Destroy(&ObjectOf(*e));
+    harness.Step();  // destruction takes effect at the end of the frame
+    EXPECT_FALSE(e->hasPositionListener());
+    EXPECT_FALSE(e->hasDestroyedListener());
+    e->ReplacePosition({2, 0, 0});
+    e->isDestroyed(true);
+    Pass();  // no event reaches the destroyed view
+    view->ReturnView(*e);  // the pool refuses the dead controller; the entity only loses View
+    EXPECT_FALSE(e->hasView());
+}
+
 }  // namespace
