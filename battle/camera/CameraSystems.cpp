@@ -8,6 +8,7 @@
 #include "core/services/AppServices.h"
 #include "ecs/events/Contexts.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
 
 namespace {
@@ -24,12 +25,19 @@ Vector2 RandomInsideUnitCircle() {
 
 CameraSystem::CameraSystem(Contexts& contexts) : gameContext_(contexts.game()) {}
 
+engine::Camera& CameraSystem::MainCamera() {
+    if (engine::Camera* main = engine::Camera::main()) return *main;
+    // No scene brought a world camera: make one that outlives scene changes.
+    Dbg::Log<CameraSystem>("No main camera in the scene: one is made");
+    engine::SceneObject* object = engine::Engine::Current().CreateObject(MAIN_CAMERA_NAME);
+    object->tag(engine::Camera::MAIN_CAMERA_TAG);
+    object->transform().position(Vector3{0.0f, 0.0f, CAMERA_Z});
+    object->DontDestroyOnLoad();
+    return *object->AddBehaviour<engine::Camera>();
+}
+
 void CameraSystem::Initialize() {
-    engine::Camera* main = engine::Camera::main();
-    if (main == nullptr) {
-        Dbg::LogError<CameraSystem>("There is no main camera: the game has no camera");
-        return;
-    }
+    engine::Camera* main = &MainCamera();
     auto* controller = main->sceneObject().AddBehaviour<CameraController>();
     controller->Init();
     GameEntity* entity = gameContext_.CreateEntity();

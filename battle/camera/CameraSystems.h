@@ -14,6 +14,10 @@
 class Contexts;
 class ITimeService;
 
+namespace engine {
+class Camera;
+}
+
 class CameraSystem : public ecs::IInitializeSystem, public ecs::ICleanupSystem, public INamedSystem {
 public:
     // Depth of the camera, looking at the plane z = 0.
@@ -22,10 +26,16 @@ public:
     explicit CameraSystem(Contexts& contexts);
     std::string_view systemName() const override { return "CameraSystem"; }
 
+    static constexpr const char* MAIN_CAMERA_NAME = "Main Camera";
+
     // Puts a CameraController on the engine's main camera and makes the camera entity with it at
-    // (0, 0, -10). Without a main camera an error is logged and there is no camera entity.
+    // (0, 0, -10).
     void Initialize() override;
     void Cleanup() override;
+
+    // The engine's main camera; when the scene has none, a new one at (0, 0, -10), kept across
+    // scene changes.
+    static engine::Camera& MainCamera();
 
 private:
     GameContext& gameContext_;
