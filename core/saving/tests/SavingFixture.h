@@ -18,6 +18,7 @@
 #include "core/persistence/Sqlite.h"
 #include "core/saving/LoadPlayerDataStartupState.h"
 #include "core/saving/SaveService.h"
+#include "core/saving/testing/SavingServices.h"
 #include "core/services/AppServices.h"
 #include "core/services/HostService.h"
 #include "ecs/events/Contexts.h"
@@ -127,22 +128,10 @@ private:
         Contexts::sharedInstance(nullptr);
         ConfigManager::LoadJsonData(config);
 
-        auto host = std::make_shared<HostService>();
-        database = std::make_shared<DatabaseService>(harness.dataPath().string());
-        auto core = std::make_shared<CorePersistenceService>(*database);
-        auto app = std::make_shared<ServiceLocator>();
-        app->RegisterService<IHostService>(host);
-        app->RegisterService<IPersistenceService>(database);
-        app->RegisterService<ICorePersistenceService>(core);
-        AppServices::SetLocator(app);
-        host->AttachRoutine(app->Initialize());
-
-        save = std::make_shared<SaveService>(*database);
-        auto gameLocator = std::make_shared<ServiceLocator>();
-        gameLocator->RegisterService<ITimeService>(std::make_shared<TimeService>());
-        gameLocator->RegisterService<SaveService>(save);
-        GameServices::SetLocator(gameLocator);
-        host->AttachRoutine(gameLocator->Initialize());
+        savingtesting::SavingServices services(harness.dataPath().string());
+        database = services.database;
+        save = services.save;
+        services.Start();
     }
 
     void TearDownServices() {
