@@ -5,6 +5,9 @@
 
 #include "battle/game/GameStateSystem.h"
 #include "battle/game/RestartSystem.h"
+#include "battle/gamestate/GameStateSystems.h"
+#include "battle/gamestate/InitializeGameSystem.h"
+#include "battle/scenes/SceneSystems.h"
 #include "core/config/ConfigManager.h"
 #include "core/logging/Dbg.h"
 #include "core/saving/SaveService.h"
@@ -16,6 +19,7 @@
 #include "ecs/events/gen/GameEventSystems.gen.h"
 #include "ecs/events/gen/MetaEventSystems.gen.h"
 #include "ecs/gen/ConfigApi.gen.h"
+#include "meta/currency/CurrencySystems.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -41,7 +45,16 @@ void Game::Timescale(float value) { engine::Time::timeScale(value); }
 
 void Game::CreateSystems(Feature& systems, Contexts& contexts) {
     systems.Add(std::make_unique<RestartSystem>(contexts));
+    systems.Add(std::make_unique<GameStateSystems>(contexts));
+    systems.Add(std::make_unique<SceneSystems>(contexts));
+    systems.Add(std::make_unique<InitializeGameSystem>(contexts));
+    systems.Add(std::make_unique<StartCurrencyRechargeSystem>(contexts));
+    systems.Add(std::make_unique<CurrencyRechargeSystem>(contexts));
+    systems.Add(std::make_unique<AddEnergySystem>(contexts));
+    systems.Add(std::make_unique<InfiniteCurrencyTimerSystem>(contexts));
     systems.Add(std::make_unique<GameStateSystem>(contexts));
+    systems.Add(std::make_unique<EnteringTransitionGameStateSystem>(contexts));
+    systems.Add(std::make_unique<EnteredTransitionGameStateSystem>(contexts));
     systems.Add(std::make_unique<GameEventSystems>(contexts));
     systems.Add(std::make_unique<MetaEventSystems>(contexts));
     systems.Add(std::make_unique<GameCleanupSystems>(contexts));
