@@ -19,6 +19,7 @@
 #include "core/services/AppServices.h"
 #include "ecs/events/Contexts.h"
 #include "ecs/events/gen/CleanupSystems.gen.h"
+#include "ecs/events/gen/GameEventSystems.gen.h"
 #include "ecs/gen/ConfigApi.gen.h"
 #include "ecs/gen/GameApi.gen.h"
 #include "ecs/gen/MetaApi.gen.h"
@@ -53,8 +54,6 @@ inline constexpr const char* BATTLE_CONFIG = R"({
 
 class BattleFixture : public ::testing::Test {
 protected:
-    static constexpr float DT = 0.05f;
-
     BattleFixture() {
         Contexts::sharedInstance(nullptr);
         harness.UseTemporaryResources();
@@ -98,16 +97,17 @@ protected:
     MetaContext& meta() { return contexts().meta(); }
     double Xp() { return CurrencyExtensions::GetCurrency(meta(), "xp"); }
 
-    // The view and move systems, then `systems` in the order given, then the cleanup.
+    // The view and move systems, then `systems` in the order given, then the component events (the
+    // views, and with them the colliders, follow their entities) and the cleanup.
     template <class... S>
     void Run() {
         pass_.Add(std::make_unique<ViewSystem>(contexts())).Add(std::make_unique<MoveSystem>(contexts()));
         (pass_.Add(std::make_unique<S>(contexts())), ...);
-        pass_.Add(std::make_unique<GameCleanupSystems>(contexts()));
+        pass_.Add(std::make_unique<GameEventSystems>(contexts())).Add(std::make_unique<GameCleanupSystems>(contexts()));
     }
-    // One engine frame of DT, then one execute and cleanup pass.
+    // One engine frame of `dt`, then one execute and cleanup pass.
     void Frame() {
-        harness.Step(DT);
+        harness.Step(dt);
         static_cast<ecs::IExecuteSystem&>(pass_).Execute();
         if (cleanup) static_cast<ecs::ICleanupSystem&>(pass_).Cleanup();
     }
@@ -136,6 +136,7 @@ protected:
 
     engine::testing::HeadlessEngine harness;
     bool cleanup = true;  // false keeps flagged entities, as within one frame
+    float dt = 0.05f;  // 1/16 where a timing is counted in frames (exact in binary)
 
 private:
     Feature pass_;

@@ -135,6 +135,7 @@ protected:
 };
 
 TEST_F(EnemyFightTest, AnEnemyInReachStrikesAtOnceAndThenEveryAttackTime) {
+    dt = 1.0f / 16;
     GameEntity* hero = Hero({0, 0, 0});
     GameEntity* enemy = Enemy({0.8f, 0, 0}, 20, 3);
     std::vector<int> blows;
@@ -146,8 +147,8 @@ TEST_F(EnemyFightTest, AnEnemyInReachStrikesAtOnceAndThenEveryAttackTime) {
             hero->RemoveHit();
         }
     }
-    // Stance at the first check, a blow in the same frame, then one each second (20 frames).
-    EXPECT_EQ(blows, (std::vector<int>{1, 21, 41}));
+    // Stance at the first check, a blow in the same frame, then one each second (16 frames).
+    EXPECT_EQ(blows, (std::vector<int>{1, 17, 33, 49}));
     EXPECT_EQ(enemy->enemy().direction, Vector2(-1, 0));
     EXPECT_FALSE(enemy->hasMove());
 
