@@ -3,6 +3,8 @@
 #include <exception>
 #include <string>
 
+#include "battle/camera/CameraDraggingSystem.h"
+#include "battle/camera/CameraSystems.h"
 #include "battle/enemies/EnemySystems.h"
 #include "battle/game/GameStateSystem.h"
 #include "battle/game/RestartSystem.h"
@@ -11,6 +13,11 @@
 #include "battle/hero/HealthSystem.h"
 #include "battle/hero/HeroSystems.h"
 #include "battle/scenes/SceneSystems.h"
+#include "battle/timers/DestroyTimerSystem.h"
+#include "battle/timers/SkipTimerSystem.h"
+#include "battle/timers/TimerSystem.h"
+#include "battle/world/MoveSystem.h"
+#include "battle/world/ViewSystem.h"
 #include "core/config/ConfigManager.h"
 #include "core/logging/Dbg.h"
 #include "core/saving/SaveService.h"
@@ -50,14 +57,17 @@ void Game::CreateSystems(Feature& systems, Contexts& contexts) {
     systems.Add(std::make_unique<RestartSystem>(contexts));
     systems.Add(std::make_unique<GameStateSystems>(contexts));
     systems.Add(std::make_unique<SceneSystems>(contexts));
+    systems.Add(std::make_unique<CameraDraggingSystem>(contexts));
     systems.Add(std::make_unique<InitializeGameSystem>(contexts));
     systems.Add(std::make_unique<StartCurrencyRechargeSystem>(contexts));
     systems.Add(std::make_unique<CurrencyRechargeSystem>(contexts));
     systems.Add(std::make_unique<AddEnergySystem>(contexts));
     systems.Add(std::make_unique<InfiniteCurrencyTimerSystem>(contexts));
     systems.Add(std::make_unique<BoardGenerationSystem>(contexts));
+    systems.Add(std::make_unique<MoveSystem>(contexts));
     systems.Add(std::make_unique<GenerateWaveSystem>(contexts));
     systems.Add(std::make_unique<GenerateEnemySystem>(contexts));
+    systems.Add(std::make_unique<CameraHeroFollowSystem>(contexts));
     systems.Add(std::make_unique<HeroMovementSystem>(contexts));
     systems.Add(std::make_unique<MinionMovementSystem>(contexts));
     systems.Add(std::make_unique<MinionAttackSystem>(contexts));
@@ -73,6 +83,13 @@ void Game::CreateSystems(Feature& systems, Contexts& contexts) {
     systems.Add(std::make_unique<GameStateSystem>(contexts));
     systems.Add(std::make_unique<EnteringTransitionGameStateSystem>(contexts));
     systems.Add(std::make_unique<EnteredTransitionGameStateSystem>(contexts));
+    systems.Add(std::make_unique<SkipTimerSystem>(contexts));
+    systems.Add(std::make_unique<TimerSystem>(contexts));
+    systems.Add(std::make_unique<CameraBoundsSystem>(contexts));
+    systems.Add(std::make_unique<CameraShakeSystem>(contexts));
+    systems.Add(std::make_unique<CameraSystem>(contexts));
+    systems.Add(std::make_unique<ViewSystem>(contexts));
+    systems.Add(std::make_unique<DestroyTimerSystem>(contexts));
     systems.Add(std::make_unique<GameEventSystems>(contexts));
     systems.Add(std::make_unique<MetaEventSystems>(contexts));
     systems.Add(std::make_unique<GameCleanupSystems>(contexts));

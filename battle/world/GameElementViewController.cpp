@@ -19,14 +19,20 @@ void GameElementViewController::RegisterListeners(GameEntity& entity) {
     if (entity.hasScale()) OnScale(&entity, entity.scale().value);
     if (entity.hasRotation()) OnRotation(&entity, entity.rotation().value);
     gameEntity_ = &entity;
+    listening_ = &entity;
 }
 
 void GameElementViewController::DeregisterListeners(GameEntity& entity) {
-    entity.RemovePositionListener(static_cast<IPositionListener*>(this));
-    entity.RemoveScaleListener(static_cast<IScaleListener*>(this));
-    entity.RemoveRotationListener(static_cast<IRotationListener*>(this));
-    entity.RemoveDestroyedListener(static_cast<IDestroyedListener*>(this));
-    entity.RemoveDestroyViewListener(static_cast<IDestroyViewListener*>(this));
+    if (entity.hasPositionListener()) entity.RemovePositionListener(static_cast<IPositionListener*>(this));
+    if (entity.hasScaleListener()) entity.RemoveScaleListener(static_cast<IScaleListener*>(this));
+    if (entity.hasRotationListener()) entity.RemoveRotationListener(static_cast<IRotationListener*>(this));
+    if (entity.hasDestroyedListener()) entity.RemoveDestroyedListener(static_cast<IDestroyedListener*>(this));
+    if (entity.hasDestroyViewListener()) entity.RemoveDestroyViewListener(static_cast<IDestroyViewListener*>(this));
+    if (listening_.get() == &entity) listening_.reset();
+}
+
+void GameElementViewController::OnDestroy() {
+    if (GameEntity* entity = listening_.get()) DeregisterListeners(*entity);
 }
 
 void GameElementViewController::Hide() {

@@ -26,13 +26,20 @@ public:
     virtual void Hide();
     void OnPosition(GameEntity* entity, Vector3 value) override;
     void OnDestroyed(GameEntity* entity) override;
-    // Stops listening; a listener list left empty loses its component.
+    // Stops listening (lists it is not in are left alone); a listener list left empty loses its
+    // component.
     void DeregisterListeners(GameEntity& entity) override;
     void OnDestroyView(GameEntity* entity) override;
 
     void OnScale(GameEntity* entity, Vector3 value) final;
     void OnRotation(GameEntity* entity, Vector3 value) final;
 
+protected:
+    // A view destroyed while it listens leaves no listener behind on its entity.
+    void OnDestroy() override;
+
 private:
     ecs::EntityRef<GameEntity> gameEntity_;
+    // The entity whose listener lists hold this view, none once they no longer do.
+    ecs::EntityRef<GameEntity> listening_;
 };

@@ -1,5 +1,6 @@
 #include "core/startup/BehaviourTypes.h"
 
+#include "battle/world/WorldBehaviours.h"
 #include "core/gameservices/GameServiceBehaviours.h"
 #include "ui/flying/FlyingBehaviours.h"
 #include "ui/framework/UIFrameworkBehaviours.h"
@@ -8,6 +9,7 @@
 
 void RegisterBehaviourTypes() {
     RegisterGameServiceBehaviours();
+    RegisterWorldBehaviours();
     RegisterUIFrameworkBehaviours();
     RegisterUILayerBehaviours();
     RegisterTransitionBehaviours();

@@ -4,6 +4,7 @@
 #include "Fixture.h"
 #include "battle/world/GameElementViewController.h"
 #include "battle/world/ViewSystem.h"
+#include "battle/world/WorldBehaviours.h"
 #include "ecs/events/gen/GameEventSystems.gen.h"
 #include "platform/engine/Template.h"
 
@@ -12,7 +13,7 @@ namespace {
 class ViewTest : public WorldFixture {
 protected:
     ViewTest() {
-        engine::BehaviourRegistry::Register<GameElementViewController>("GameElementViewController");
+        RegisterWorldBehaviours();
         harness.WriteResource("Prefabs/Characters/Blob.json",
                               R"({"name": "Blob", "components": [{"type": "GameElementViewController"}]})");
         pass.Add(std::make_unique<ViewSystem>(contexts())).Add(std::make_unique<GameEventSystems>(contexts()));
@@ -77,6 +78,21 @@ TEST_F(ViewTest, DestroyingTheEntityOrItsViewReturnsTheViewToThePool) {
     EXPECT_FALSE(second->hasView());
     EXPECT_FALSE(obj.activeSelf());
     EXPECT_FALSE(second->hasDestroyedListener());
+}
+
+TEST_F(ViewTest, AViewObjectDestroyedWhileItListensLeavesNoListenerBehind) {
+    GameEntity* e = Blob({1, 0, 0});
+    Pass();
+    ASSERT_TRUE(e->hasPositionListener());
+    engine::Destroy(&ObjectOf(*e));
+    harness.Step();  // destruction takes effect at the end of the frame
+    EXPECT_FALSE(e->hasPositionListener());
+    EXPECT_FALSE(e->hasDestroyedListener());
+    e->ReplacePosition({2, 0, 0});
+    e->isDestroyed(true);
+    Pass();  // no event reaches the destroyed view
+    view->ReturnView(*e);  // the pool refuses the dead controller; the entity only loses View
+    EXPECT_FALSE(e->hasView());
 }
 
 }  // namespace
