@@ -1,10 +1,8 @@
 #include "battle/enemies/BattleQuery.h"
 
 #include <algorithm>
-#include <array>
 
-#include "platform/ecs/EntityLink.h"
-#include "platform/engine/Physics2D.h"
+#include "battle/input/InputExtensions.h"
 
 namespace {
 
@@ -16,14 +14,10 @@ bool Wanted(const GameEntity& entity, BattleQuery::Kind kind) {
 }  // namespace
 
 std::vector<GameEntity*>& BattleQuery::Within(Vector3 centre, float radius, Kind kind, std::vector<GameEntity*>& out) {
-    static std::array<engine::Collider2D*, engine::Physics2D::DEFAULT_BUFFER_SIZE> buffer{};
     out.clear();
-    const int found = engine::Physics2D::OverlapCircle({centre.x, centre.y}, radius, buffer);
-    for (int i = 0; i < found; ++i) {
-        auto* link = buffer[i]->sceneObject().GetBehaviourInParent<ecs::EntityLink>();
-        if (link == nullptr || link->entity() == nullptr) continue;
-        auto* entity = static_cast<GameEntity*>(link->entity());
-        if (!Wanted(*entity, kind)) continue;
+    for (engine::Collider2D* collider : InputExtensions::Overlap({centre.x, centre.y}, radius)) {
+        GameEntity* entity = InputExtensions::LinkedEntity(*collider);
+        if (entity == nullptr || !Wanted(*entity, kind)) continue;
         if (std::find(out.begin(), out.end(), entity) == out.end()) out.push_back(entity);
     }
     return out;

@@ -1,7 +1,6 @@
 #pragma once
-// The battle's range test: the game entities whose view colliders overlap a circle in the x-y plane,
-// found through the entity link on the collider's object or a parent, each once, in the colliders'
-// creation order, with the query's fixed buffer of 300.
+// The battle's range test: the game entities whose view colliders overlap a circle in the x-y plane
+// (the input's shared hit-test buffer of 300), each once, in the colliders' order.
 #include <vector>
 
 #include "ecs/gen/GameApi.gen.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/camera/CameraExtensions.h"
 #include "battle/enemies/BoardExtentions.h"
 #include "battle/enemies/LevelTables.h"
 #include "battle/hero/RandomPoint.h"
@@ -64,10 +65,13 @@ void HealthSystem::Execute(std::vector<GameEntity*>& entities) {
         }
         const Vector3 position = entity->position().value;
         if (isHero) {
-            if (game.hasSpecialWar())
+            if (game.hasSpecialWar() && game.hasHeroDeadPosition())
+                game.ReplaceHeroDeadPosition(position);
+            else if (game.hasSpecialWar())
                 game.SetHeroDeadPosition(position);
             else
                 PlayEffect(Constants::Effects::SWOOSH3, 1.0f, 1.0f);
+            CameraExtensions::ShakeCamera(game, HERO_DEATH_SHAKE);
         } else {
             CreateCollectables(position);
             const int xp = static_cast<int>(std::trunc(contexts_.config().heroConfig().enemyKillXpGain));

@@ -1,6 +1,6 @@
 #pragma once
 // Turns the blows gathered in Hit into lost health. An enemy's death drops gold pickups, pays
-// experience, counts a stage kill and a combo; the hero's death is announced with a swoosh. A
+// experience, counts a stage kill and a combo; the hero's death sounds a swoosh and shakes the camera. A
 // leaping hero keeps its Hit until the leap is over.
 #include <string_view>
 #include <vector>
@@ -17,6 +17,7 @@ public:
     static constexpr const char* COLLECTIBLE_PREFAB = "Prefabs/CollectibleProduct";
     static constexpr const char* SMOKE = "Prefabs/VFX/SmokePuff";
     static constexpr float PICKUP_DELAY = 0.5f;
+    static constexpr float HERO_DEATH_SHAKE = 1.0f;
 
     // Creates the unique Combo with deadCount 0.
     explicit HealthSystem(Contexts& contexts);
