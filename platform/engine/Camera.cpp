@@ -1,8 +1,32 @@
 #include "platform/engine/Camera.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/engine/Screen.h"
 
 namespace engine {
+
+namespace {
+// Enabled cameras in the order they were enabled; each leaves when it is disabled or destroyed.
+std::vector<Camera*>& Enabled() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+}  // namespace
+
+Camera* Camera::main() {
+    for (Camera* c : Enabled())
+        if (c->sceneObject().CompareTag(MAIN_CAMERA_TAG)) return c;
+    return nullptr;
+}
+
+void Camera::OnEnable() { Enabled().push_back(this); }
+
+void Camera::OnDisable() {
+    auto& list = Enabled();
+    if (const auto it = std::find(list.begin(), list.end(), this); it != list.end()) list.erase(it);
+}
 
 int Camera::pixelWidth() const { return Screen::width(); }
 int Camera::pixelHeight() const { return Screen::height(); }

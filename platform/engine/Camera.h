@@ -10,6 +10,12 @@ namespace engine {
 
 class Camera : public Behaviour {
 public:
+    // The tag that makes a camera the world camera.
+    static constexpr const char* MAIN_CAMERA_TAG = "MainCamera";
+    // The world camera: the first enabled, active camera (in the order they were enabled) whose
+    // object is tagged "MainCamera"; null when there is none.
+    static Camera* main();
+
     // Half the height of the view, in world units.
     float orthographicSize = 5.0f;
     float nearClipPlane = 0.3f;
@@ -28,6 +34,10 @@ public:
     Vector3 ScreenToViewportPoint(Vector3 screen) const;
     // The direction the camera looks along, in the world.
     Vector3 forward() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

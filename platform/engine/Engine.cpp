@@ -10,6 +10,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/OnlineServices.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Time.h"
 
@@ -156,6 +157,7 @@ Engine::Engine() {
     gCurrent = this;
     Time::Reset();
     Input::Reset();
+    OnlineServices::Restart();
     Application::ClearQuitRequest();
     Application::SetPlaying(true);
     PlayerPrefs::Reload();

@@ -55,4 +55,10 @@ public:
     using EngineException::EngineException;
 };
 
+// The engine's online services could not start.
+class OnlineServicesException : public EngineException {
+public:
+    using EngineException::EngineException;
+};
+
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "platform/engine/Input.h"
 
+#include "platform/engine/Fingers.h"
+
 #include <algorithm>
 #include <cctype>
 #include <mutex>
@@ -60,6 +62,7 @@ void Input::Sample() {
             s.up.insert(name);
         }
     }
+    TouchInput::Sample();
 }
 
 void Input::Reset() {
@@ -71,6 +74,7 @@ void Input::Reset() {
     s.held.clear();
     s.down.clear();
     s.up.clear();
+    TouchInput::Reset();
 }
 
 }  // namespace engine

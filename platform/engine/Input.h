@@ -2,7 +2,7 @@
 // Input as the current frame sees it. Keys are named in lower case ("space", "escape", "a", "f1");
 // names are compared without regard to case. The front end or a test queues key changes; the
 // engine applies them when it samples input near the start of each frame, so GetKeyDown/GetKeyUp
-// hold for exactly one frame. A press and release queued for the same frame give both a down and
+// hold for exactly one frame. Fingers are sampled in the same step (Fingers.h). A press and release queued for the same frame give both a down and
 // an up in that frame. Reads are main-thread only; queueing is safe from any thread.
 #include <string>
 #include <string_view>

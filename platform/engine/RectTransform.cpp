@@ -48,6 +48,7 @@ void RectTransform::localPosition(Vector3 p) {
     const Vector2 ref = AnchorReference();
     anchoredPosition_ = {p.x - ref.x, p.y - ref.y};
     localZ_ = p.z;
+    NoteChange();
 }
 
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {

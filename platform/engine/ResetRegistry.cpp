@@ -10,6 +10,7 @@
 #include "platform/engine/DateTime.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/OnlineServices.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
@@ -35,6 +36,7 @@ std::vector<Hook> EngineHooks() {
     return {
         {"engine.time", [] { Time::Reset(); }},
         {"engine.input", [] { Input::Reset(); }},
+        {"engine.onlineServices", [] { OnlineServices::Reset(); }},
         {"engine.screen", [] { Screen::ResetToDefaults(); }},
         {"engine.application",
          [] {

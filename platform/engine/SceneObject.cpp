@@ -83,6 +83,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
         if (newParent->IsChildOf(this))
             throw EngineMisuseException(fmt::format("\"{}\" cannot become a child of its own descendant", name_));
     }
+    Transform::NoteChange();
     const Vector3 worldPos = transform_->position();
     const Quaternion worldRot = transform_->rotation();
     const Vector3 worldScale = transform_->lossyScale();

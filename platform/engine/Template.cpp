@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/JsonLimits.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Physics2DTemplates.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/ResetRegistry.h"
 #include "platform/engine/Resources.h"
@@ -120,6 +121,7 @@ std::map<std::string, BehaviourRegistry::Factory, std::less<>> EngineTypes() {
         p->main().loop = f.Bool("loop", true);
     };
     detail::AddCanvasBehaviourTypes(types);
+    detail::AddPhysicsBehaviourTypes(types);
     return types;
 }
 

@@ -2,6 +2,8 @@
 // Position, rotation and scale of a scene object, local to its parent and in the world.
 // Rotation is kept as euler angles in degrees (applied about z, then x, then y); the local angles
 // read back exactly as they were set. World values follow the parent chain on every read.
+#include <cstdint>
+
 #include "platform/engine/Math.h"
 
 namespace engine {
@@ -21,13 +23,25 @@ public:
 
     // Virtual: a UI rect derives its local position from its anchors and anchored position.
     virtual Vector3 localPosition() const { return localPosition_; }
-    virtual void localPosition(Vector3 p) { localPosition_ = p; }
+    virtual void localPosition(Vector3 p) {
+        localPosition_ = p;
+        NoteChange();
+    }
     Vector3 localEulerAngles() const { return localEuler_; }
-    void localEulerAngles(Vector3 degrees) { localEuler_ = degrees; }
+    void localEulerAngles(Vector3 degrees) {
+        localEuler_ = degrees;
+        NoteChange();
+    }
     Quaternion localRotation() const { return Quaternion::Euler(localEuler_); }
-    void localRotation(Quaternion q) { localEuler_ = q.eulerAngles(); }
+    void localRotation(Quaternion q) {
+        localEuler_ = q.eulerAngles();
+        NoteChange();
+    }
     Vector3 localScale() const { return localScale_; }
-    void localScale(Vector3 s) { localScale_ = s; }
+    void localScale(Vector3 s) {
+        localScale_ = s;
+        NoteChange();
+    }
 
     Vector3 position() const;
     void position(Vector3 world);
@@ -50,7 +64,14 @@ public:
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
 
+    // Grows by one whenever any transform's local values or parent change (main thread), so that
+    // what caches world placements (the 2D colliders' grid) knows when to look again.
+    static std::uint64_t changeCount() { return changeCount_; }
+    static void NoteChange() { ++changeCount_; }
+
 private:
+    static inline std::uint64_t changeCount_ = 0;
+
     Vector3 ToParent(Vector3 p) const;
     Vector3 FromParent(Vector3 p) const;
 

@@ -32,7 +32,7 @@ protected:
 
     GameEntity* Game() { return contexts.game().CreateEntity(); }
     void AddMove(GameEntity* e, float targetX) {
-        e->ReplaceMove(Vector3{}, Vector3{targetX, 0, 0}, nullptr, 0.5f, 0, Easing::EaseType::Lerp, false);
+        e->ReplaceMove(Vector3{}, Vector3{targetX, 0, 0}, nullptr, 0.5f, 0, Easing::EaseType::Lerp, false, 0);
     }
 
     Contexts contexts;

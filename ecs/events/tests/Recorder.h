@@ -37,8 +37,8 @@ public:
 
     void OnHealth(GameEntity* e, double health) override { Log("OnHealth", e, fmt::format(",{}", health)); }
     void OnAnyHealth(GameEntity* e, double health) override { Log("OnAnyHealth", e, fmt::format(",{}", health)); }
-    void OnMove(GameEntity* e, Vector3, Vector3 target, GameEntity*, float duration, float, Easing::EaseType,
-                bool) override {
+    void OnMove(GameEntity* e, Vector3, Vector3 target, GameEntity*, float duration, float, Easing::EaseType, bool,
+                int) override {
         Log("OnMove", e, fmt::format(",{},{}", target.x, duration));
     }
     void OnMoveRemoved(GameEntity* e) override { Log("OnMoveRemoved", e); }

@@ -7,6 +7,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Audio.h"
+#include "platform/engine/Fingers.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/ResetRegistry.h"
@@ -70,6 +71,13 @@ void HeadlessEngine::SetLocalOffset(TimeSpan offset) { LocalTimeZone::SetFixedOf
 
 void HeadlessEngine::PressKey(std::string_view name) { Input::QueueKeyDown(name); }
 void HeadlessEngine::ReleaseKey(std::string_view name) { Input::QueueKeyUp(name); }
+void HeadlessEngine::TouchDown(Vector2 screenPosition, int fingerId) {
+    TouchInput::QueueDown(fingerId, screenPosition);
+}
+void HeadlessEngine::TouchMove(Vector2 screenPosition, int fingerId) {
+    TouchInput::QueueMove(fingerId, screenPosition);
+}
+void HeadlessEngine::TouchUp(Vector2 screenPosition, int fingerId) { TouchInput::QueueUp(fingerId, screenPosition); }
 
 const fs::path& HeadlessEngine::UseTemporaryResources() {
     if (resourcesPath_.empty()) {

@@ -6,6 +6,7 @@
 //   obj->AddBehaviour<MyBehaviour>();
 //   h.StepFrames(3);                                // 3 frames of 1/60 s
 //   h.StepSeconds(2.0, 0.1f);                       // 20 frames of 0.1 s
+//   h.TouchDown({540, 960}); h.Step();              // finger 0 down in the next frame
 //   EXPECT_TRUE(h.log().Contains(engine::LogLevel::Error, "..."));
 //
 // Construction and destruction both reset every piece of process-wide state through
@@ -34,6 +35,7 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/DateTime.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/testing/LogCapture.h"
 
 namespace engine::testing {
@@ -78,6 +80,10 @@ public:
     void QueueQuit() { engine_->QueueApplicationQuit(); }
     void PressKey(std::string_view name);
     void ReleaseKey(std::string_view name);
+    // Fingers (screen pixels from the bottom left), reported at the next Step (Fingers.h).
+    void TouchDown(Vector2 screenPosition, int fingerId = 0);
+    void TouchMove(Vector2 screenPosition, int fingerId = 0);
+    void TouchUp(Vector2 screenPosition, int fingerId = 0);
 
     // ---- scene and resources -------------------------------------------------------------------
     SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr) {

@@ -1,0 +1,316 @@
+#include "platform/engine/Physics2D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/JsonLimits.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Physics2DTemplates.h"
+
+namespace engine {
+
+namespace {
+constexpr float CELL_SIZE = 2.0f;
+// A collider over more cells than this is checked by every query instead of being listed in cells.
+constexpr long long MAX_CELLS_PER_COLLIDER = 64;
+// A query over more cells than this looks at every collider instead.
+constexpr long long MAX_CELLS_PER_QUERY = 256;
+
+std::uint64_t gNextCreationIndex = 1;
+
+int CellOf(float v) {
+    const float c = std::floor(v / CELL_SIZE);
+    // Far-away shapes share the outermost cells; the exact test still decides.
+    return static_cast<int>(std::clamp(c, -1.0e9f, 1.0e9f));
+}
+
+std::uint64_t CellKey(int x, int y) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
+}
+
+bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+}  // namespace
+
+// The colliders of one engine: the registered ones, their grid, and the query scratch space.
+class Collider2DWorld : public EngineModule {
+public:
+    static constexpr EnginePhase PHASE = EnginePhase::None;
+    static constexpr int RANK = 0;
+
+    void Add(Collider2D* c) {
+        c->world_ = this;
+        c->index_ = all_.size();
+        all_.push_back(c);
+        PlaceOne(c);
+    }
+
+    void Remove(Collider2D* c) {
+        Unlist(c);
+        all_[c->index_] = all_.back();
+        all_[c->index_]->index_ = c->index_;
+        all_.pop_back();
+        c->world_ = nullptr;
+    }
+
+    void MarkDirty() { dirty_ = true; }
+
+    // Places every collider again when anything may have moved since the last query.
+    void Sync() {
+        const std::uint64_t changes = Transform::changeCount();
+        if (!dirty_ && changes == syncedChanges_) return;
+        for (Collider2D* c : all_) PlaceOne(c);
+        syncedChanges_ = changes;
+        dirty_ = false;
+    }
+
+    int Query(Vector2 point, float radius, std::span<Collider2D*> results) {
+        Sync();
+        hits_.clear();
+        if (++stamp_ == 0) {  // wrapped: no collider may keep a stamp that looks current
+            for (Collider2D* c : all_) c->stamp_ = 0;
+            stamp_ = 1;
+        }
+        auto consider = [&](Collider2D* c) {
+            if (c->stamp_ == stamp_) return;
+            c->stamp_ = stamp_;
+            if (c->valid_ && c->Touches(point, radius)) hits_.push_back(c);
+        };
+        const int x0 = CellOf(point.x - radius), x1 = CellOf(point.x + radius);
+        const int y0 = CellOf(point.y - radius), y1 = CellOf(point.y + radius);
+        const long long cells = (static_cast<long long>(x1) - x0 + 1) * (static_cast<long long>(y1) - y0 + 1);
+        if (cells > MAX_CELLS_PER_QUERY) {
+            for (Collider2D* c : all_) consider(c);
+        } else {
+            for (int x = x0; x <= x1; ++x)
+                for (int y = y0; y <= y1; ++y) {
+                    const auto it = cells_.find(CellKey(x, y));
+                    if (it == cells_.end()) continue;
+                    for (Collider2D* c : it->second) consider(c);
+                }
+            for (Collider2D* c : large_) consider(c);
+        }
+        std::sort(hits_.begin(), hits_.end(),
+                  [](const Collider2D* a, const Collider2D* b) { return a->creationIndex_ < b->creationIndex_; });
+        const size_t n = std::min(hits_.size(), results.size());
+        std::copy_n(hits_.begin(), n, results.begin());
+        return static_cast<int>(n);
+    }
+
+private:
+    void PlaceOne(Collider2D* c) {
+        c->valid_ = c->Place();
+        if (!c->valid_) {
+            Unlist(c);
+            return;
+        }
+        const int x0 = CellOf(c->minX_), x1 = CellOf(c->maxX_);
+        const int y0 = CellOf(c->minY_), y1 = CellOf(c->maxY_);
+        const bool large =
+            (static_cast<long long>(x1) - x0 + 1) * (static_cast<long long>(y1) - y0 + 1) > MAX_CELLS_PER_COLLIDER;
+        if (large) {
+            if (c->inLarge_) return;
+            Unlist(c);
+            large_.push_back(c);
+            c->inLarge_ = true;
+            return;
+        }
+        if (!c->inLarge_ && x0 == c->cellX0_ && x1 == c->cellX1_ && y0 == c->cellY0_ && y1 == c->cellY1_) return;
+        Unlist(c);
+        for (int x = x0; x <= x1; ++x)
+            for (int y = y0; y <= y1; ++y) cells_[CellKey(x, y)].push_back(c);
+        c->cellX0_ = x0;
+        c->cellX1_ = x1;
+        c->cellY0_ = y0;
+        c->cellY1_ = y1;
+    }
+
+    // Takes the collider out of the grid (its cells or the large list).
+    void Unlist(Collider2D* c) {
+        if (c->inLarge_) {
+            large_.erase(std::find(large_.begin(), large_.end(), c));
+            c->inLarge_ = false;
+        }
+        for (int x = c->cellX0_; x <= c->cellX1_; ++x)
+            for (int y = c->cellY0_; y <= c->cellY1_; ++y) {
+                const auto it = cells_.find(CellKey(x, y));
+                if (it == cells_.end()) continue;
+                auto& list = it->second;
+                if (const auto at = std::find(list.begin(), list.end(), c); at != list.end()) {
+                    *at = list.back();
+                    list.pop_back();
+                }
+                if (list.empty()) cells_.erase(it);
+            }
+        c->cellX0_ = c->cellY0_ = 0;
+        c->cellX1_ = c->cellY1_ = -1;
+    }
+
+    std::vector<Collider2D*> all_;
+    std::vector<Collider2D*> large_;
+    std::unordered_map<std::uint64_t, std::vector<Collider2D*>> cells_;
+    std::vector<Collider2D*> hits_;
+    std::uint64_t syncedChanges_ = 0;
+    std::uint32_t stamp_ = 0;
+    bool dirty_ = false;
+};
+
+// ---- colliders ---------------------------------------------------------------------------------
+
+Collider2D::Collider2D() : creationIndex_(gNextCreationIndex++) {}
+
+Collider2D::~Collider2D() {
+    if (world_) world_->Remove(this);
+}
+
+void Collider2D::OnEnable() { sceneObject().engine().module<Collider2DWorld>().Add(this); }
+
+void Collider2D::OnDisable() {
+    if (world_) world_->Remove(this);
+}
+
+void Collider2D::ShapeChanged() {
+    if (world_) world_->MarkDirty();
+}
+
+void Collider2D::offset(Vector2 value) {
+    offset_ = value;
+    ShapeChanged();
+}
+
+bool Collider2D::OverlapsCircle(Vector2 point, float radius) {
+    if (!Finite(point) || !std::isfinite(radius) || radius < 0.0f) return false;
+    return Place() && Touches(point, radius);
+}
+
+bool Collider2D::Place() {
+    const Vector3 p = transform().position();
+    const Vector3 s = transform().lossyScale();
+    const Vector2 scale{s.x, s.y};
+    const Vector2 centre{p.x + offset_.x * s.x, p.y + offset_.y * s.y};
+    bool ok = Finite(centre) && Finite(scale);
+    if (ok) {
+        centre_ = centre;
+        Vector2 half;
+        ok = PlaceShape(scale, half);
+        if (ok) {
+            minX_ = centre.x - half.x;
+            maxX_ = centre.x + half.x;
+            minY_ = centre.y - half.y;
+            maxY_ = centre.y + half.y;
+        }
+    }
+    if (!ok && !reportedInvalid_)
+        Log::Error(
+            fmt::format("The collider of \"{}\" has a shape or placement that is negative or not finite; "
+                        "queries leave it out",
+                        sceneObject().name()));
+    reportedInvalid_ = !ok;
+    return ok;
+}
+
+void CircleCollider2D::radius(float value) {
+    radius_ = value;
+    ShapeChanged();
+}
+
+bool CircleCollider2D::PlaceShape(Vector2 scale, Vector2& halfExtents) {
+    const float r = radius_ * std::max(std::fabs(scale.x), std::fabs(scale.y));
+    if (!std::isfinite(r) || radius_ < 0.0f) return false;
+    worldRadius_ = r;
+    halfExtents = {r, r};
+    return true;
+}
+
+bool CircleCollider2D::Touches(Vector2 point, float radius) const {
+    const float dx = point.x - centre_.x, dy = point.y - centre_.y;
+    const float reach = worldRadius_ + radius;
+    return dx * dx + dy * dy <= reach * reach;
+}
+
+void BoxCollider2D::size(Vector2 value) {
+    size_ = value;
+    ShapeChanged();
+}
+
+bool BoxCollider2D::PlaceShape(Vector2 scale, Vector2& halfExtents) {
+    const Vector2 half{size_.x * std::fabs(scale.x) * 0.5f, size_.y * std::fabs(scale.y) * 0.5f};
+    if (!Finite(half) || size_.x < 0.0f || size_.y < 0.0f) return false;
+    half_ = half;
+    halfExtents = half;
+    return true;
+}
+
+bool BoxCollider2D::Touches(Vector2 point, float radius) const {
+    const float dx = std::max(std::fabs(point.x - centre_.x) - half_.x, 0.0f);
+    const float dy = std::max(std::fabs(point.y - centre_.y) - half_.y, 0.0f);
+    return dx * dx + dy * dy <= radius * radius;
+}
+
+// ---- queries -----------------------------------------------------------------------------------
+
+int Physics2D::OverlapCircle(Vector2 point, float radius, std::span<Collider2D*> results) {
+    if (!Finite(point) || !std::isfinite(radius) || radius < 0.0f) {
+        Log::Error(
+            fmt::format("OverlapCircle at {} with radius {} finds nothing: the circle is not finite or "
+                        "its radius is negative",
+                        point.ToString(), radius));
+        return 0;
+    }
+    Engine* engine = Engine::current();
+    if (!engine || results.empty()) return 0;
+    return engine->module<Collider2DWorld>().Query(point, radius, results);
+}
+
+Collider2D* Physics2D::OverlapPoint(Vector2 point) {
+    Collider2D* first = nullptr;
+    OverlapCircle(point, 0.0f, std::span<Collider2D*>(&first, 1));
+    return first;
+}
+
+// ---- templates ---------------------------------------------------------------------------------
+
+namespace detail {
+
+namespace {
+Vector2 ReadPair(const TemplateFields& f, std::string_view key, Vector2 fallback) {
+    const auto it = f.json().find(key);
+    if (it == f.json().end()) return fallback;
+    auto number = [&](size_t i) {
+        const auto& v = (*it)[i];
+        const auto x = v.is_number() ? JsonNumberAsFloat(v.get<double>()) : std::nullopt;
+        if (!x) throw TemplateException(fmt::format("member \"{}\" is not an array of 2 numbers", key));
+        return *x;
+    };
+    if (!it->is_array() || it->size() != 2)
+        throw TemplateException(fmt::format("member \"{}\" is not an array of 2 numbers", key));
+    return {number(0), number(1)};
+}
+
+void ReadCollider(Collider2D& c, const TemplateFields& f) {
+    c.offset(ReadPair(f, "offset", c.offset()));
+    c.enabled(f.Bool("enabled", c.enabled()));
+}
+}  // namespace
+
+void AddPhysicsBehaviourTypes(std::map<std::string, BehaviourRegistry::Factory, std::less<>>& types) {
+    types["CircleCollider2D"] = [](SceneObject& o, const TemplateFields& f) {
+        auto* c = o.AddBehaviour<CircleCollider2D>();
+        c->radius(f.Float("radius", c->radius()));
+        ReadCollider(*c, f);
+    };
+    types["BoxCollider2D"] = [](SceneObject& o, const TemplateFields& f) {
+        auto* c = o.AddBehaviour<BoxCollider2D>();
+        c->size(ReadPair(f, "size", c->size()));
+        ReadCollider(*c, f);
+    };
+}
+
+}  // namespace detail
+
+}  // namespace engine
