@@ -3,8 +3,15 @@
 #include <exception>
 #include <string>
 
+#include "battle/camera/CameraDraggingSystem.h"
+#include "battle/camera/CameraSystems.h"
 #include "battle/game/GameStateSystem.h"
 #include "battle/game/RestartSystem.h"
+#include "battle/timers/DestroyTimerSystem.h"
+#include "battle/timers/SkipTimerSystem.h"
+#include "battle/timers/TimerSystem.h"
+#include "battle/world/MoveSystem.h"
+#include "battle/world/ViewSystem.h"
 #include "core/config/ConfigManager.h"
 #include "core/logging/Dbg.h"
 #include "core/saving/SaveService.h"
@@ -41,7 +48,17 @@ void Game::Timescale(float value) { engine::Time::timeScale(value); }
 
 void Game::CreateSystems(Feature& systems, Contexts& contexts) {
     systems.Add(std::make_unique<RestartSystem>(contexts));
+    systems.Add(std::make_unique<CameraDraggingSystem>(contexts));
+    systems.Add(std::make_unique<MoveSystem>(contexts));
+    systems.Add(std::make_unique<CameraHeroFollowSystem>(contexts));
     systems.Add(std::make_unique<GameStateSystem>(contexts));
+    systems.Add(std::make_unique<SkipTimerSystem>(contexts));
+    systems.Add(std::make_unique<TimerSystem>(contexts));
+    systems.Add(std::make_unique<CameraBoundsSystem>(contexts));
+    systems.Add(std::make_unique<CameraShakeSystem>(contexts));
+    systems.Add(std::make_unique<CameraSystem>(contexts));
+    systems.Add(std::make_unique<ViewSystem>(contexts));
+    systems.Add(std::make_unique<DestroyTimerSystem>(contexts));
     systems.Add(std::make_unique<GameEventSystems>(contexts));
     systems.Add(std::make_unique<MetaEventSystems>(contexts));
     systems.Add(std::make_unique<GameCleanupSystems>(contexts));

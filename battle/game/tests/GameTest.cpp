@@ -158,8 +158,10 @@ TEST_F(GameTest, TheRootListHoldsItsEntriesInTheOrderOfTheTable) {
         ASSERT_NE(next, TABLE.end()) << name << " is out of order or not in the table";
         ++next;
     }
-    for (const char* present : {"RestartSystem", "GameStateSystem", "GameEventSystems", "MetaEventSystems",
-                                "GameCleanupSystems", "InputCleanupSystems"})
+    for (const char* present :
+         {"RestartSystem", "CameraDraggingSystem", "MoveSystem", "CameraHeroFollowSystem", "GameStateSystem",
+          "SkipTimerSystem", "TimerSystem", "CameraBoundsSystem", "CameraShakeSystem", "CameraSystem", "ViewSystem",
+          "DestroyTimerSystem", "GameEventSystems", "MetaEventSystems", "GameCleanupSystems", "InputCleanupSystems"})
         EXPECT_NE(std::find(names.begin(), names.end(), present), names.end()) << present;
 }
 

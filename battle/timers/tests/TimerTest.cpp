@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/timers/DestroyTimerSystem.h"
+#include "battle/timers/SkipTimerSystem.h"
 #include "battle/timers/TimerExtensions.h"
 #include "battle/timers/TimerSystem.h"
 #include "core/gameservices/TimeService.h"
@@ -16,6 +17,7 @@
 #include "ecs/events/Contexts.h"
 #include "ecs/events/gen/CleanupSystems.gen.h"
 #include "ecs/events/gen/GameEventSystems.gen.h"
+#include "ecs/gen/MetaApi.gen.h"
 #include "platform/engine/testing/HeadlessEngine.h"
 
 namespace {
@@ -51,6 +53,7 @@ protected:
 
     void Frame(float dt) {
         harness.Step(dt);
+        static_cast<ecs::IExecuteSystem&>(skips).Execute();
         timers->Execute();
         destroyTimers->Execute();
         static_cast<ecs::IExecuteSystem&>(*events).Execute();
@@ -65,6 +68,7 @@ protected:
     std::unique_ptr<DestroyTimerSystem> destroyTimers;
     std::unique_ptr<GameEventSystems> events;
     std::unique_ptr<GameCleanupSystems> cleanup;
+    SkipTimerSystem skips{Contexts::sharedInstance()};
     TimerRecorder recorder;
 };
 
@@ -130,6 +134,36 @@ TEST_F(TimerTest, ADestroyTimerMarksItsEntityWhenNothingIsLeftAndTheEntityGoesTh
     }
     Frame(0.25f);  // left 0: destroyed, and gone after this frame's cleanup
     EXPECT_FALSE(e->isEnabled() && e->creationIndex() == index);
+}
+
+TEST_F(TimerTest, ASkipPaysItsPriceOnceAndExpiresTheTimerThatFrameUnlessItCannotBePaid) {
+    MetaEntity* gems = contexts().meta().CreateEntity();
+    gems->AddUniqueId("gems");
+    gems->AddCurrency(10);
+    struct Case {
+        const char* name;
+        std::optional<TimerSkipData> price;
+        double gemsLeft;
+        bool expired;
+    };
+    for (const Case& c :
+         {Case{"affordable", TimerSkipData{"gems", 6}, 4, true}, Case{"too dear", TimerSkipData{"gems", 6}, 4, false},
+          Case{"no price", std::nullopt, 4, false}}) {
+        SCOPED_TRACE(c.name);
+        GameEntity* e = Entity();
+        TimerExtensions::AddTimer(*e, "t", 100.0f, false, c.price, 0.0f);
+        TimerExtensions::AddTimer(*e, "other", 100.0f, false, std::nullopt, 0.0f);
+        e->AddSkipTimer("t");
+        Frame(0.1f);
+        EXPECT_EQ(gems->currency().amount, c.gemsLeft);
+        EXPECT_EQ(TimerExtensions::HasTimer(*e, "t"), !c.expired);
+        EXPECT_FALSE(e->hasSkipTimer());  // a one-frame request
+        e->AddSkipTimer("missing");  // not active: dropped
+        Frame(0.1f);
+        EXPECT_TRUE(TimerExtensions::HasTimer(*e, "other"));
+        e->Destroy();
+    }
+    EXPECT_EQ(harness.log().Texts(engine::LogLevel::Warning).size(), 1u);  // the timer without a price
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#include "battle/camera/CameraController.h"
+
+#include "platform/engine/Camera.h"
+#include "ui/framework/UICameraModule.h"
+#include "ui/framework/UIManager.h"
+
+namespace {
+
+void MoveUnlessThere(engine::SceneObject& object, engine::Vector3 position) {
+    if ((object.transform().position() - position).sqrMagnitude() < CameraController::NEGLIGIBLE_SQR_DISTANCE) return;
+    object.transform().position(position);
+}
+
+}  // namespace
+
+void CameraController::Init() { camera_ = sceneObject().GetBehaviour<engine::Camera>(); }
+
+engine::Camera* CameraController::UICamera() {
+    if (UIManager::instance() == nullptr) return nullptr;
+    UICameraModule* module = UIManager::GetModule<UICameraModule>();
+    return module == nullptr ? nullptr : module->Camera();
+}
+
+void CameraController::SetPosition(engine::Vector3 position) {
+    MoveUnlessThere(sceneObject(), position);
+    if (engine::Camera* ui = UICamera()) MoveUnlessThere(ui->sceneObject(), position);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Finds the entities under a point of the world through the 2D colliders of their views, and turns
+// screen points into world points through the game camera. Every hit test shares one buffer of
+// BUFFER_SIZE colliders; overlaps beyond it are not seen.
+#include <functional>
+#include <span>
+
+#include "ecs/gen/GameApi.gen.h"
+
+namespace engine {
+class Collider2D;
+}
+
+class InputExtensions {
+public:
+    static constexpr int BUFFER_SIZE = 300;
+
+    // The first game entity, in the colliders' order, linked to a collider overlapping the circle
+    // (by the nearest entity link on the collider's object or its parents) for which `condition`
+    // holds; none when there is none.
+    static GameEntity* GetObject(Vector2 worldPosition, const std::function<bool(GameEntity&)>& condition,
+                                 float radius);
+
+    // The world point under a screen point, on the plane the camera looks at from its depth;
+    // the origin when the camera entity has no controller camera.
+    static Vector3 GetWorldPosition(GameEntity& cameraEntity, Vector2 screenPosition);
+
+    // The colliders overlapping the circle, in the shared buffer (valid until the next query).
+    static std::span<engine::Collider2D*> Overlap(Vector2 worldPosition, float radius);
+    // The game entity of the nearest entity link on the collider's object or its parents, or none.
+    static GameEntity* LinkedEntity(engine::Collider2D& collider);
+};
