@@ -7,6 +7,9 @@
 #include "battle/camera/CameraSystems.h"
 #include "battle/game/GameStateSystem.h"
 #include "battle/game/RestartSystem.h"
+#include "battle/gamestate/GameStateSystems.h"
+#include "battle/gamestate/InitializeGameSystem.h"
+#include "battle/scenes/SceneSystems.h"
 #include "battle/timers/DestroyTimerSystem.h"
 #include "battle/timers/SkipTimerSystem.h"
 #include "battle/timers/TimerSystem.h"
@@ -23,6 +26,7 @@
 #include "ecs/events/gen/GameEventSystems.gen.h"
 #include "ecs/events/gen/MetaEventSystems.gen.h"
 #include "ecs/gen/ConfigApi.gen.h"
+#include "meta/currency/CurrencySystems.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -48,10 +52,19 @@ void Game::Timescale(float value) { engine::Time::timeScale(value); }
 
 void Game::CreateSystems(Feature& systems, Contexts& contexts) {
     systems.Add(std::make_unique<RestartSystem>(contexts));
+    systems.Add(std::make_unique<GameStateSystems>(contexts));
+    systems.Add(std::make_unique<SceneSystems>(contexts));
     systems.Add(std::make_unique<CameraDraggingSystem>(contexts));
+    systems.Add(std::make_unique<InitializeGameSystem>(contexts));
+    systems.Add(std::make_unique<StartCurrencyRechargeSystem>(contexts));
+    systems.Add(std::make_unique<CurrencyRechargeSystem>(contexts));
+    systems.Add(std::make_unique<AddEnergySystem>(contexts));
+    systems.Add(std::make_unique<InfiniteCurrencyTimerSystem>(contexts));
     systems.Add(std::make_unique<MoveSystem>(contexts));
     systems.Add(std::make_unique<CameraHeroFollowSystem>(contexts));
     systems.Add(std::make_unique<GameStateSystem>(contexts));
+    systems.Add(std::make_unique<EnteringTransitionGameStateSystem>(contexts));
+    systems.Add(std::make_unique<EnteredTransitionGameStateSystem>(contexts));
     systems.Add(std::make_unique<SkipTimerSystem>(contexts));
     systems.Add(std::make_unique<TimerSystem>(contexts));
     systems.Add(std::make_unique<CameraBoundsSystem>(contexts));

@@ -91,7 +91,8 @@ TEST(ComponentJson, ReadingIgnoresUnknownMembersAndKeepsDefaultsForMissingOnes) 
 TEST(ComponentJson, ReferencesAreWrittenButNotRead) {
     GameContext game;
     GameEntity* target = game.CreateEntity();
-    game.CreateEntity()->AddMove(Vector3(), Vector3(1, 0, 0), target, 1.0f, 0.0f, Easing::EaseType::QuadOut, true);
+    game.CreateEntity()->AddMove(Vector3(), Vector3(1, 0, 0), target, 1.0f, 0.0f, Easing::EaseType::QuadOut, true,
+                                 target->creationIndex());
     GameEntity* mover = game.GetGroup(GameMatcher::Move()).GetSingleEntity();
     const auto& type = GameType(GameComponentsLookup::Move);
     const json::Value written = type.WriteJson(mover->move());

@@ -25,9 +25,9 @@ namespace {
 
 // A main camera at (0, 0, -10) over a 1000 x 1000 screen (100 pixels per world unit), the camera
 // entity made by the camera system, and a time service for the shake.
-class CameraTest : public ::testing::Test {
+class GameCameraTest : public ::testing::Test {
 protected:
-    CameraTest() {
+    GameCameraTest() {
         auto locator = std::make_shared<ServiceLocator>();
         auto time = std::make_shared<TimeService>();
         time->OnInit();
@@ -40,7 +40,7 @@ protected:
         mainCamera = mainObject->AddBehaviour<engine::Camera>();
         cameraSystem.Initialize();
     }
-    ~CameraTest() override { GameServices::SetLocator(nullptr); }
+    ~GameCameraTest() override { GameServices::SetLocator(nullptr); }
 
     GameContext& game() { return Contexts::sharedInstance().game(); }
     GameEntity& camera() { return *game().cameraEntity(); }
@@ -52,7 +52,7 @@ protected:
     CameraSystem cameraSystem{Contexts::sharedInstance()};
 };
 
-TEST_F(CameraTest, TheCameraEntityStandsAtItsStartAndItsPositionPlusTheShakeIsPlacedInTheCleanupStep) {
+TEST_F(GameCameraTest, TheCameraEntityStandsAtItsStartAndItsPositionPlusTheShakeIsPlacedInTheCleanupStep) {
     ASSERT_NE(game().cameraEntity(), nullptr);
     EXPECT_EQ(camera().position().value, Vector3(0, 0, -10));
     ICameraController* controller = camera().camera().cameraController;
@@ -88,7 +88,7 @@ TEST_F(CameraTest, TheCameraEntityStandsAtItsStartAndItsPositionPlusTheShakeIsPl
     EXPECT_EQ(placed(), Vector3(3, 4, -10));
 }
 
-TEST_F(CameraTest, TheCameraFollowsTheHeroOutsideTheSpecialWar) {
+TEST_F(GameCameraTest, TheCameraFollowsTheHeroOutsideTheSpecialWar) {
     CameraHeroFollowSystem follow{Contexts::sharedInstance()};
     follow.Execute();  // no hero: the camera stays
     EXPECT_EQ(camera().position().value, Vector3(0, 0, -10));
@@ -103,7 +103,7 @@ TEST_F(CameraTest, TheCameraFollowsTheHeroOutsideTheSpecialWar) {
     EXPECT_EQ(camera().position().value, Vector3(2, -3, -10));
 }
 
-TEST_F(CameraTest, AShakeLastsTheLongerOfItsRemainingTimeAndTheNewOneAndLocksCount) {
+TEST_F(GameCameraTest, AShakeLastsTheLongerOfItsRemainingTimeAndTheNewOneAndLocksCount) {
     struct Case {
         float first, elapsed, second, left;
     };
@@ -134,7 +134,7 @@ TEST_F(CameraTest, AShakeLastsTheLongerOfItsRemainingTimeAndTheNewOneAndLocksCou
     EXPECT_EQ(game().cameraEntity(), nullptr);
 }
 
-TEST_F(CameraTest, BoundsClampTheCameraInPlaceAndSetTheZoomOfTheCamera) {
+TEST_F(GameCameraTest, BoundsClampTheCameraInPlaceAndSetTheZoomOfTheCamera) {
     CameraBoundsSystem bounds{Contexts::sharedInstance()};
     camera().ReplacePosition({20, -20, -10});
     camera().AddCameraBounds(engine::Bounds({0, 0, 0}, {10, 10, 0}), std::make_shared<MinMax>(3.0f, 8.0f));
@@ -149,9 +149,9 @@ TEST_F(CameraTest, BoundsClampTheCameraInPlaceAndSetTheZoomOfTheCamera) {
 
 // The drag: input entities made as the touch controller makes them, one frame at a time, each
 // frame ending with the camera placement and the input cleanup.
-class CameraDragTest : public CameraTest {
+class GameCameraDragTest : public GameCameraTest {
 protected:
-    CameraDragTest() { drag.Initialize(); }
+    GameCameraDragTest() { drag.Initialize(); }
     void Touch(void (InputEntity::*phase)(bool), Vector2 screen) {
         InputEntity* input = Contexts::sharedInstance().input().CreateEntity();
         input->AddInputData(screen, screen);
@@ -169,7 +169,7 @@ protected:
     InputCleanupSystems inputCleanup{Contexts::sharedInstance()};
 };
 
-TEST_F(CameraDragTest, TheGroundUnderTheFingerFollowsItAndTheCameraGlidesOnAfterTheRelease) {
+TEST_F(GameCameraDragTest, TheGroundUnderTheFingerFollowsItAndTheCameraGlidesOnAfterTheRelease) {
     Touch(&InputEntity::isInputDown, {500, 500});
     ASSERT_TRUE(drag.isDragging());
     Touch(&InputEntity::isInputUpdate, {600, 500});  // one unit to the right
@@ -188,7 +188,7 @@ TEST_F(CameraDragTest, TheGroundUnderTheFingerFollowsItAndTheCameraGlidesOnAfter
     EXPECT_FLOAT_EQ(x(), held);
 }
 
-TEST_F(CameraDragTest, NoDragStartsWhileLockedOrOverADraggableEntity) {
+TEST_F(GameCameraDragTest, NoDragStartsWhileLockedOrOverADraggableEntity) {
     CameraExtensions::LockCamera(game());
     Touch(&InputEntity::isInputDown, {500, 500});
     EXPECT_FALSE(drag.isDragging());

@@ -158,10 +158,31 @@ TEST_F(GameTest, TheRootListHoldsItsEntriesInTheOrderOfTheTable) {
         ASSERT_NE(next, TABLE.end()) << name << " is out of order or not in the table";
         ++next;
     }
-    for (const char* present :
-         {"RestartSystem", "CameraDraggingSystem", "MoveSystem", "CameraHeroFollowSystem", "GameStateSystem",
-          "SkipTimerSystem", "TimerSystem", "CameraBoundsSystem", "CameraShakeSystem", "CameraSystem", "ViewSystem",
-          "DestroyTimerSystem", "GameEventSystems", "MetaEventSystems", "GameCleanupSystems", "InputCleanupSystems"})
+    for (const char* present : {"RestartSystem",
+                                "GameStateSystems",
+                                "SceneSystems",
+                                "CameraDraggingSystem",
+                                "InitializeGameSystem",
+                                "StartCurrencyRechargeSystem",
+                                "CurrencyRechargeSystem",
+                                "AddEnergySystem",
+                                "InfiniteCurrencyTimerSystem",
+                                "MoveSystem",
+                                "CameraHeroFollowSystem",
+                                "GameStateSystem",
+                                "EnteringTransitionGameStateSystem",
+                                "EnteredTransitionGameStateSystem",
+                                "SkipTimerSystem",
+                                "TimerSystem",
+                                "CameraBoundsSystem",
+                                "CameraShakeSystem",
+                                "CameraSystem",
+                                "ViewSystem",
+                                "DestroyTimerSystem",
+                                "GameEventSystems",
+                                "MetaEventSystems",
+                                "GameCleanupSystems",
+                                "InputCleanupSystems"})
         EXPECT_NE(std::find(names.begin(), names.end(), present), names.end()) << present;
 }
 
@@ -194,7 +215,7 @@ TEST_F(GameTest, PausingByAddOrReplaceStopsMovesAndARestartRequestsOneGameState)
     StartGame();
     harness.Step();
     auto addMove = [](GameEntity* entity) {
-        entity->AddMove({}, {1, 0, 0}, nullptr, 1.0f, 0.0f, Easing::EaseType{}, false);
+        entity->AddMove({}, {1, 0, 0}, nullptr, 1.0f, 0.0f, Easing::EaseType{}, false, 0);
     };
     GameEntity* hero = game().CreateEntity();
     hero->AddHero(false, {});

@@ -88,7 +88,8 @@ TEST(ComponentMap, RoundTripKeepsValuesButNotEntityReferences) {
     GameEntity* source = game.CreateEntity();
     source->AddHeroStats(0.1, 1e300);
     source->AddStatsUpgradeCounter(1, -2, 2147483647);
-    source->AddMove(Vector3{1.5f, 0.1f, -3.0f}, Vector3{}, target, 0.25f, 0.0f, Easing::EaseType{}, true);
+    source->AddMove(Vector3{1.5f, 0.1f, -3.0f}, Vector3{}, target, 0.25f, 0.0f, Easing::EaseType{}, true,
+                    target->creationIndex());
 
     const ComponentMap map = Ext::ToComponentMap(*source);
     GameEntity* copy = Ext::DeserializeEntity(game, Parse(json::Dump(map)));

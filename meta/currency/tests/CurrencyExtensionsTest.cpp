@@ -26,7 +26,7 @@ protected:
 
 TEST_F(CurrencyExtensionsTest, AddingKeepsTotalsAndCountsGoldOnly) {
     CurrencyExtensions::AddCurrency(meta, "gold", 5);
-    CurrencyExtensions::AddCurrency(meta, "gold", 2.5, CurrencyEventData("chest", "gold"));
+    CurrencyExtensions::AddCurrency(meta, "gold", 2.5);
     CurrencyExtensions::AddCurrency(meta, "energy", 3);
     EXPECT_EQ(CurrencyExtensions::GetCurrency(meta, "gold"), 17.5);
     EXPECT_EQ(CurrencyExtensions::GetCurrencyEntity(meta, "gold").currencyAdded().amount, 7.5);

@@ -4,14 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "core/handlers/AnalyticsHandlerService.h"
 #include "core/script/OrvelScript.h"
 #include "core/script/RandomNumberOrvelScriptFunction.h"
+#include "core/services/AppServices.h"
 #include "ecs/events/Contexts.h"
 #include "ecs/gen/MetaApi.gen.h"
 #include "meta/currency/AddCurrencyOrvelScriptFunction.h"
 #include "meta/currency/AddInfiniteCurrencyInfiniteOrvelScriptFunction.h"
 #include "meta/currency/CurrencyExtensions.h"
 #include "platform/engine/testing/HeadlessEngine.h"
+#include "services/analytics/tests/AnalyticsTestDoubles.h"
 
 namespace {
 
@@ -23,6 +26,7 @@ protected:
         OrvelScript::AddFunction<RandomNumberOrvelScriptFunction>("RandomNumber");
         NewWallet();
     }
+    void TearDown() override { GameServices::Destroy(); }
 
     // A fresh contexts root whose meta context holds three empty currencies.
     void NewWallet() {
@@ -34,6 +38,11 @@ protected:
             e->AddCurrency(0);
         }
         meta->SetPlayerMetrics(std::make_shared<PlayerMetricsData>());
+        // The grants report their earnings.
+        auto locator = std::make_shared<ServiceLocator>();
+        locator->RegisterService<AnalyticsHandlerService>(
+            std::make_shared<AnalyticsHandlerService>(std::make_shared<RecordingAnalytics>()));
+        GameServices::SetLocator(locator);
     }
 
     double Held(const std::string& id) { return CurrencyExtensions::GetCurrency(*meta, id); }

@@ -1,0 +1,31 @@
+#pragma once
+// The first start of the game, in the initialise pass: starts the engine's online services when
+// they have not begun initialising and waits for them without blocking the frame (on the host's
+// routines), then installs the analytics payloads, logs the tutorial's status and requests the
+// first game state with LevelGameState. Without a wait the request is made inside the pass. An
+// exception on the way is logged and no state is requested; no request is made while another is
+// pending.
+#include <memory>
+#include <string_view>
+
+#include "ecs/events/Feature.h"
+#include "platform/ecs/Systems.h"
+
+class Contexts;
+class GameContext;
+
+class InitializeGameSystem : public ecs::IInitializeSystem, public INamedSystem {
+public:
+    explicit InitializeGameSystem(Contexts& contexts);
+    std::string_view systemName() const override { return "InitializeGameSystem"; }
+
+    void Initialize() override;
+
+private:
+    // Steps 2 to 4 of the first start; false when they threw (logged).
+    static bool RequestFirstState(GameContext& game);
+
+    GameContext& game_;
+    // Dropped with the system, so a wait that ends after "_Game" is gone requests nothing.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};

@@ -1,0 +1,45 @@
+#pragma once
+// Scene entities: an entity with Scene asks for that scene to be loaded additively; flagged with
+// UnloadScene it asks for it to be unloaded. The scene service reports progress and completion
+// into the entity's components; an unloaded scene's entity is destroyed by the cleanup pass.
+#include <string_view>
+#include <vector>
+
+#include "ecs/events/Feature.h"
+#include "ecs/gen/GameApi.gen.h"
+#include "platform/ecs/Systems.h"
+
+class Contexts;
+
+// Loads the scene of each entity that gains Scene and is not loaded yet: SceneLoading follows the
+// progress, then SceneLoaded is set.
+class LoadSceneSystem : public ecs::ReactiveSystem<GameEntity>, public INamedSystem {
+public:
+    using ecs::ReactiveSystem<GameEntity>::Execute;
+    explicit LoadSceneSystem(Contexts& contexts);
+    std::string_view systemName() const override { return "LoadSceneSystem"; }
+
+protected:
+    bool Filter(GameEntity& entity) override;
+    void Execute(std::vector<GameEntity*>& entities) override;
+};
+
+// Unloads the scene of each loaded entity that comes to have UnloadScene while not loading (a
+// request made during the load waits for it to finish): SceneUnloading follows the progress, then
+// SceneUnloaded is set.
+class UnloadSceneSystem : public ecs::ReactiveSystem<GameEntity>, public INamedSystem {
+public:
+    using ecs::ReactiveSystem<GameEntity>::Execute;
+    explicit UnloadSceneSystem(Contexts& contexts);
+    std::string_view systemName() const override { return "UnloadSceneSystem"; }
+
+protected:
+    bool Filter(GameEntity& entity) override;
+    void Execute(std::vector<GameEntity*>& entities) override;
+};
+
+class SceneSystems : public Feature {
+public:
+    explicit SceneSystems(Contexts& contexts);
+    std::string_view systemName() const override { return "SceneSystems"; }
+};

@@ -1,0 +1,42 @@
+#include "screens/hud/GameStateTransitionUI.h"
+
+#include <utility>
+
+#include "platform/engine/Animation.h"
+
+namespace {
+
+engine::Routine WaitThen(float seconds, engine::SceneObject* hide, GameStateTransitionUI::Callback onComplete) {
+    co_await engine::WaitSeconds(seconds);
+    if (hide != nullptr) hide->SetActive(false);
+    if (onComplete) onComplete();
+}
+
+}  // namespace
+
+engine::SceneObject& GameStateTransitionUI::Curtain() const {
+    return anim != nullptr ? anim->sceneObject() : sceneObject();
+}
+
+float GameStateTransitionUI::ClipLength(const std::string& name) const {
+    const engine::AnimationClip* clip = anim != nullptr ? anim->GetClip(name) : nullptr;
+    return clip != nullptr ? clip->length : 0.0f;
+}
+
+void GameStateTransitionUI::StopWait() {
+    if (IsRoutineRunning(wait_)) StopRoutine(wait_);
+    wait_ = {};
+}
+
+void GameStateTransitionUI::AnimateAppear(Callback onComplete) {
+    Curtain().SetActive(true);
+    StopWait();
+    if (anim != nullptr) anim->Play(appearClipName);
+    wait_ = StartRoutine(WaitThen(ClipLength(appearClipName), nullptr, std::move(onComplete)));
+}
+
+void GameStateTransitionUI::AnimateDisappear(Callback onComplete) {
+    StopWait();
+    if (anim != nullptr) anim->Play(disappearClipName);
+    wait_ = StartRoutine(WaitThen(ClipLength(disappearClipName), &Curtain(), std::move(onComplete)));
+}
