@@ -10,6 +10,8 @@
 #include "battle/gamestate/GameStateSystems.h"
 #include "battle/gamestate/InitializeGameSystem.h"
 #include "battle/scenes/SceneSystems.h"
+#include "battle/input/DragInputSystem.h"
+#include "battle/input/TapInputSystem.h"
 #include "battle/timers/DestroyTimerSystem.h"
 #include "battle/timers/SkipTimerSystem.h"
 #include "battle/timers/TimerSystem.h"
@@ -54,6 +56,8 @@ void Game::CreateSystems(Feature& systems, Contexts& contexts) {
     systems.Add(std::make_unique<RestartSystem>(contexts));
     systems.Add(std::make_unique<GameStateSystems>(contexts));
     systems.Add(std::make_unique<SceneSystems>(contexts));
+    systems.Add(std::make_unique<DragInputSystem>(contexts));
+    systems.Add(std::make_unique<TapInputSystem>(contexts));
     systems.Add(std::make_unique<CameraDraggingSystem>(contexts));
     systems.Add(std::make_unique<InitializeGameSystem>(contexts));
     systems.Add(std::make_unique<StartCurrencyRechargeSystem>(contexts));

@@ -184,6 +184,8 @@ TEST_F(GameTest, TheRootListHoldsItsEntriesInTheOrderOfTheTable) {
                                 "GameCleanupSystems",
                                 "InputCleanupSystems"})
         EXPECT_NE(std::find(names.begin(), names.end(), present), names.end()) << present;
+    for (const char* present : {"DragInputSystem", "TapInputSystem"})
+        EXPECT_NE(std::find(names.begin(), names.end(), present), names.end()) << present;
 }
 
 TEST_F(GameTest, TheFirstFourEscapedExceptionsGoToTheEngineLaterOnesAreLoggedAndCleanupWaits) {
