@@ -161,14 +161,31 @@ TEST_F(GameTest, TheRootListHoldsItsEntriesInTheOrderOfTheTable) {
     for (const char* present : {"RestartSystem",
                                 "GameStateSystems",
                                 "SceneSystems",
+                                "DragInputSystem",
+                                "TapInputSystem",
                                 "CameraDraggingSystem",
                                 "InitializeGameSystem",
                                 "StartCurrencyRechargeSystem",
                                 "CurrencyRechargeSystem",
                                 "AddEnergySystem",
                                 "InfiniteCurrencyTimerSystem",
+                                "BoardGenerationSystem",
                                 "MoveSystem",
+                                "GenerateWaveSystem",
+                                "GenerateEnemySystem",
                                 "CameraHeroFollowSystem",
+                                "HeroMovementSystem",
+                                "MinionMovementSystem",
+                                "MinionAttackSystem",
+                                "MinionCheckAttackSystem",
+                                "MinionLiveSystem",
+                                "EnemyMovementSystem",
+                                "HeroCheckAttackSystem",
+                                "EnemyCheckAttackSystem",
+                                "EnemyForceSystem",
+                                "HeroAttackSystem",
+                                "EnemyAttackSystem",
+                                "HealthSystem",
                                 "GameStateSystem",
                                 "EnteringTransitionGameStateSystem",
                                 "EnteredTransitionGameStateSystem",
@@ -183,8 +200,6 @@ TEST_F(GameTest, TheRootListHoldsItsEntriesInTheOrderOfTheTable) {
                                 "MetaEventSystems",
                                 "GameCleanupSystems",
                                 "InputCleanupSystems"})
-        EXPECT_NE(std::find(names.begin(), names.end(), present), names.end()) << present;
-    for (const char* present : {"DragInputSystem", "TapInputSystem"})
         EXPECT_NE(std::find(names.begin(), names.end(), present), names.end()) << present;
 }
 
