@@ -12,7 +12,10 @@
 #include "battle/gamestate/InitializeGameSystem.h"
 #include "battle/hero/HealthSystem.h"
 #include "battle/hero/HeroSystems.h"
+#include "battle/input/DragInputSystem.h"
+#include "battle/input/TapInputSystem.h"
 #include "battle/scenes/SceneSystems.h"
+#include "battle/skills/SkillSystems.h"
 #include "battle/timers/DestroyTimerSystem.h"
 #include "battle/timers/SkipTimerSystem.h"
 #include "battle/timers/TimerSystem.h"
@@ -57,6 +60,8 @@ void Game::CreateSystems(Feature& systems, Contexts& contexts) {
     systems.Add(std::make_unique<RestartSystem>(contexts));
     systems.Add(std::make_unique<GameStateSystems>(contexts));
     systems.Add(std::make_unique<SceneSystems>(contexts));
+    systems.Add(std::make_unique<DragInputSystem>(contexts));
+    systems.Add(std::make_unique<TapInputSystem>(contexts));
     systems.Add(std::make_unique<CameraDraggingSystem>(contexts));
     systems.Add(std::make_unique<InitializeGameSystem>(contexts));
     systems.Add(std::make_unique<StartCurrencyRechargeSystem>(contexts));
@@ -81,6 +86,15 @@ void Game::CreateSystems(Feature& systems, Contexts& contexts) {
     systems.Add(std::make_unique<EnemyAttackSystem>(contexts));
     systems.Add(std::make_unique<HealthSystem>(contexts));
     systems.Add(std::make_unique<GameStateSystem>(contexts));
+    systems.Add(std::make_unique<SlamSkillSystem>(contexts));
+    systems.Add(std::make_unique<LeapSkillSystem>(contexts));
+    systems.Add(std::make_unique<LeapJumpSystem>(contexts));
+    systems.Add(std::make_unique<CloneSkillSystem>(contexts));
+    systems.Add(std::make_unique<SkillTimerSystem>(contexts));
+    systems.Add(std::make_unique<DashSystem>(contexts));
+    systems.Add(std::make_unique<DashAttackSystem>(contexts));
+    systems.Add(std::make_unique<FireballSkillSystem>(contexts));
+    systems.Add(std::make_unique<FireballAttackSystem>(contexts));
     systems.Add(std::make_unique<EnteringTransitionGameStateSystem>(contexts));
     systems.Add(std::make_unique<EnteredTransitionGameStateSystem>(contexts));
     systems.Add(std::make_unique<SkipTimerSystem>(contexts));
