@@ -15,6 +15,8 @@
 #include "ecs/events/Contexts.h"
 #include "ecs/gen/ConfigApi.gen.h"
 #include "meta/currency/CurrencyExtensions.h"
+#include "tutorial/TutorialService.h"
+#include "tutorial/events/TutorialEvents.h"
 
 namespace {
 
@@ -211,6 +213,31 @@ void EnemyCheckAttackSystem::Execute() {
         } else if (enemy->hasAttack() && heroes_.empty()) {
             enemy->RemoveAttack();
         }
+    }
+}
+
+EnemyCheckSystem::EnemyCheckSystem(Contexts& contexts) : contexts_(contexts) {}
+
+void EnemyCheckSystem::Execute() {
+    GameContext& game = contexts_.game();
+    timer_ -= DeltaTime();
+    if (!(timer_ <= 0.0f)) return;
+    GameEntity* hero = LiveHero(game);
+    if (hero == nullptr || !Playing(game)) return;
+    timer_ = PERIOD;
+    BattleQuery::Within(hero->position().value, contexts_.config().heroConfig().attackCheckRadius,
+                        BattleQuery::Kind::Enemy, enemies_);
+    if (enemies_.empty()) return;
+    // Without the tutorial's service no step counts as completed.
+    const std::shared_ptr<TutorialService> tutorial = GameServices::Tutorial();
+    auto completed = [&](const char* step) { return tutorial && tutorial->IsStepCompleted(step); };
+    if (enemies_.size() > 2 && !completed("skills")) TutorialEvents::FiveEnemyGroup.SendEvent(EmptyTutorialEventData{});
+    if (completed("strength") && completed("max_health")) return;
+    for (GameEntity* enemy : enemies_) {
+        if (!enemy->hasConfigId()) continue;
+        const std::string& type = enemy->configId().id;
+        if (type == STRENGTH_BOSS) TutorialEvents::BossStrengthShowed.SendEvent(EmptyTutorialEventData{});
+        if (type == HEALTH_BOSS) TutorialEvents::BossMaxHealthShowed.SendEvent(EmptyTutorialEventData{});
     }
 }
 

@@ -105,6 +105,26 @@ private:
     float timer_ = 0.0f;
 };
 
+// Every second while playing: hints for the tutorial about the enemies within the hero's reach, a
+// group of more than two ("FiveEnemyGroup", until the step "skills" is completed) and the bosses
+// whose strength and health it explains (until both steps "strength" and "max_health" are).
+class EnemyCheckSystem : public ecs::IInitializeSystem, public ecs::IExecuteSystem, public INamedSystem {
+public:
+    static constexpr float PERIOD = 1.0f;
+    static constexpr const char* STRENGTH_BOSS = "OrangeBlobBoss";
+    static constexpr const char* HEALTH_BOSS = "OctopusBoss";
+
+    explicit EnemyCheckSystem(Contexts& contexts);
+    std::string_view systemName() const override { return "EnemyCheckSystem"; }
+    void Initialize() override {}
+    void Execute() override;
+
+private:
+    Contexts& contexts_;
+    std::vector<GameEntity*> enemies_;
+    float timer_ = 0.0f;
+};
+
 // Counts the push-backs down every frame, paused or not.
 class EnemyForceSystem : public ecs::IInitializeSystem, public ecs::IExecuteSystem, public INamedSystem {
 public:

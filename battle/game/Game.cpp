@@ -81,6 +81,7 @@ void Game::CreateSystems(Feature& systems, Contexts& contexts) {
     systems.Add(std::make_unique<EnemyMovementSystem>(contexts));
     systems.Add(std::make_unique<HeroCheckAttackSystem>(contexts));
     systems.Add(std::make_unique<EnemyCheckAttackSystem>(contexts));
+    systems.Add(std::make_unique<EnemyCheckSystem>(contexts));
     systems.Add(std::make_unique<EnemyForceSystem>(contexts));
     systems.Add(std::make_unique<HeroAttackSystem>(contexts));
     systems.Add(std::make_unique<EnemyAttackSystem>(contexts));

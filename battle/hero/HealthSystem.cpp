@@ -15,6 +15,7 @@
 #include "meta/currency/CurrencyExtensions.h"
 #include "platform/engine/Random.h"
 #include "services/audio/IAudioService.h"
+#include "tutorial/events/TutorialEvents.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ void HealthSystem::Execute(std::vector<GameEntity*>& entities) {
         entity->RemoveHit();
         if (h - d > 0.0) {
             entity->ReplaceHealth(h - d);
+            if (isHero) TutorialEvents::HeroGetDamage.SendEvent(EmptyTutorialEventData{});
             continue;
         }
         const Vector3 position = entity->position().value;

@@ -15,6 +15,7 @@
 #include "ecs/gen/ConfigApi.gen.h"
 #include "platform/engine/Random.h"
 #include "services/audio/IAudioService.h"
+#include "tutorial/events/TutorialEvents.h"
 
 namespace {
 
@@ -140,6 +141,7 @@ void HeroAttackSystem::Execute() {
     if (auto audio = AppServices::Audio())
         for (size_t i = 0; i < targets_.size(); ++i)
             audio->PlayEffect(Constants::Effects::WHACK, 1.0f, 1.0f + engine::Random::value() * 0.25f - 0.125f);
+    TutorialEvents::FirstHit.SendEvent(EmptyTutorialEventData{});
 }
 
 // ---- minions ------------------------------------------------------------------------------------

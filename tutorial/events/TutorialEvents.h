@@ -57,4 +57,9 @@ public:
 class TutorialEvents {
 public:
     static inline const TutorialEvent<NextButtonClickedTutorialEventData> NextButtonClicked{"NextButtonClicked"};
+    static inline const TutorialEvent<EmptyTutorialEventData> FirstHit{"FirstHit"};
+    static inline const TutorialEvent<EmptyTutorialEventData> HeroGetDamage{"HeroGetDamage"};
+    static inline const TutorialEvent<EmptyTutorialEventData> FiveEnemyGroup{"FiveEnemyGroup"};
+    static inline const TutorialEvent<EmptyTutorialEventData> BossStrengthShowed{"BossStrengthShowed"};
+    static inline const TutorialEvent<EmptyTutorialEventData> BossMaxHealthShowed{"BossMaxHealthShowed"};
 };

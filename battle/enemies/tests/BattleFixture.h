@@ -5,8 +5,10 @@
 // move and cleanup systems around them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/world/GameElementViewController.h"
 #include "battle/world/MoveSystem.h"
@@ -27,6 +29,8 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/testing/HeadlessEngine.h"
 #include "services/audio/IAudioService.h"
+#include "tutorial/TutorialService.h"
+#include "tutorial/events/TutorialEvents.h"
 
 // hero: reach 1.5, blow every 0.5 s, 10 damage per blow (HeroStats); enemies: reach 1, blow every
 // 1 s, detection 4. Waves: 2 GreenBlob, then 1 Blob + 1 Big, ..., the fifth a boss wave.
@@ -75,6 +79,7 @@ protected:
         locator->RegisterService<ITimeService>(time);
         locator->RegisterService<IViewService>(view);
         locator->RegisterService<VFXService>(std::shared_ptr<VFXService>{});
+        locator->RegisterService<TutorialService>(std::shared_ptr<TutorialService>{});
         GameServices::SetLocator(locator);
 
         EXPECT_TRUE(ConfigManager::LoadJsonData(BATTLE_CONFIG));
@@ -86,8 +91,11 @@ protected:
         xp->AddCurrency(0);
         game().SetHeroStats(100, 10);
         game().CreateEntity()->AddGameState(false);
+        TutorialEventDispatcher::AddAnyEventListener(
+            {this, [this](const std::string& id, const TutorialEventData&) { tutorialEvents.push_back(id); }});
     }
     ~BattleFixture() override {
+        TutorialEventDispatcher::RemoveAnyEventListener({this, [](const std::string&, const TutorialEventData&) {}});
         GameServices::SetLocator(nullptr);
         AppServices::SetLocator(nullptr);
     }
@@ -135,6 +143,10 @@ protected:
     }
 
     engine::testing::HeadlessEngine harness;
+    std::vector<std::string> tutorialEvents;  // the ids sent, in order
+    int Sent(const std::string& id) const {
+        return static_cast<int>(std::count(tutorialEvents.begin(), tutorialEvents.end(), id));
+    }
     bool cleanup = true;  // false keeps flagged entities, as within one frame
     float dt = 0.05f;  // 1/16 where a timing is counted in frames (exact in binary)
 

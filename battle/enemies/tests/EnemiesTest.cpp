@@ -180,6 +180,26 @@ TEST_F(EnemyFightTest, APushedEnemySkipsItsChecksUntilTheForceRunsOutThenChases)
     EXPECT_EQ(enemy->opponentDetected().detectPosition, Vector3(0, 2, 0));
 }
 
+class EnemyCheckTest : public BattleFixture {
+protected:
+    EnemyCheckTest() { Run<EnemyCheckSystem>(); }
+};
+
+TEST_F(EnemyCheckTest, AGroupOfThreeAndABossInReachAreReportedOnceASecond) {
+    Hero({0, 0, 0});
+    Enemy({1, 0, 0});
+    Enemy({0, 1, 0});
+    Frames(40);  // two seconds with two enemies in reach: no group
+    EXPECT_EQ(Sent("FiveEnemyGroup"), 0);
+    Enemy({-1, 0, 0})->ReplaceConfigId("OrangeBlobBoss");
+    Enemy({0, 5, 0})->ReplaceConfigId("OctopusBoss");  // out of reach
+    tutorialEvents.clear();
+    Frames(40);
+    EXPECT_EQ(Sent("FiveEnemyGroup"), 2);
+    EXPECT_EQ(Sent("BossStrengthShowed"), 2);
+    EXPECT_EQ(Sent("BossMaxHealthShowed"), 0);
+}
+
 class BoardTest : public BattleFixture {
 protected:
     BoardTest() { Run<BoardGenerationSystem>(); }

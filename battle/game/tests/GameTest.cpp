@@ -182,6 +182,7 @@ TEST_F(GameTest, TheRootListHoldsItsEntriesInTheOrderOfTheTable) {
                                 "EnemyMovementSystem",
                                 "HeroCheckAttackSystem",
                                 "EnemyCheckAttackSystem",
+                                "EnemyCheckSystem",
                                 "EnemyForceSystem",
                                 "HeroAttackSystem",
                                 "EnemyAttackSystem",

@@ -44,6 +44,7 @@ TEST_F(HeroFightTest, TheHeroWalksToTheNearestEnemyThenStrikesAtOnceAndEveryAtta
     EXPECT_FALSE(hero->hasMove());
     EXPECT_TRUE(hero->hasAttack());
     EXPECT_EQ(near->health().health, 1000.0 - 10.0 * static_cast<double>(blows.size()));
+    EXPECT_EQ(Sent("FirstHit"), static_cast<int>(blows.size()));
     EXPECT_EQ(far->health().health, 1000.0);
 }
 
@@ -183,6 +184,7 @@ TEST_F(HealthTest, BlowsAtALeapingHeroWaitAndLandTogether) {
     Frame();
     EXPECT_EQ(hero->health().health, 87.0);
     EXPECT_FALSE(hero->hasHit());
+    EXPECT_EQ(tutorialEvents, std::vector<std::string>{"HeroGetDamage"});
 }
 
 TEST_F(HealthTest, TheHerosDeathCountsNoKillAndPaysNothing) {
