@@ -68,6 +68,8 @@ void BoardGenerationSystem::Execute() {
     if (!(timer_ < 0.0f)) return;
     timer_ = Level::BOARD_CHECK_TIME;
     if (!meta_.hasWave()) return;  // no run has been loaded
+    if (!guard_.Check(Contexts::sharedInstance().config().hasWaveConfig(), "BoardGenerationSystem", "wave_data"))
+        return;
     const int index = WaveExtensions::GetGridNumber(meta_.wave().waveNumber);
     const Vector3 distance{0.0f, Level::NEXT_BOARD_DISTANCE, 0.0f};
     if (boards_.count() == 0) {
@@ -97,7 +99,9 @@ GenerateWaveSystem::GenerateWaveSystem(Contexts& contexts)
 
 void GenerateWaveSystem::Execute(std::vector<GameEntity*>& entities) {
     for (GameEntity* request : entities) {
-        GenerateWave(contexts_);
+        if (guard_.Check(contexts_.config().hasWaveConfig() && contexts_.meta().hasWave(), "GenerateWaveSystem",
+                         "wave_data and a wave number"))
+            GenerateWave(contexts_);
         request->isDestroyed(true);
     }
 }
@@ -143,6 +147,9 @@ void GenerateEnemySystem::Execute() {
     if (!(timer_ < 0.0f) || LiveHero(game) == nullptr || game.hasSpecialWar()) return;
     timer_ = Level::ENEMY_GENERATE_CHECK_TIME;
     if (enemies_.count() > 0) return;
+    if (!guard_.Check(contexts_.config().hasWaveConfig() && meta.hasWave(), "GenerateEnemySystem",
+                      "wave_data and a wave number"))
+        return;
     const int wave = meta.wave().waveNumber;
     if (wave > 0) {
         if (WaveExtensions::GetIsBossBattle(wave)) game.ReplaceWaveComplete(true);
@@ -167,6 +174,9 @@ void EnemyMovementSystem::Execute() {
     GameEntity* hero = LiveHero(game);
     if (hero == nullptr || !Playing(game)) return;
     timer_ = Level::ENEMY_MOVEMENT_CHECK_TIME;
+    if (enemies_.count() == 0 ||
+        !guard_.Check(contexts_.config().hasEnemyConfig(), "EnemyMovementSystem", "EnemyConfig"))
+        return;
     const EnemyConfigComponent& config = contexts_.config().enemyConfig();
     for (GameEntity* enemy : enemies_.GetEntities(buffer_)) {
         if (enemy->hasEnemyForce()) continue;
@@ -198,7 +208,9 @@ void EnemyCheckAttackSystem::Execute() {
     timer_ -= DeltaTime();
     if (!(timer_ < 0.0f) || !Playing(game)) return;
     timer_ = Level::ATTACK_CHECK_TIME;
-    if (LiveHero(game) == nullptr) return;
+    if (LiveHero(game) == nullptr || enemies_.count() == 0 ||
+        !guard_.Check(contexts_.config().hasEnemyConfig(), "EnemyCheckAttackSystem", "EnemyConfig"))
+        return;
     const float reach = contexts_.config().enemyConfig().attackCheckRadius;
     for (GameEntity* enemy : enemies_.GetEntities(buffer_)) {
         if (enemy->hasEnemyForce()) continue;
@@ -227,6 +239,7 @@ void EnemyCheckSystem::Execute() {
     GameEntity* hero = LiveHero(game);
     if (hero == nullptr || !Playing(game)) return;
     timer_ = PERIOD;
+    if (!guard_.Check(contexts_.config().hasHeroConfig(), "EnemyCheckSystem", "HeroConfig")) return;
     BattleQuery::Within(hero->position().value, contexts_.config().heroConfig().attackCheckRadius,
                         BattleQuery::Kind::Enemy, enemies_);
     if (enemies_.empty()) return;
@@ -265,7 +278,8 @@ EnemyAttackSystem::EnemyAttackSystem(Contexts& contexts)
 
 void EnemyAttackSystem::Execute() {
     GameContext& game = contexts_.game();
-    if (LiveHero(game) == nullptr || !Playing(game)) return;
+    if (LiveHero(game) == nullptr || !Playing(game) || enemies_.count() == 0) return;
+    if (!guard_.Check(contexts_.config().hasEnemyConfig(), "EnemyAttackSystem", "EnemyConfig")) return;
     const float dt = DeltaTime();
     const EnemyConfigComponent& config = contexts_.config().enemyConfig();
     for (GameEntity* enemy : enemies_.GetEntities(buffer_)) {

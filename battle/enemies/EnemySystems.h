@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/enemies/ConfigGuard.h"
 #include "ecs/events/Feature.h"
 #include "ecs/gen/GameApi.gen.h"
 #include "ecs/gen/MetaApi.gen.h"
@@ -35,6 +36,7 @@ private:
     ecs::Group<GameEntity>& boards_;
     std::vector<GameEntity*> buffer_;
     float timer_ = 0.0f;
+    ConfigGuard guard_;
     Vector3 lastBoardPosition_{};
 };
 
@@ -55,6 +57,7 @@ protected:
 
 private:
     Contexts& contexts_;
+    ConfigGuard guard_;
 };
 
 // Every 0.2 s with a live hero and no special war (paused or not): once no enemy is left, pays the
@@ -70,6 +73,7 @@ private:
     Contexts& contexts_;
     ecs::Group<GameEntity>& enemies_;
     float timer_ = 0.0f;
+    ConfigGuard guard_;
 };
 
 // Every 0.1 s while playing: enemies that have seen the hero chase it (re-aiming once it has moved
@@ -86,6 +90,7 @@ private:
     ecs::Group<GameEntity>& enemies_;
     std::vector<GameEntity*> buffer_;
     float timer_ = 0.0f;
+    ConfigGuard guard_;
 };
 
 // Every 0.1 s while playing: an enemy with the hero in reach stops and takes its attack stance
@@ -103,6 +108,7 @@ private:
     std::vector<GameEntity*> buffer_;
     std::vector<GameEntity*> heroes_;
     float timer_ = 0.0f;
+    ConfigGuard guard_;
 };
 
 // Every second while playing: hints for the tutorial about the enemies within the hero's reach, a
@@ -123,6 +129,7 @@ private:
     Contexts& contexts_;
     std::vector<GameEntity*> enemies_;
     float timer_ = 0.0f;
+    ConfigGuard guard_;
 };
 
 // Counts the push-backs down every frame, paused or not.
@@ -152,6 +159,7 @@ private:
     ecs::Group<GameEntity>& enemies_;
     std::vector<GameEntity*> buffer_;
     std::vector<GameEntity*> heroes_;
+    ConfigGuard guard_;
 };
 
 // Adds `damage` to the entity's Hit, adding the component when it has none.

@@ -41,6 +41,7 @@ HealthSystem::HealthSystem(Contexts& contexts)
 
 void HealthSystem::CreateCollectables(Vector3 position) {
     Contexts& contexts = Contexts::sharedInstance();
+    if (!contexts.meta().hasStage() || !contexts.config().hasStageConfig()) return;
     const double amount = StageExtensions::GetCollectableDropAmount(contexts.meta().stage().currentStage);
     for (int i = 1; amount > i - 1; ++i) {
         const Vector2 u = RandomPoint::InsideUnitCircle();
@@ -88,7 +89,9 @@ void HealthSystem::Execute(std::vector<GameEntity*>& entities) {
             CameraExtensions::ShakeCamera(game, HERO_DEATH_SHAKE);
         } else {
             CreateCollectables(position);
-            const int xp = static_cast<int>(std::trunc(contexts_.config().heroConfig().enemyKillXpGain));
+            const bool configured = guard_.Check(contexts_.config().hasHeroConfig(), "HealthSystem", "HeroConfig");
+            const int xp =
+                configured ? static_cast<int>(std::trunc(contexts_.config().heroConfig().enemyKillXpGain)) : 0;
             CurrencyExtensions::AddCurrency(meta, Constants::Currency::XP, xp);
             CreateFlyingObjects(xp);
             if (meta.hasStage()) meta.ReplaceStage(meta.stage().currentStage, meta.stage().stageKillCount + 1);

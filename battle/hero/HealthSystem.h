@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/enemies/ConfigGuard.h"
 #include "ecs/events/Feature.h"
 #include "ecs/gen/GameApi.gen.h"
 #include "platform/ecs/Systems.h"
@@ -25,7 +26,7 @@ public:
     std::string_view systemName() const override { return "HealthSystem"; }
 
     // The gold pickups of one kill: ceil(collectableDrop of the current stage), spreading from
-    // `position` to random points around it on the board.
+    // `position` to random points around it on the board; none without a stage or stage table.
     static void CreateCollectables(Vector3 position);
     // `amount` experience flyers to the top panel.
     static void CreateFlyingObjects(int amount);
@@ -36,4 +37,5 @@ protected:
 
 private:
     Contexts& contexts_;
+    ConfigGuard guard_;
 };

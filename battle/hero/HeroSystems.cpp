@@ -100,6 +100,7 @@ void HeroMovementSystem::Execute() {
     GameContext& game = contexts_.game();
     GameEntity* hero = HeroOf(game);
     if (hero == nullptr || !game.hasGameState()) return;
+    if (!guard_.Check(contexts_.config().hasHeroConfig(), "HeroMovementSystem", "HeroConfig")) return;
     if (!game.gameState().isPause && !Busy(*hero)) {
         if (hero->hasAttack() && hero->hasMove()) {
             hero->RemoveMove();
@@ -126,6 +127,7 @@ void HeroCheckAttackSystem::Execute() {
     timer_ = Level::ATTACK_CHECK_TIME;
     GameEntity* hero = HeroOf(game);
     if (hero == nullptr || Busy(*hero)) return;
+    if (!guard_.Check(contexts_.config().hasHeroConfig(), "HeroCheckAttackSystem", "HeroConfig")) return;
     CheckStance(*hero, contexts_.config().heroConfig().attackCheckRadius);
 }
 
@@ -135,6 +137,7 @@ void HeroAttackSystem::Execute() {
     GameContext& game = contexts_.game();
     GameEntity* hero = HeroOf(game);
     if (hero == nullptr || !Playing(game) || !hero->hasAttack()) return;
+    if (!guard_.Check(contexts_.config().hasHeroConfig(), "HeroAttackSystem", "HeroConfig")) return;
     const auto damage = static_cast<float>(game.heroStats().damage);
     Strike(*hero, damage, targets_);
     if (targets_.empty()) return;
@@ -168,6 +171,7 @@ void MinionMovementSystem::Execute() {
     if (!(timer_ < 0.0f) || hero == nullptr || !game.hasGameState() || minions_.count() == 0) return;
     timer_ = Level::ENEMY_MOVEMENT_CHECK_TIME;
     if (game.gameState().isPause || Busy(*hero)) return;
+    if (!guard_.Check(contexts_.config().hasHeroConfig(), "MinionMovementSystem", "HeroConfig")) return;
     const float speed = contexts_.config().heroConfig().speed;
     const Vector3 hp = hero->position().value;
     for (GameEntity* minion : minions_.GetEntities(buffer_)) {
@@ -190,7 +194,8 @@ void MinionCheckAttackSystem::Execute() {
     timer_ -= DeltaTime();
     if (!(timer_ < 0.0f) || !Playing(game)) return;
     timer_ = Level::ATTACK_CHECK_TIME;
-    if (HeroOf(game) == nullptr) return;
+    if (HeroOf(game) == nullptr || minions_.count() == 0) return;
+    if (!guard_.Check(contexts_.config().hasHeroConfig(), "MinionCheckAttackSystem", "HeroConfig")) return;
     const float reach = contexts_.config().heroConfig().attackCheckRadius;
     for (GameEntity* minion : minions_.GetEntities(buffer_)) CheckStance(*minion, reach);
 }
@@ -199,7 +204,10 @@ MinionAttackSystem::MinionAttackSystem(Contexts& contexts) : contexts_(contexts)
 
 void MinionAttackSystem::Execute() {
     GameContext& game = contexts_.game();
-    if (HeroOf(game) == nullptr || !Playing(game)) return;
+    if (HeroOf(game) == nullptr || !Playing(game) || minions_.count() == 0) return;
+    if (!guard_.Check(contexts_.config().hasSkillsConfig() && contexts_.config().hasHeroConfig(), "MinionAttackSystem",
+                      "SkillsConfig and HeroConfig"))
+        return;
     const float damage = contexts_.config().skillsConfig().minionDamage;
     for (GameEntity* minion : minions_.GetEntities(buffer_))
         if (minion->hasAttack()) Strike(*minion, damage, targets_);

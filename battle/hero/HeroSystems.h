@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/enemies/ConfigGuard.h"
 #include "ecs/events/Feature.h"
 #include "ecs/gen/GameApi.gen.h"
 #include "platform/ecs/Systems.h"
@@ -28,6 +29,7 @@ private:
     ecs::Group<GameEntity>& enemies_;
     ecs::Group<GameEntity>& collectibles_;
     std::vector<GameEntity*> buffer_;
+    ConfigGuard guard_;
 };
 
 class MinionMovementSystem : public ecs::IInitializeSystem, public ecs::IExecuteSystem, public INamedSystem {
@@ -44,6 +46,7 @@ private:
     std::vector<GameEntity*> buffer_;
     std::vector<GameEntity*> enemyBuffer_;
     float timer_ = 0.0f;
+    ConfigGuard guard_;
 };
 
 class MinionAttackSystem : public ecs::IInitializeSystem, public ecs::IExecuteSystem, public INamedSystem {
@@ -58,6 +61,7 @@ private:
     ecs::Group<GameEntity>& minions_;
     std::vector<GameEntity*> buffer_;
     std::vector<GameEntity*> targets_;
+    ConfigGuard guard_;
 };
 
 class MinionCheckAttackSystem : public ecs::IInitializeSystem, public ecs::IExecuteSystem, public INamedSystem {
@@ -72,6 +76,7 @@ private:
     ecs::Group<GameEntity>& minions_;
     std::vector<GameEntity*> buffer_;
     float timer_ = 0.0f;
+    ConfigGuard guard_;
 };
 
 // Minions live SkillsConfig.minionLiveTime seconds of unpaused play, then vanish in a puff.
@@ -88,6 +93,7 @@ private:
     Contexts& contexts_;
     ecs::Group<GameEntity>& minions_;
     std::vector<GameEntity*> buffer_;
+    ConfigGuard guard_;
 };
 
 class HeroCheckAttackSystem : public ecs::IInitializeSystem, public ecs::IExecuteSystem, public INamedSystem {
@@ -100,6 +106,7 @@ public:
 private:
     Contexts& contexts_;
     float timer_ = 0.0f;
+    ConfigGuard guard_;
 };
 
 // The hero's blows: every HeroConfig.attackTime seconds in attack stance, HeroStats.damage to each
@@ -114,4 +121,5 @@ public:
 private:
     Contexts& contexts_;
     std::vector<GameEntity*> targets_;
+    ConfigGuard guard_;
 };
