@@ -18,8 +18,8 @@ public:
 
     // The curtain's animation component; its object is the curtain.
     engine::Animation* anim = nullptr;
-    std::string appearClipName = "Appear";
-    std::string disappearClipName = "Disappear";
+    std::string appearClipName;
+    std::string disappearClipName;
 
     void Initialize() override {}
     void Destroy() override {}
