@@ -1,5 +1,7 @@
 #include "battle/camera/CameraController.h"
 
+#include "ecs/events/Contexts.h"
+#include "ecs/gen/GameApi.gen.h"
 #include "platform/engine/Camera.h"
 #include "ui/framework/UICameraModule.h"
 #include "ui/framework/UIManager.h"
@@ -12,6 +14,11 @@ void MoveUnlessThere(engine::SceneObject& object, engine::Vector3 position) {
 }
 
 }  // namespace
+
+void CameraController::OnDestroy() {
+    GameEntity* entity = Contexts::sharedInstance().game().cameraEntity();
+    if (entity != nullptr && entity->camera().cameraController == this) entity->RemoveCamera();
+}
 
 void CameraController::Init() { camera_ = sceneObject().GetBehaviour<engine::Camera>(); }
 

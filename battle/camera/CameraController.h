@@ -17,6 +17,10 @@ public:
     // The user-interface camera, none when the interface has no camera module.
     static engine::Camera* UICamera();
 
+protected:
+    // The camera entity that holds this controller loses its Camera, so nothing reaches it after.
+    void OnDestroy() override;
+
 private:
     engine::Camera* camera_ = nullptr;
 };

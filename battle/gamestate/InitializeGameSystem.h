@@ -1,7 +1,7 @@
 #pragma once
 // The first start of the game, in the initialise pass: starts the engine's online services when
-// they have not begun initialising and waits for them without blocking the frame (on the host's
-// routines), then installs the analytics payloads, logs the tutorial's status and requests the
+// they have not begun initialising and waits for their completion without blocking the frame, then
+// installs the analytics payloads, logs the tutorial's status and requests the
 // first game state with LevelGameState. Without a wait the request is made inside the pass. An
 // exception on the way is logged and no state is requested; no request is made while another is
 // pending.
@@ -22,8 +22,8 @@ public:
     void Initialize() override;
 
 private:
-    // Steps 2 to 4 of the first start; false when they threw (logged).
-    static bool RequestFirstState(GameContext& game);
+    // Steps 2 to 4 of the first start; an exception is logged and requests nothing.
+    static void RequestFirstState(GameContext& game);
 
     GameContext& game_;
     // Dropped with the system, so a wait that ends after "_Game" is gone requests nothing.

@@ -103,6 +103,17 @@ TEST(GameCameraWithoutScene, AMainCameraIsMadeWhenTheSceneHasNoneAndOutlivesScen
     GameServices::SetLocator(nullptr);
 }
 
+TEST_F(GameCameraTest, AMainCameraDestroyedTakesItsControllerOffTheCameraEntity) {
+    GameEntity* entity = &camera();
+    engine::Destroy(mainObject);
+    harness.Step();
+    EXPECT_FALSE(entity->hasCamera());
+    EXPECT_EQ(game().cameraEntity(), nullptr);
+    cameraSystem.Cleanup();  // nothing left to place
+    CameraExtensions::ShakeCamera(game(), 1.0f);
+    EXPECT_FALSE(entity->hasCameraShake());
+}
+
 TEST_F(GameCameraTest, TheCameraFollowsTheHeroOutsideTheSpecialWar) {
     CameraHeroFollowSystem follow{Contexts::sharedInstance()};
     follow.Execute();  // no hero: the camera stays

@@ -10,7 +10,6 @@
 #include "battle/game/Game.h"
 #include "battle/gamestate/GameStateContextExtensions.h"
 #include "battle/gamestate/GameStateSystems.h"
-#include "battle/gamestate/OnlineServices.h"
 #include "core/gameservices/IViewService.h"
 #include "core/gameservices/TimeService.h"
 #include "core/handlers/AnalyticsHandlerService.h"
@@ -27,6 +26,7 @@
 #include "meta/currency/CurrencyExtensions.h"
 #include "platform/ecs/EntityRef.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/OnlineServices.h"
 #include "platform/engine/testing/HeadlessEngine.h"
 #include "services/analytics/tests/AnalyticsTestDoubles.h"
 #include "services/audio/AudioService.h"
@@ -87,7 +87,7 @@ protected:
         leap = Skill([](GameEntity* e) { e->isLeapSkill(true); });
         clone = Skill([](GameEntity* e) { e->isCloneSkill(true); });
         fireball = Skill([](GameEntity* e) { e->isFireballSkill(true); });
-        OnlineServices::State(OnlineServicesState::Initialized);
+        engine::OnlineServices::SetState(engine::OnlineServicesState::Initialized);
         Dbg::isLoggable = true;  // the pipeline's progress lines
     }
 
@@ -256,7 +256,9 @@ TEST_F(GameStatePipelineTest, TheFirstStateEntersThenBecomesActiveAndARestartRes
 
 struct FirstStartCase {
     const char* name;
-    OnlineServicesState state;
+    engine::OnlineServicesState state;
+    int initializationFrames;
+    const char* failure;  // of the online services' start, empty for none
     bool pending;  // a request exists before the first start
     bool analytics;  // the analytics handler is registered
     int framesToRequest;  // frames until the request exists, -1 for never
@@ -266,10 +268,12 @@ class FirstStartTest : public GameStatePipelineTest, public ::testing::WithParam
 
 TEST_P(FirstStartTest, TheFirstStateIsRequestedOnceTheOnlineServicesAreUp) {
     const FirstStartCase& c = GetParam();
-    OnlineServices::State(c.state);
-    OnlineServices::finishesAtOnce(false);
+    engine::OnlineServices::SetState(c.state);
+    engine::OnlineServices::initializationFrames(c.initializationFrames);
+    engine::OnlineServices::SetInitializationFailure(c.failure);
     if (!c.analytics) {
         auto locator = std::make_shared<ServiceLocator>();
+        locator->RegisterService<IViewService>(std::make_shared<NoViews>());
         locator->RegisterService<ITimeService>(std::make_shared<TimeService>());
         locator->RegisterService<SaveService>(save);
         GameServices::SetLocator(locator);
@@ -278,32 +282,31 @@ TEST_P(FirstStartTest, TheFirstStateIsRequestedOnceTheOnlineServicesAreUp) {
     StartGame();
     for (int frame = 1; frame <= 4; ++frame) {
         harness.Step();
-        if (frame == 2) OnlineServices::FinishInitialization();
         const bool requested = Count(GameMatcher::LevelGameState()) == 1;
         EXPECT_EQ(requested, c.framesToRequest >= 0 && frame >= c.framesToRequest) << "frame " << frame;
     }
     EXPECT_LE(Count(GameMatcher::ChangeGameState()) + Count(GameMatcher::ActiveGameState()), 1);
-    if (c.state == OnlineServicesState::Uninitialized) {
-        EXPECT_TRUE(harness.log().Contains("Online services initialisation begins"));
-        EXPECT_TRUE(harness.log().Contains("Online services initialisation finished"));
-    }
-    if (c.analytics) {
-        EXPECT_FALSE(analytics->payload.empty());
-        EXPECT_TRUE(harness.log().Contains("Tutorial Status: True"));
-    } else {
-        EXPECT_EQ(harness.log().Texts(engine::LogLevel::Exception).size(), 1u);
-    }
+    const bool started = c.state == engine::OnlineServicesState::Uninitialized;
+    EXPECT_EQ(harness.log().Contains("Online services initialisation begins"), started);
+    EXPECT_EQ(harness.log().Contains("Online services initialisation finished"), started && *c.failure == 0);
+    const bool failed = *c.failure != 0 || !c.analytics;
+    EXPECT_EQ(harness.log().Texts(engine::LogLevel::Exception).size(), failed ? 1u : 0u);
+    EXPECT_EQ(harness.log().Contains("Tutorial Status: True"), !failed);
+    EXPECT_EQ(!analytics->payload.empty(), !failed);
     EXPECT_EQ(harness.log().Contains("the first state is not requested"), c.pending);
 }
 
+using State = engine::OnlineServicesState;
 INSTANTIATE_TEST_SUITE_P(
     OnlineServices, FirstStartTest,
-    ::testing::Values(FirstStartCase{"initialised", OnlineServicesState::Initialized, false, true, 1},
-                      FirstStartCase{"initialising", OnlineServicesState::Initializing, false, true, 1},
-                      // Finished by hand in frame 2: the routine resumes in frame 3, after the passes.
-                      FirstStartCase{"notBegun", OnlineServicesState::Uninitialized, false, true, 3},
-                      FirstStartCase{"pending", OnlineServicesState::Initialized, true, true, -1},
-                      FirstStartCase{"failing", OnlineServicesState::Initialized, false, false, -1}),
+    ::testing::Values(FirstStartCase{"initialised", State::Initialized, 1, "", false, true, 1},
+                      FirstStartCase{"initialising", State::Initializing, 1, "", false, true, 1},
+                      // Started in the first frame's initialise pass, finished at the start of the third.
+                      FirstStartCase{"notBegun", State::Uninitialized, 2, "", false, true, 3},
+                      FirstStartCase{"notBegunFinishingAtOnce", State::Uninitialized, 0, "", false, true, 1},
+                      FirstStartCase{"servicesFail", State::Uninitialized, 1, "no network", false, true, -1},
+                      FirstStartCase{"pending", State::Initialized, 1, "", true, true, -1},
+                      FirstStartCase{"analyticsMissing", State::Initialized, 1, "", false, false, -1}),
     [](const ::testing::TestParamInfo<FirstStartCase>& param) { return std::string(param.param.name); });
 
 TEST_F(GameStatePipelineTest, AChangeBehindTheCurtainCompletesAndMovesToItsNextState) {
