@@ -4,6 +4,7 @@
 
 #include "battle/enemies/BattleQuery.h"
 #include "battle/enemies/BoardExtentions.h"
+#include "battle/enemies/Flyers.h"
 #include "battle/enemies/LevelTables.h"
 #include "battle/level/LevelExtensions.h"
 #include "battle/world/MoveExtensions.h"
@@ -147,6 +148,7 @@ void GenerateEnemySystem::Execute() {
         if (WaveExtensions::GetIsBossBattle(wave)) game.ReplaceWaveComplete(true);
         const int xp = static_cast<int>(std::trunc(WaveExtensions::GetXpGain(wave)));
         CurrencyExtensions::AddCurrency(meta, Constants::Currency::XP, xp);
+        Flyers::CreateXpFlyers(xp);
     }
     meta.ReplaceWave(wave + 1);
     game.CreateEntity()->isGenerateWave(true);

@@ -1,9 +1,12 @@
 #include "battle/hero/HealthSystem.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "battle/camera/CameraExtensions.h"
 #include "battle/enemies/BoardExtentions.h"
+#include "battle/enemies/Flyers.h"
 #include "battle/enemies/LevelTables.h"
 #include "battle/hero/RandomPoint.h"
 #include "core/constants/Constants.h"
@@ -50,6 +53,8 @@ void HealthSystem::CreateCollectables(Vector3 position) {
     }
 }
 
+void HealthSystem::CreateFlyingObjects(int amount) { Flyers::CreateXpFlyers(amount); }
+
 void HealthSystem::Execute(std::vector<GameEntity*>& entities) {
     GameContext& game = contexts_.game();
     MetaContext& meta = contexts_.meta();
@@ -57,9 +62,13 @@ void HealthSystem::Execute(std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities) {
         const bool isHero = entity->hasHero();
         if (isHero && entity->hasLeapJump()) continue;  // the blows wait for the landing
-        const double d = entity->hit().damage;
+        const float damage = entity->hit().damage;
+        const double d = damage;
         const double h = entity->health().health;
         entity->RemoveHit();
+        const std::string number = fmt::format("{}", damage);
+        Flyers::ShowTextAt(entity->position().value + Vector3{0.0f, 1.0f, 0.0f},
+                           isHero ? "<color=#FF0000>" + number + "</color>" : number);
         if (h - d > 0.0) {
             entity->ReplaceHealth(h - d);
             if (isHero) TutorialEvents::HeroGetDamage.SendEvent(EmptyTutorialEventData{});
@@ -67,17 +76,21 @@ void HealthSystem::Execute(std::vector<GameEntity*>& entities) {
         }
         const Vector3 position = entity->position().value;
         if (isHero) {
-            if (game.hasSpecialWar() && game.hasHeroDeadPosition())
-                game.ReplaceHeroDeadPosition(position);
-            else if (game.hasSpecialWar())
-                game.SetHeroDeadPosition(position);
-            else
+            if (game.hasSpecialWar()) {
+                Flyers::ShowTextAtViewport({0.5f, 0.25f, 0.0f}, HERO_DEAD_TEXT);
+                if (game.hasHeroDeadPosition())
+                    game.ReplaceHeroDeadPosition(position);
+                else
+                    game.SetHeroDeadPosition(position);
+            } else {
                 PlayEffect(Constants::Effects::SWOOSH3, 1.0f, 1.0f);
+            }
             CameraExtensions::ShakeCamera(game, HERO_DEATH_SHAKE);
         } else {
             CreateCollectables(position);
             const int xp = static_cast<int>(std::trunc(contexts_.config().heroConfig().enemyKillXpGain));
             CurrencyExtensions::AddCurrency(meta, Constants::Currency::XP, xp);
+            CreateFlyingObjects(xp);
             if (meta.hasStage()) meta.ReplaceStage(meta.stage().currentStage, meta.stage().stageKillCount + 1);
             PlayEffect(Constants::Effects::EXPLOSION2, 0.1f, RandomPitch());
             ++kills;

@@ -18,6 +18,7 @@ public:
     static constexpr const char* SMOKE = "Prefabs/VFX/SmokePuff";
     static constexpr float PICKUP_DELAY = 0.5f;
     static constexpr float HERO_DEATH_SHAKE = 1.0f;
+    static constexpr const char* HERO_DEAD_TEXT = "Hero is Dead!";
 
     // Creates the unique Combo with deadCount 0.
     explicit HealthSystem(Contexts& contexts);
@@ -26,6 +27,8 @@ public:
     // The gold pickups of one kill: ceil(collectableDrop of the current stage), spreading from
     // `position` to random points around it on the board.
     static void CreateCollectables(Vector3 position);
+    // `amount` experience flyers to the top panel.
+    static void CreateFlyingObjects(int amount);
 
 protected:
     bool Filter(GameEntity& entity) override { return entity.hasHealth() && entity.hasHit(); }
