@@ -20,9 +20,14 @@
 #include "ecs/gen/InputApi.gen.h"
 #include "platform/ecs/EntityLink.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/Canvas.h"
+#include "platform/engine/EventSystem.h"
+#include "platform/engine/Graphics.h"
 #include "platform/engine/Physics2D.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/UiControls.h"
 #include "platform/engine/testing/HeadlessEngine.h"
 #include "tutorial/events/TutorialEvents.h"
 
@@ -147,8 +152,8 @@ TEST_F(InputTest, TheControllerFollowsOneFingerAndASecondFingerMovingEndsTheTouc
     Frame(0.05f, record);
 
     const std::vector<std::vector<std::string>> expected{
-        {"Down(100,100)"}, {"Update(110,100)"}, {"Update(110,100)", "Up(720,700)"}, {}, {}, {"Down(300,300)"},
-        {"Up(300,300)"},
+        {"Down(100,100)"}, {"Update(110,100)"}, {"Update(110,100)", "Up(720,700)"}, {}, {},
+        {"Down(300,300)"}, {"Up(300,300)"},
     };
     EXPECT_EQ(frames, expected);
     EXPECT_FALSE(controller->currentFinger().has_value());
@@ -166,6 +171,30 @@ TEST_F(InputTest, EveryTouchDownOnTheGroundRequestsADashAtOnceAndTellsTheTutoria
     Frame(0.05f, count);
     EXPECT_EQ(dashes, (std::vector<int>{1, 0, 0}));  // at the down, whatever the touch then does
     EXPECT_EQ(tutorialEvents, (std::vector<std::string>{"NextButtonClicked:tap"}));
+}
+
+TEST_F(InputTest, ATouchOverTheUiRequestsNoDashButStillTellsTheTutorial) {
+    harness.CreateObject("EventSystem")->AddBehaviour<engine::EventSystem>();
+    auto* canvas = harness.CreateObject("Canvas");
+    canvas->AddBehaviour<engine::Canvas>();
+    auto* button = harness.CreateObject("Button", canvas);
+    engine::RectTransform::Ensure(*button).sizeDelta({200, 200});  // centred: 400..600 on both axes
+    button->AddBehaviour<engine::Image>();
+    button->AddBehaviour<engine::Button>();
+    Target({0, 0}, "under the button");
+    Frame();
+
+    std::vector<int> dashes;
+    auto count = [&] { dashes.push_back(DashRequests()); };
+    harness.TouchDown({500, 500});
+    Frame(0.05f, count);
+    harness.TouchUp({500, 500});
+    Frame(0.05f, count);
+    harness.TouchDown({100, 100});
+    Frame(0.05f, count);
+    EXPECT_EQ(dashes, (std::vector<int>{0, 0, 1}));
+    EXPECT_EQ(tutorialEvents, (std::vector<std::string>{"NextButtonClicked:tap", "NextButtonClicked:tap"}));
+    EXPECT_EQ(tap.previousUid(), "");  // the touch over the button tapped nothing beneath it
 }
 
 TEST_F(InputTest, TapsAndDoubleTapsFollowTheirHoldTimeMovementAndWindow) {
