@@ -71,7 +71,7 @@ protected:
         auto app = std::make_shared<ServiceLocator>();
         app->RegisterService<IAudioService>(std::shared_ptr<IAudioService>{});
         AppServices::SetLocator(app);
-        auto locator = std::make_shared<ServiceLocator>();
+        locator = std::make_shared<ServiceLocator>();
         auto time = std::make_shared<TimeService>();
         time->OnInit();
         auto view = std::make_shared<ViewServiceWithPool>();
@@ -143,6 +143,7 @@ protected:
     }
 
     engine::testing::HeadlessEngine harness;
+    std::shared_ptr<ServiceLocator> locator;  // the game services
     std::vector<std::string> tutorialEvents;  // the ids sent, in order
     int Sent(const std::string& id) const {
         return static_cast<int>(std::count(tutorialEvents.begin(), tutorialEvents.end(), id));

@@ -129,6 +129,22 @@ TEST_F(WaveTest, ClearingABossWaveMarksItEachTimeAndAFlaggedHeroHoldsTheWave) {
     EXPECT_TRUE(Enemies().empty());
 }
 
+TEST_F(WaveTest, WithoutAWaveTableTheWaveHoldsAndTheMissIsLoggedOnce) {
+    engine::testing::LogCapture log;
+    contexts().config().waveConfigEntity()->Destroy();
+    Hero({0, 0, 0});
+    game().CreateEntity()->isGenerateWave(true);
+    Frames(20);
+    EXPECT_EQ(meta().wave().waveNumber, 1);
+    EXPECT_TRUE(Enemies().empty());
+    EXPECT_TRUE(game().GetGroup(GameMatcher::GenerateWave()).GetEntities().empty());  // consumed
+    int misses = 0;
+    for (const std::string& line : log.Texts(engine::LogLevel::Error))
+        if (line.find("GenerateEnemySystem needs wave_data") != std::string::npos) ++misses;
+    EXPECT_EQ(misses, 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "GenerateWaveSystem needs wave_data"));
+}
+
 class EnemyFightTest : public BattleFixture {
 protected:
     EnemyFightTest() { Run<EnemyMovementSystem, EnemyCheckAttackSystem, EnemyForceSystem, EnemyAttackSystem>(); }

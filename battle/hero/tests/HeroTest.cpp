@@ -6,6 +6,8 @@
 #include "battle/hero/HealthSystem.h"
 #include "battle/hero/HeroSystems.h"
 #include "battle/level/LevelExtensions.h"
+#include "core/persistence/DatabaseService.h"
+#include "core/saving/SaveService.h"
 
 namespace {
 
@@ -196,6 +198,43 @@ TEST_F(HealthTest, TheHerosDeathCountsNoKillAndPaysNothing) {
     EXPECT_EQ(Xp(), 0.0);
     EXPECT_EQ(meta().stage().stageKillCount, 0);
     EXPECT_EQ(Pickups(), 0);
+}
+
+class HeroCreationTest : public BattleFixture {
+protected:
+    HeroCreationTest() {
+        database = std::make_shared<DatabaseService>(harness.dataPath().string());
+        save = std::make_shared<SaveService>(*database);
+        locator->RegisterService<SaveService>(save);
+        save->SetGameLaunched(true);
+    }
+    std::shared_ptr<DatabaseService> database;
+    std::shared_ptr<SaveService> save;
+};
+
+TEST_F(HeroCreationTest, TheFirstHeroTakesASavedHealthOnlyWhenItIsPositive) {
+    struct Case {
+        const char* name;
+        double savedHealth;  // < 0: saved while no hero existed (stored as 0)
+        bool firstStart;
+        double health;
+    };
+    for (const Case c : {Case{"living hero", 42.5, true, 42.5}, Case{"not the first start", 42.5, false, 100},
+                         Case{"no hero at the save", -1, true, 100}, Case{"a dead hero", 0, true, 100}}) {
+        SCOPED_TRACE(c.name);
+        if (c.savedHealth >= 0) {
+            GameEntity* saved = Hero({0, 0, 0}, c.savedHealth);
+            save->SaveHero(true);
+            saved->Destroy();
+        } else {
+            save->SaveHero(true);
+        }
+        GameEntity* hero = LevelExtensions::CreateHero({0, 4, 0}, c.firstStart);
+        EXPECT_EQ(hero->health().health, c.health);
+        EXPECT_EQ(hero->position().value, Vector3(0, 4, 0));
+        EXPECT_EQ(hero->uniqueId().id.size(), 36u);
+        hero->Destroy();
+    }
 }
 
 }  // namespace
