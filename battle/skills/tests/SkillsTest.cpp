@@ -327,6 +327,18 @@ TEST_F(SkillsTest, TheFireballFliesTowardTheNearestEnemyAnywhereAndExplodesWhere
     EXPECT_TRUE(game().GetGroup(GameMatcher::FireballAttack()).GetEntities().empty());  // destroyed
 }
 
+TEST_F(SkillsTest, WithoutEnemiesTheFireballFallsOnTheHerosOwnSpotAndExplodesThere) {
+    hero->ReplacePosition({1, 2, 0.5f});
+    Use(fireball);
+    Frame(0.5f);
+    const auto flying = game().GetGroup(GameMatcher::FireballAttack()).GetEntities();
+    ASSERT_EQ(flying.size(), 1u);
+    EXPECT_EQ(flying.front()->fireballAttack().targetPosition, Vector3(1, 2, 0));  // depth 0
+    EXPECT_EQ(flying.front()->position().value, Vector3(1, 2, 0.5f));  // thrown from the hero
+    Frame(0.5f);
+    EXPECT_TRUE(game().GetGroup(GameMatcher::FireballAttack()).GetEntities().empty());
+}
+
 TEST_F(SkillsTest, TheCloneSummonsOneMinionNearTheHeroAndNothingWhileOneLives) {
     Use(clone);
     Frame();
