@@ -4,6 +4,8 @@
 // the tutorial events they listen to come with the tutorial's own issue. Start-up calls
 // InitializePanel once the game has launched. Main thread only.
 #include <memory>
+#include <set>
+#include <string>
 
 #include "core/services/AbstractService.h"
 #include "tutorial/TutorialAnalytics.h"
@@ -25,6 +27,10 @@ public:
     // without such an object logs an error and leaves the panel unset.
     void InitializePanel();
 
+    // Whether the step with that id (exact, case-sensitive) has been completed; the steps are
+    // recorded as the tutorial's flows complete them.
+    bool IsStepCompleted(const std::string& id) const { return completedSteps_.contains(id); }
+
     bool isEnabled() const { return isEnabled_; }
     bool hasSavedData() const { return hasSavedData_; }
     TutorialPanel* panel() const { return panel_; }
@@ -35,4 +41,5 @@ private:
     bool isEnabled_ = true;
     bool hasSavedData_ = false;
     TutorialPanel* panel_ = nullptr;
+    std::set<std::string> completedSteps_;
 };

@@ -5,11 +5,17 @@
 
 #include "battle/camera/CameraDraggingSystem.h"
 #include "battle/camera/CameraSystems.h"
+#include "battle/enemies/EnemySystems.h"
 #include "battle/game/GameStateSystem.h"
 #include "battle/game/RestartSystem.h"
 #include "battle/gamestate/GameStateSystems.h"
 #include "battle/gamestate/InitializeGameSystem.h"
+#include "battle/hero/HealthSystem.h"
+#include "battle/hero/HeroSystems.h"
+#include "battle/input/DragInputSystem.h"
+#include "battle/input/TapInputSystem.h"
 #include "battle/scenes/SceneSystems.h"
+#include "battle/skills/SkillSystems.h"
 #include "battle/timers/DestroyTimerSystem.h"
 #include "battle/timers/SkipTimerSystem.h"
 #include "battle/timers/TimerSystem.h"
@@ -54,15 +60,42 @@ void Game::CreateSystems(Feature& systems, Contexts& contexts) {
     systems.Add(std::make_unique<RestartSystem>(contexts));
     systems.Add(std::make_unique<GameStateSystems>(contexts));
     systems.Add(std::make_unique<SceneSystems>(contexts));
+    systems.Add(std::make_unique<DragInputSystem>(contexts));
+    systems.Add(std::make_unique<TapInputSystem>(contexts));
     systems.Add(std::make_unique<CameraDraggingSystem>(contexts));
     systems.Add(std::make_unique<InitializeGameSystem>(contexts));
     systems.Add(std::make_unique<StartCurrencyRechargeSystem>(contexts));
     systems.Add(std::make_unique<CurrencyRechargeSystem>(contexts));
     systems.Add(std::make_unique<AddEnergySystem>(contexts));
     systems.Add(std::make_unique<InfiniteCurrencyTimerSystem>(contexts));
+    systems.Add(std::make_unique<BoardGenerationSystem>(contexts));
     systems.Add(std::make_unique<MoveSystem>(contexts));
+    systems.Add(std::make_unique<GenerateWaveSystem>(contexts));
+    systems.Add(std::make_unique<GenerateEnemySystem>(contexts));
     systems.Add(std::make_unique<CameraHeroFollowSystem>(contexts));
+    systems.Add(std::make_unique<HeroMovementSystem>(contexts));
+    systems.Add(std::make_unique<MinionMovementSystem>(contexts));
+    systems.Add(std::make_unique<MinionAttackSystem>(contexts));
+    systems.Add(std::make_unique<MinionCheckAttackSystem>(contexts));
+    systems.Add(std::make_unique<MinionLiveSystem>(contexts));
+    systems.Add(std::make_unique<EnemyMovementSystem>(contexts));
+    systems.Add(std::make_unique<HeroCheckAttackSystem>(contexts));
+    systems.Add(std::make_unique<EnemyCheckAttackSystem>(contexts));
+    systems.Add(std::make_unique<EnemyCheckSystem>(contexts));
+    systems.Add(std::make_unique<EnemyForceSystem>(contexts));
+    systems.Add(std::make_unique<HeroAttackSystem>(contexts));
+    systems.Add(std::make_unique<EnemyAttackSystem>(contexts));
+    systems.Add(std::make_unique<HealthSystem>(contexts));
     systems.Add(std::make_unique<GameStateSystem>(contexts));
+    systems.Add(std::make_unique<SlamSkillSystem>(contexts));
+    systems.Add(std::make_unique<LeapSkillSystem>(contexts));
+    systems.Add(std::make_unique<LeapJumpSystem>(contexts));
+    systems.Add(std::make_unique<CloneSkillSystem>(contexts));
+    systems.Add(std::make_unique<SkillTimerSystem>(contexts));
+    systems.Add(std::make_unique<DashSystem>(contexts));
+    systems.Add(std::make_unique<DashAttackSystem>(contexts));
+    systems.Add(std::make_unique<FireballSkillSystem>(contexts));
+    systems.Add(std::make_unique<FireballAttackSystem>(contexts));
     systems.Add(std::make_unique<EnteringTransitionGameStateSystem>(contexts));
     systems.Add(std::make_unique<EnteredTransitionGameStateSystem>(contexts));
     systems.Add(std::make_unique<SkipTimerSystem>(contexts));

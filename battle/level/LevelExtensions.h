@@ -1,5 +1,7 @@
 #pragma once
 // The factories of the battle's entities, on the shared contexts root.
+#include <string>
+
 #include "platform/engine/Math.h"
 
 class GameEntity;
@@ -13,4 +15,18 @@ public:
     // the save holds a hero record whose health is positive and finite (a save made while no hero
     // existed holds 0, which would kill the hero at its first blow).
     static GameEntity* CreateHero(engine::Vector3 position, bool firstStart);
+
+    static constexpr const char* MINION_PREFAB = "Prefabs/Minion";
+    static constexpr const char* ENEMY_PREFAB = "Prefabs/Enemy";
+    static constexpr const char* BOARD_PREFAB = "Prefabs/GridBoard_";
+
+    // A minion: Minion, Position, Prefab "Prefabs/Minion", a new GUID and MinionLive of
+    // SkillsConfig.minionLiveTime. Minions have no health and cannot be hit.
+    static GameEntity* CreateMinion(engine::Vector3 position);
+    // An enemy of type `enemyType` (its ConfigId) with Health, EnemyAttackPower, Enemy, Position,
+    // Prefab "Prefabs/Enemy" and a new GUID.
+    static GameEntity* GenerateEnemy(engine::Vector3 position, const std::string& enemyType, double health,
+                                     double damage);
+    // A board tile: the Board flag, Position, Prefab "Prefabs/GridBoard_<index>" and a new GUID.
+    static GameEntity* CreateBoard(engine::Vector3 position, int index);
 };

@@ -154,6 +154,8 @@ protected:
 };
 
 TEST_F(GameStatePipelineTest, TheFirstStateEntersThenBecomesActiveAndARestartResetsAndStartsARun) {
+    // Every wave request made, also those the wave spawn has consumed since.
+    ecs::Collector<GameEntity> waveRequests(game().GetGroup(GameMatcher::GenerateWave()), ecs::GroupEvent::Added);
     // A save made with a living hero: the first hero takes its health.
     GameEntity* saved = game().CreateEntity();
     saved->AddHero(false, Vector2{});
@@ -181,7 +183,7 @@ TEST_F(GameStatePipelineTest, TheFirstStateEntersThenBecomesActiveAndARestartRes
     EXPECT_EQ(hero->uniqueId().id.size(), 36u);
     EXPECT_EQ(hero->health().health, 42.5);
     EXPECT_EQ(Lock(), 1);
-    EXPECT_EQ(Count(GameMatcher::GenerateWave()), 1);
+    EXPECT_EQ(waveRequests.count(), 1);
 
     // The run's progress and leftovers that the reset clears.
     GameEntity* enemy = game().CreateEntity();
@@ -247,7 +249,7 @@ TEST_F(GameStatePipelineTest, TheFirstStateEntersThenBecomesActiveAndARestartRes
         }
         EXPECT_EQ(Lock(), frame >= 1 ? 2 : 1);
     }
-    EXPECT_EQ(Count(GameMatcher::GenerateWave()), 2);
+    EXPECT_EQ(waveRequests.count(), 2);
     EXPECT_EQ(Count(GameMatcher::ActiveGameState()), 1);
     EXPECT_EQ(loop->numberOfExceptions(), 0);
     for (const char* step : {"] Entering ", "] Entered ", "] Exiting ", "] Exited "})
