@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -35,6 +35,63 @@ std::uint64_t CellKey(int x, int y) {
 }
 
 bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+// The grid's cells by key: open addressing with linear probing over a power-of-two table. A cell
+// whose list empties keeps its slot until the table is rebuilt, which drops the empty ones.
+class CellTable {
+public:
+    using List = std::vector<Collider2D*>;
+
+    List* Find(std::uint64_t key) {
+        if (slots_.empty()) return nullptr;
+        for (size_t i = Home(key);; i = (i + 1) & mask_) {
+            const Slot& s = slots_[i];
+            if (s.list < 0) return nullptr;
+            if (s.key == key) return &lists_[static_cast<size_t>(s.list)];
+        }
+    }
+
+    List& Get(std::uint64_t key) {
+        if (List* found = Find(key)) return *found;
+        if ((lists_.size() + 1) * 2 > slots_.size()) Rebuild();
+        size_t i = Home(key);
+        while (slots_[i].list >= 0) i = (i + 1) & mask_;
+        slots_[i] = {key, static_cast<int>(lists_.size())};
+        lists_.emplace_back();
+        return lists_.back();
+    }
+
+private:
+    struct Slot {
+        std::uint64_t key = 0;
+        int list = -1;
+    };
+
+    size_t Home(std::uint64_t key) const { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask_; }
+
+    // Drops the empty cells and sizes the table for twice the rest.
+    void Rebuild() {
+        std::vector<std::pair<std::uint64_t, List>> kept;
+        for (const Slot& s : slots_)
+            if (s.list >= 0 && !lists_[static_cast<size_t>(s.list)].empty())
+                kept.emplace_back(s.key, std::move(lists_[static_cast<size_t>(s.list)]));
+        size_t size = 64;
+        while (size < (kept.size() + 1) * 4) size *= 2;
+        slots_.assign(size, Slot{});
+        mask_ = size - 1;
+        lists_.clear();
+        for (auto& [key, list] : kept) {
+            size_t i = Home(key);
+            while (slots_[i].list >= 0) i = (i + 1) & mask_;
+            slots_[i] = {key, static_cast<int>(lists_.size())};
+            lists_.push_back(std::move(list));
+        }
+    }
+
+    std::vector<Slot> slots_;
+    std::vector<List> lists_;
+    size_t mask_ = 0;
+};
 }  // namespace
 
 // The colliders of one engine: the registered ones, their grid, and the query scratch space.
@@ -89,9 +146,8 @@ public:
         } else {
             for (int x = x0; x <= x1; ++x)
                 for (int y = y0; y <= y1; ++y) {
-                    const auto it = cells_.find(CellKey(x, y));
-                    if (it == cells_.end()) continue;
-                    for (Collider2D* c : it->second) consider(c);
+                    if (const CellTable::List* list = cells_.Find(CellKey(x, y)))
+                        for (Collider2D* c : *list) consider(c);
                 }
             for (Collider2D* c : large_) consider(c);
         }
@@ -123,7 +179,7 @@ private:
         if (!c->inLarge_ && x0 == c->cellX0_ && x1 == c->cellX1_ && y0 == c->cellY0_ && y1 == c->cellY1_) return;
         Unlist(c);
         for (int x = x0; x <= x1; ++x)
-            for (int y = y0; y <= y1; ++y) cells_[CellKey(x, y)].push_back(c);
+            for (int y = y0; y <= y1; ++y) cells_.Get(CellKey(x, y)).push_back(c);
         c->cellX0_ = x0;
         c->cellX1_ = x1;
         c->cellY0_ = y0;
@@ -138,14 +194,12 @@ private:
         }
         for (int x = c->cellX0_; x <= c->cellX1_; ++x)
             for (int y = c->cellY0_; y <= c->cellY1_; ++y) {
-                const auto it = cells_.find(CellKey(x, y));
-                if (it == cells_.end()) continue;
-                auto& list = it->second;
-                if (const auto at = std::find(list.begin(), list.end(), c); at != list.end()) {
-                    *at = list.back();
-                    list.pop_back();
+                CellTable::List* list = cells_.Find(CellKey(x, y));
+                if (!list) continue;
+                if (const auto at = std::find(list->begin(), list->end(), c); at != list->end()) {
+                    *at = list->back();
+                    list->pop_back();
                 }
-                if (list.empty()) cells_.erase(it);
             }
         c->cellX0_ = c->cellY0_ = 0;
         c->cellX1_ = c->cellY1_ = -1;
@@ -153,7 +207,7 @@ private:
 
     std::vector<Collider2D*> all_;
     std::vector<Collider2D*> large_;
-    std::unordered_map<std::uint64_t, std::vector<Collider2D*>> cells_;
+    CellTable cells_;
     std::vector<Collider2D*> hits_;
     std::uint64_t syncedChanges_ = 0;
     std::uint32_t stamp_ = 0;

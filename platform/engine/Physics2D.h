@@ -9,8 +9,9 @@
 //
 // Queries (Physics2D) see the colliders as they stand when the query runs: the colliders are kept
 // in a uniform grid of 2-unit cells, refreshed when any transform or collider shape has changed
-// since the last query. Touching counts as overlapping. Results come in the order the colliders
-// were created (oldest first), whatever their positions; a full buffer keeps the oldest.
+// since the last query (UI rect layout, which colliders do not sit on, is not followed). Touching
+// counts as overlapping. Results come in the order the colliders were created (oldest first),
+// whatever their positions; a full buffer keeps the oldest.
 //
 // What a collider stands for is the caller's business: game code puts a link behaviour on the
 // object or a parent and finds the nearest with `collider->sceneObject().GetBehaviourInParent<L>()`.

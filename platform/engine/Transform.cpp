@@ -48,6 +48,7 @@ Quaternion Transform::rotation() const {
 void Transform::rotation(Quaternion world) {
     const Transform* p = parent();
     localEuler_ = (p ? p->rotation().Inverse() * world : world).eulerAngles();
+    NoteChange();
 }
 
 void Transform::eulerAngles(Vector3 degrees) {
@@ -55,6 +56,7 @@ void Transform::eulerAngles(Vector3 degrees) {
         rotation(Quaternion::Euler(degrees));
     } else {
         localEuler_ = degrees;  // keep the angles exactly as given at the top level
+        NoteChange();
     }
 }
 

@@ -113,6 +113,9 @@ TEST(Physics2DTest, QueriesSeeMovesParentsShapeChangesAndEnabling) {
     a->SetParent(holder, false);  // local (40, -30) under a parent at the origin
     holder->transform().position({-40, 30, 0});
     EXPECT_EQ(Names({0, 0}, 0.1f), Names_{"a"});
+    holder->transform().eulerAngles({0, 0, 180});  // turning the parent carries the child round it
+    EXPECT_EQ(Names({-80, 60}, 0.1f), Names_{"a"});
+    holder->transform().eulerAngles({0, 0, 0});
     holder->transform().localScale({4, 4, 1});  // the child's offset from its parent scales too
     EXPECT_EQ(Names({120, -90}, 2.0f), Names_{"a"});
     holder->transform().localScale({1, 1, 1});
