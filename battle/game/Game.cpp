@@ -32,6 +32,7 @@
 #include "ecs/events/gen/GameEventSystems.gen.h"
 #include "ecs/events/gen/MetaEventSystems.gen.h"
 #include "ecs/gen/ConfigApi.gen.h"
+#include "meta/actionqueue/ActionQueueSystem.h"
 #include "meta/currency/CurrencySystems.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
@@ -109,6 +110,7 @@ void Game::CreateSystems(Feature& systems, Contexts& contexts) {
     systems.Add(std::make_unique<MetaEventSystems>(contexts));
     systems.Add(std::make_unique<GameCleanupSystems>(contexts));
     systems.Add(std::make_unique<InputCleanupSystems>(contexts));
+    systems.Add(std::make_unique<ActionQueueSystem>(GameServices::ActionQueue()));
 }
 
 void Game::Awake() {

@@ -15,8 +15,11 @@
 #include "ecs/events/Contexts.h"
 #include "ecs/gen/ConfigApi.gen.h"
 #include "ecs/gen/MetaApi.gen.h"
+#include "meta/actionqueue/ActionQueueService.h"
+#include "meta/actionqueue/Actions.h"
 #include "meta/currency/CurrencyExtensions.h"
 #include "platform/engine/Random.h"
+#include "screens/popups/UIViews.h"
 #include "services/audio/IAudioService.h"
 #include "tutorial/events/TutorialEvents.h"
 
@@ -85,6 +88,14 @@ void HealthSystem::Execute(std::vector<GameEntity*>& entities) {
                     game.SetHeroDeadPosition(position);
             } else {
                 PlayEffect(Constants::Effects::SWOOSH3, 1.0f, 1.0f);
+                if (auto queues = GameServices::ActionQueue()) {
+                    ActionQueue& queue = queues->DefaultQueue();
+                    queue.Push(std::make_shared<WaitForSecondsAction>(RESTART_POPUP_DELAY));
+                    queue.Push(std::make_shared<CallbackAction>([] {
+                        UIViews::Popup::Restart().Show();
+                        return true;
+                    }));
+                }
             }
             CameraExtensions::ShakeCamera(game, HERO_DEATH_SHAKE);
         } else {

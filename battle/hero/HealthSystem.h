@@ -1,6 +1,7 @@
 #pragma once
 // Turns the blows gathered in Hit into lost health. An enemy's death drops gold pickups, pays
-// experience, counts a stage kill and a combo; the hero's death sounds a swoosh and shakes the camera. A
+// experience, counts a stage kill and a combo; the hero's death sounds a swoosh, shakes the camera
+// and, a second later on the default action queue, offers the restart popup. A
 // leaping hero keeps its Hit until the leap is over.
 #include <string_view>
 #include <vector>
@@ -20,6 +21,8 @@ public:
     static constexpr float PICKUP_DELAY = 0.5f;
     static constexpr float HERO_DEATH_SHAKE = 1.0f;
     static constexpr const char* HERO_DEAD_TEXT = "Hero is Dead!";
+    // Seconds between the hero's death and the restart popup.
+    static constexpr float RESTART_POPUP_DELAY = 1.0f;
 
     // Creates the unique Combo with deadCount 0.
     explicit HealthSystem(Contexts& contexts);

@@ -21,3 +21,8 @@ const UIPopupShortcut<OfflineEarningsPopupProperties>& UIViews::Popup::OfflineEa
     static const UIPopupShortcut<OfflineEarningsPopupProperties> shortcut("offline_earnings_popup");
     return shortcut;
 }
+
+const UIPopupShortcut<UIPopupProperties>& UIViews::Popup::Restart() {
+    static const UIPopupShortcut<UIPopupProperties> shortcut("restart_popup");
+    return shortcut;
+}

@@ -29,5 +29,7 @@ public:
         static const UIPopupShortcut<StartPopupProperties>& Start();
         // "offline_earnings_popup"
         static const UIPopupShortcut<OfflineEarningsPopupProperties>& OfflineEarnings();
+        // "restart_popup": offers a new run after the hero's death
+        static const UIPopupShortcut<UIPopupProperties>& Restart();
     };
 };

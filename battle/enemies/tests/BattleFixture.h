@@ -25,6 +25,7 @@
 #include "ecs/gen/ConfigApi.gen.h"
 #include "ecs/gen/GameApi.gen.h"
 #include "ecs/gen/MetaApi.gen.h"
+#include "meta/actionqueue/ActionQueueService.h"
 #include "meta/currency/CurrencyExtensions.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/testing/HeadlessEngine.h"
@@ -80,6 +81,7 @@ protected:
         locator->RegisterService<IViewService>(view);
         locator->RegisterService<VFXService>(std::shared_ptr<VFXService>{});
         locator->RegisterService<TutorialService>(std::shared_ptr<TutorialService>{});
+        locator->RegisterService<ActionQueueService>(queues);
         GameServices::SetLocator(locator);
 
         EXPECT_TRUE(ConfigManager::LoadJsonData(BATTLE_CONFIG));
@@ -144,6 +146,7 @@ protected:
 
     engine::testing::HeadlessEngine harness;
     std::shared_ptr<ServiceLocator> locator;  // the game services
+    std::shared_ptr<ActionQueueService> queues = std::make_shared<ActionQueueService>();
     std::vector<std::string> tutorialEvents;  // the ids sent, in order
     int Sent(const std::string& id) const {
         return static_cast<int>(std::count(tutorialEvents.begin(), tutorialEvents.end(), id));

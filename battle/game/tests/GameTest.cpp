@@ -21,6 +21,7 @@
 #include "ecs/events/ContextsExtensions.h"
 #include "ecs/gen/GameApi.gen.h"
 #include "ecs/gen/MetaApi.gen.h"
+#include "meta/actionqueue/ActionQueueService.h"
 #include "meta/currency/AddCurrencyOrvelScriptFunction.h"
 #include "platform/engine/testing/HeadlessEngine.h"
 #include "services/audio/AudioService.h"
@@ -123,6 +124,7 @@ protected:
         auto gameLocator = std::make_shared<ServiceLocator>();
         gameLocator->RegisterService<ITimeService>(std::make_shared<TimeService>());
         gameLocator->RegisterService<SaveService>(save);
+        gameLocator->RegisterService<ActionQueueService>(std::make_shared<ActionQueueService>());
         GameServices::SetLocator(gameLocator);
         host->AttachRoutine(gameLocator->Initialize());
     }
@@ -211,7 +213,8 @@ TEST_F(GameTest, TheRootListHoldsItsEntriesInTheOrderOfTheTable) {
                                 "GameEventSystems",
                                 "MetaEventSystems",
                                 "GameCleanupSystems",
-                                "InputCleanupSystems"})
+                                "InputCleanupSystems",
+                                "ActionQueueSystem"})
         EXPECT_NE(std::find(names.begin(), names.end(), present), names.end()) << present;
 }
 

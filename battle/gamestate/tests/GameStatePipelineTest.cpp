@@ -23,6 +23,7 @@
 #include "ecs/events/Contexts.h"
 #include "ecs/gen/GameApi.gen.h"
 #include "ecs/gen/MetaApi.gen.h"
+#include "meta/actionqueue/ActionQueueService.h"
 #include "meta/currency/CurrencyExtensions.h"
 #include "platform/ecs/EntityRef.h"
 #include "platform/engine/Camera.h"
@@ -66,6 +67,7 @@ protected:
         gameLocator->RegisterService<IViewService>(std::make_shared<NoViews>());
         gameLocator->RegisterService<ITimeService>(std::make_shared<TimeService>());
         gameLocator->RegisterService<SaveService>(save);
+        gameLocator->RegisterService<ActionQueueService>(std::make_shared<ActionQueueService>());
         gameLocator->RegisterService<TutorialService>(std::make_shared<TutorialService>(
             std::make_unique<TutorialPersistency>(), std::make_unique<TutorialAnalytics>(*analytics)));
         gameLocator->RegisterService<AnalyticsHandlerService>(std::make_shared<AnalyticsHandlerService>(analytics));
@@ -278,6 +280,7 @@ TEST_P(FirstStartTest, TheFirstStateIsRequestedOnceTheOnlineServicesAreUp) {
         locator->RegisterService<IViewService>(std::make_shared<NoViews>());
         locator->RegisterService<ITimeService>(std::make_shared<TimeService>());
         locator->RegisterService<SaveService>(save);
+        locator->RegisterService<ActionQueueService>(std::make_shared<ActionQueueService>());
         GameServices::SetLocator(locator);
     }
     if (c.pending) GameStateContextExtensions::ChangeGameState(game());

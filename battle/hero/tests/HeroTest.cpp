@@ -198,6 +198,13 @@ TEST_F(HealthTest, TheHerosDeathCountsNoKillAndPaysNothing) {
     EXPECT_EQ(Xp(), 0.0);
     EXPECT_EQ(meta().stage().stageKillCount, 0);
     EXPECT_EQ(Pickups(), 0);
+    // The restart popup follows a second later on the default queue.
+    EXPECT_TRUE(queues->DefaultQueue().HasAction());
+    for (int i = 0; i < 22 && queues->DefaultQueue().HasAction(); ++i) {
+        Frame();
+        queues->Update();
+    }
+    EXPECT_FALSE(queues->DefaultQueue().HasAction());
 }
 
 class HeroCreationTest : public BattleFixture {

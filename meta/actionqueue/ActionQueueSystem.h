@@ -1,0 +1,20 @@
+#pragma once
+// Steps the action queues once a frame, last in the main loop's execute pass.
+#include <memory>
+#include <string_view>
+
+#include "ecs/events/Feature.h"
+#include "meta/actionqueue/ActionQueueService.h"
+#include "platform/ecs/Systems.h"
+
+class ActionQueueSystem : public ecs::IExecuteSystem, public INamedSystem {
+public:
+    explicit ActionQueueSystem(std::shared_ptr<ActionQueueService> service) : service_(std::move(service)) {}
+    std::string_view systemName() const override { return "ActionQueueSystem"; }
+    void Execute() override {
+        if (service_) service_->Update();
+    }
+
+private:
+    std::shared_ptr<ActionQueueService> service_;
+};
