@@ -14,6 +14,7 @@
 #include "core/persistence/CorePersistenceService.h"
 #include "core/persistence/DatabaseService.h"
 #include "core/saving/SaveService.h"
+#include "core/saving/testing/SavingServices.h"
 #include "core/script/OrvelScript.h"
 #include "core/services/AppServices.h"
 #include "core/services/HostService.h"
@@ -110,23 +111,12 @@ class GameTest : public ::testing::Test {
 protected:
     GameTest() {
         Contexts::sharedInstance(nullptr);
-        auto host = std::make_shared<HostService>();
-        database = std::make_shared<DatabaseService>(harness.dataPath().string());
-        auto core = std::make_shared<CorePersistenceService>(*database);
-        auto app = std::make_shared<ServiceLocator>();
-        app->RegisterService<IHostService>(host);
-        app->RegisterService<IPersistenceService>(database);
-        app->RegisterService<ICorePersistenceService>(core);
-        app->RegisterService<IAudioService>(std::make_shared<AudioService>(*core));
-        AppServices::SetLocator(app);
-        host->AttachRoutine(app->Initialize());
-        save = std::make_shared<SaveService>(*database);
-        auto gameLocator = std::make_shared<ServiceLocator>();
-        gameLocator->RegisterService<ITimeService>(std::make_shared<TimeService>());
-        gameLocator->RegisterService<SaveService>(save);
-        gameLocator->RegisterService<ActionQueueService>(std::make_shared<ActionQueueService>());
-        GameServices::SetLocator(gameLocator);
-        host->AttachRoutine(gameLocator->Initialize());
+        savingtesting::SavingServices services(harness.dataPath().string());
+        database = services.database;
+        save = services.save;
+        services.app->RegisterService<IAudioService>(std::make_shared<AudioService>(*services.core));
+        services.game->RegisterService<ActionQueueService>(std::make_shared<ActionQueueService>());
+        services.Start();
     }
 
     void StartGame() {

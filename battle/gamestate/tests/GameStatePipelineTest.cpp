@@ -17,6 +17,7 @@
 #include "core/persistence/CorePersistenceService.h"
 #include "core/persistence/DatabaseService.h"
 #include "core/saving/SaveService.h"
+#include "core/saving/testing/SavingServices.h"
 #include "core/services/AbstractService.h"
 #include "core/services/AppServices.h"
 #include "core/services/HostService.h"
@@ -51,28 +52,18 @@ public:
 class GameStatePipelineTest : public ::testing::Test {
 protected:
     GameStatePipelineTest() {
-        auto host = std::make_shared<HostService>();
-        database = std::make_shared<DatabaseService>(harness.dataPath().string());
-        auto core = std::make_shared<CorePersistenceService>(*database);
-        auto app = std::make_shared<ServiceLocator>();
-        app->RegisterService<IHostService>(host);
-        app->RegisterService<IPersistenceService>(database);
-        app->RegisterService<ICorePersistenceService>(core);
-        app->RegisterService<IAudioService>(std::make_shared<AudioService>(*core));
-        app->RegisterService<IAnalyticsService>(analytics);
-        AppServices::SetLocator(app);
-        host->AttachRoutine(app->Initialize());
-        save = std::make_shared<SaveService>(*database);
-        gameLocator = std::make_shared<ServiceLocator>();
+        savingtesting::SavingServices services(harness.dataPath().string());
+        database = services.database;
+        save = services.save;
+        gameLocator = services.game;
+        services.app->RegisterService<IAudioService>(std::make_shared<AudioService>(*services.core));
+        services.app->RegisterService<IAnalyticsService>(analytics);
         gameLocator->RegisterService<IViewService>(std::make_shared<NoViews>());
-        gameLocator->RegisterService<ITimeService>(std::make_shared<TimeService>());
-        gameLocator->RegisterService<SaveService>(save);
         gameLocator->RegisterService<ActionQueueService>(std::make_shared<ActionQueueService>());
         gameLocator->RegisterService<TutorialService>(std::make_shared<TutorialService>(
             std::make_unique<TutorialPersistency>(), std::make_unique<TutorialAnalytics>(*analytics)));
         gameLocator->RegisterService<AnalyticsHandlerService>(std::make_shared<AnalyticsHandlerService>(analytics));
-        GameServices::SetLocator(gameLocator);
-        host->AttachRoutine(gameLocator->Initialize());
+        services.Start();
 
         for (auto [id, amount] : {std::pair{"gold", 50.0}, std::pair{"xp", 12.0}}) {
             MetaEntity* currency = meta().CreateEntity();
