@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/engine/testing/TempFolder.h"
+
 extern char** environ;
 
 namespace {
@@ -22,24 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// A fresh folder under the system's temporary folder, removed at the end.
-class TempFolder {
-public:
-    TempFolder() {
-        path_ =
-            fs::temp_directory_path() / ("game-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
-        fs::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    static inline int counter_ = 0;
-    fs::path path_;
-};
+using engine::testing::TempFolder;
 
 // The game running in a child process, its standard output and error read through one pipe.
 class GameProcess {

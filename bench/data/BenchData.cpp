@@ -33,9 +33,12 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/testing/TempFolder.h"
 #include "platform/json/Json.h"
 
 namespace {
+
+using engine::testing::TempFolder;
 
 namespace fs = std::filesystem;
 using Ext = EntitySerializationExtensions;
@@ -210,24 +213,10 @@ std::vector<std::pair<std::string, std::string>> SavedRecords() {
         {"core_persistence", json::Dump(core)}, {"meta_data", json::Dump(meta)}, {"hero_data", json::Dump(heroData)}};
 }
 
-// A temporary data folder for one benchmark.
-struct TempFolder {
-    fs::path path;
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "bench-data-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-        path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
-
 void BM_FlushThroughDatabaseService(benchmark::State& state) {
     const auto records = SavedRecords();
     TempFolder folder;
-    DatabaseService database(folder.path.string());
+    DatabaseService database(folder.path().string());
     for (const auto& [key, text] : records) database.SetJson(key, text, false);
     for (auto _ : state) database.SetJson(records.back().first, records.back().second, true);
     state.SetItemsProcessed(state.iterations());
@@ -243,7 +232,7 @@ void BM_FlushWithRawSqlite(benchmark::State& state) {
     const auto records = SavedRecords();
     TempFolder folder;
     sqlite3* db = nullptr;
-    Check(sqlite3_open((folder.path / DatabaseService::DATABASE_NAME).string().c_str(), &db), db);
+    Check(sqlite3_open((folder.path() / DatabaseService::DATABASE_NAME).string().c_str(), &db), db);
     Check(
         sqlite3_exec(
             db,
@@ -277,7 +266,7 @@ void BM_OpenDatabaseWithManyRows(benchmark::State& state) {
     engine::Log::SetEcho(false);
     TempFolder folder;
     sqlite3* db = nullptr;
-    Check(sqlite3_open((folder.path / DatabaseService::DATABASE_NAME).string().c_str(), &db), db);
+    Check(sqlite3_open((folder.path() / DatabaseService::DATABASE_NAME).string().c_str(), &db), db);
     Check(
         sqlite3_exec(
             db, R"(CREATE TABLE "DatabaseItem" ("Key" varchar primary key not null, "Data" varchar, "Date" datetime))",
@@ -300,7 +289,7 @@ void BM_OpenDatabaseWithManyRows(benchmark::State& state) {
     sqlite3_finalize(insert);
     sqlite3_close(db);
     for (auto _ : state) {
-        DatabaseService database(folder.path.string());
+        DatabaseService database(folder.path().string());
         benchmark::DoNotOptimize(database.Has("record_0"));
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -311,7 +300,7 @@ BENCHMARK(BM_OpenDatabaseWithManyRows)->Arg(12500)->Arg(50000)->Unit(benchmark::
 void BM_FlushThroughPersistenceService(benchmark::State& state) {
     const auto records = SavedRecords();
     TempFolder folder;
-    engine::Application::persistentDataPath(folder.path.string());
+    engine::Application::persistentDataPath(folder.path().string());
     engine::PlayerPrefs::Reload();
     PersistenceService prefs;
     for (const auto& [key, text] : records) prefs.SetJson(key, text, false);

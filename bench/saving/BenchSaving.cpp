@@ -29,23 +29,13 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/testing/TempFolder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using engine::testing::TempFolder;
 
-struct TempFolder {
-    fs::path path;
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "bench-saving-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-        path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
+namespace fs = std::filesystem;
 
 // A launched game with the shipped configuration and the player's state of a few sessions: every
 // configured currency (with its recharge), purchases, metrics, level, wave, statistics, the hero's
@@ -90,7 +80,7 @@ struct LaunchedGame {
                                                      contexts.config().heroConfig().hit);
         contexts.game().CreateEntity()->AddStatsUpgradeCounter(3, 1, 4);
 
-        database = std::make_shared<DatabaseService>(folder.path.string());
+        database = std::make_shared<DatabaseService>(folder.path().string());
         auto core = std::make_shared<CorePersistenceService>(*database);
         core->Set("user_id_key", std::string("0123456789abcdef0123456789abcdef"));
         core->Set("install_date", engine::Clock::Now());
@@ -150,7 +140,7 @@ void BM_RawSqliteSameRows(benchmark::State& state) {
     const auto rows = LaunchedGame().Rows();
     TempFolder folder;
     sqlite3* db = nullptr;
-    Check(sqlite3_open((folder.path / "gameDB").string().c_str(), &db), db);
+    Check(sqlite3_open((folder.path() / "gameDB").string().c_str(), &db), db);
     if (state.range(0) == 1) {
         Check(sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr), db);
         Check(sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr), db);

@@ -17,11 +17,13 @@
 
 #include "core/logging/Dbg.h"
 #include "core/persistence/CorePersistenceService.h"
-#include "core/persistence/tests/TempFolder.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/testing/HeadlessEngine.h"
+#include "platform/engine/testing/TempFolder.h"
 
 namespace {
+
+using engine::testing::TempFolder;
 
 using engine::DateTime;
 using engine::DateTimeKind;

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/persistence/tests/TempFolder.h"
+#include "platform/engine/testing/TempFolder.h"
 
 namespace {
+
+using engine::testing::TempFolder;
 
 class SqliteTest : public ::testing::Test {
 protected:

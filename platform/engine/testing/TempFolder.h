@@ -7,12 +7,14 @@
 
 #include <unistd.h>
 
+namespace engine::testing {
+
 class TempFolder {
 public:
     TempFolder() {
         static std::atomic<int> counter{0};
         std::random_device seed;
-        path_ = std::filesystem::temp_directory_path() / ("persistence-test-" + std::to_string(::getpid()) + "-" +
+        path_ = std::filesystem::temp_directory_path() / ("game-test-" + std::to_string(::getpid()) + "-" +
                                                           std::to_string(counter++) + "-" + std::to_string(seed()));
         std::filesystem::create_directories(path_);
     }
@@ -29,3 +31,5 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+}  // namespace engine::testing
