@@ -109,11 +109,7 @@ protected:
             if (result.frames % TAP_EVERY == 0) harness.TouchDown(tap);
             if (result.frames % TAP_EVERY == 2) harness.TouchUp(tap);
             harness.Step(DT);
-            for (GameEntity* entity : dashes.GetEntities()) {
-                (void)entity;
-                ++result.dashFrames;
-                break;
-            }
+            if (dashes.count() > 0) ++result.dashFrames;
             if (meta().hasWave() && meta().wave().waveNumber == FIRST_BOSS_WAVE)
                 result.bossEnemies = std::max(result.bossEnemies, static_cast<int>(enemies.count()));
             if (meta().hasWave() && meta().wave().waveNumber > FIRST_BOSS_WAVE) break;
@@ -148,7 +144,7 @@ TEST_F(WholeRunTest, TheHeroFightsThroughTheFirstBossWaveAndTheSameSeedEndsInThe
     EXPECT_EQ(first.xp, waveXp + killXp * enemies);
     EXPECT_GT(first.xp, 0);
     EXPECT_GT(first.dashFrames, 0) << "no tap led to a dash";
-    // Pickups are spawned but not yet collected into the wallet: the gold stays what it was.
+    // Gold comes from collecting pickups, which the battle does not do yet: the wallet keeps its gold.
     EXPECT_EQ(first.gold, first.startGold);
     EXPECT_EQ(first.exceptions, 0);
 
