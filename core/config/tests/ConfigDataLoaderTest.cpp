@@ -83,10 +83,13 @@ TEST_F(ConfigDataLoaderTest, FilesReadyAtOnceLoadInsideTheCall) {
     EXPECT_TRUE(reports.empty());
     EXPECT_NE(ConfigManager::GetConfig("a"), nullptr);
 
-    // An index without names completes inside the call as well.
+    // An index without names completes inside the call as well, with no progress report (so a
+    // reader dividing by the file count never sees a count of 0).
+    reports.clear();
     harness.WriteResource("Other/Index.json", "[]");
     StartLoad("Other/");
     EXPECT_EQ(completed, 2);
+    EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(ConfigDataLoaderTest, FailuresAreLoggedAndReportedAndKeepWhatWasLoaded) {
