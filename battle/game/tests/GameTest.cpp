@@ -150,62 +150,15 @@ TEST_F(GameTest, TheRootListHoldsItsEntriesInTheOrderOfTheTable) {
         ASSERT_NE(next, TABLE.end()) << name << " is out of order or not in the table";
         ++next;
     }
-    for (const char* present : {"RestartSystem",
-                                "GameStateSystems",
-                                "SceneSystems",
-                                "DragInputSystem",
-                                "TapInputSystem",
-                                "CameraDraggingSystem",
-                                "InitializeGameSystem",
-                                "StartCurrencyRechargeSystem",
-                                "CurrencyRechargeSystem",
-                                "AddEnergySystem",
-                                "InfiniteCurrencyTimerSystem",
-                                "BoardGenerationSystem",
-                                "MoveSystem",
-                                "GenerateWaveSystem",
-                                "GenerateEnemySystem",
-                                "CameraHeroFollowSystem",
-                                "HeroMovementSystem",
-                                "MinionMovementSystem",
-                                "MinionAttackSystem",
-                                "MinionCheckAttackSystem",
-                                "MinionLiveSystem",
-                                "EnemyMovementSystem",
-                                "HeroCheckAttackSystem",
-                                "EnemyCheckAttackSystem",
-                                "EnemyCheckSystem",
-                                "EnemyForceSystem",
-                                "HeroAttackSystem",
-                                "EnemyAttackSystem",
-                                "HealthSystem",
-                                "GameStateSystem",
-                                "SlamSkillSystem",
-                                "LeapSkillSystem",
-                                "LeapJumpSystem",
-                                "CloneSkillSystem",
-                                "SkillTimerSystem",
-                                "DashSystem",
-                                "DashAttackSystem",
-                                "FireballSkillSystem",
-                                "FireballAttackSystem",
-                                "EnteringTransitionGameStateSystem",
-                                "EnteredTransitionGameStateSystem",
-                                "MoveSystem",
-                                "CameraHeroFollowSystem",
-                                "SkipTimerSystem",
-                                "TimerSystem",
-                                "CameraBoundsSystem",
-                                "CameraShakeSystem",
-                                "CameraSystem",
-                                "ViewSystem",
-                                "DestroyTimerSystem",
-                                "GameEventSystems",
-                                "MetaEventSystems",
-                                "GameCleanupSystems",
-                                "InputCleanupSystems",
-                                "ActionQueueSystem"})
-        EXPECT_NE(std::find(names.begin(), names.end(), present), names.end()) << present;
+    // Every entry of the table is there but those whose systems later issues build.
+    const Strings notYetBuilt = {"PlayerLevelUpSystem",    "SpawnCollectibleSystem", "CollectibleCollectSystem",
+                                 "HeroStatsUpgradeSystem", "EnterSpecialWarSystem",  "ExitSpecialWarSystem",
+                                 "CheckSpecialWarSystem",  "CollectGoldSystem",      "GenerateGoldSystem",
+                                 "HeroReviveSystem",       "ContextUISystem"};
+    for (const std::string& entry : TABLE) {
+        if (std::find(notYetBuilt.begin(), notYetBuilt.end(), entry) != notYetBuilt.end()) continue;
+        EXPECT_NE(std::find(names.begin(), names.end(), entry), names.end()) << entry;
+    }
 }
 
 TEST_F(GameTest, TheFirstFourEscapedExceptionsGoToTheEngineLaterOnesAreLoggedAndCleanupWaits) {
