@@ -19,6 +19,8 @@
 #include "battle/timers/DestroyTimerSystem.h"
 #include "battle/timers/SkipTimerSystem.h"
 #include "battle/timers/TimerSystem.h"
+#include "battle/upgrades/HeroReviveSystem.h"
+#include "battle/upgrades/HeroStatsUpgradeSystem.h"
 #include "battle/world/MoveSystem.h"
 #include "battle/world/ViewSystem.h"
 #include "core/config/ConfigManager.h"
@@ -87,7 +89,9 @@ void Game::CreateSystems(Feature& systems, Contexts& contexts) {
     systems.Add(std::make_unique<HeroAttackSystem>(contexts));
     systems.Add(std::make_unique<EnemyAttackSystem>(contexts));
     systems.Add(std::make_unique<HealthSystem>(contexts));
+    systems.Add(std::make_unique<HeroStatsUpgradeSystem>(contexts));
     systems.Add(std::make_unique<GameStateSystem>(contexts));
+    systems.Add(std::make_unique<HeroReviveSystem>(contexts));
     systems.Add(std::make_unique<SlamSkillSystem>(contexts));
     systems.Add(std::make_unique<LeapSkillSystem>(contexts));
     systems.Add(std::make_unique<LeapJumpSystem>(contexts));
