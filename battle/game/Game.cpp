@@ -36,6 +36,7 @@
 #include "ecs/gen/ConfigApi.gen.h"
 #include "meta/actionqueue/ActionQueueSystem.h"
 #include "meta/currency/CurrencySystems.h"
+#include "meta/player/PlayerLevelUpSystem.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -71,6 +72,7 @@ void Game::CreateSystems(Feature& systems, Contexts& contexts) {
     systems.Add(std::make_unique<CurrencyRechargeSystem>(contexts));
     systems.Add(std::make_unique<AddEnergySystem>(contexts));
     systems.Add(std::make_unique<InfiniteCurrencyTimerSystem>(contexts));
+    systems.Add(std::make_unique<PlayerLevelUpSystem>(contexts));
     systems.Add(std::make_unique<BoardGenerationSystem>(contexts));
     systems.Add(std::make_unique<MoveSystem>(contexts));
     systems.Add(std::make_unique<GenerateWaveSystem>(contexts));
