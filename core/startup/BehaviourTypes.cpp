@@ -2,6 +2,7 @@
 
 #include "battle/world/WorldBehaviours.h"
 #include "core/gameservices/GameServiceBehaviours.h"
+#include "tutorial/TutorialUIBehaviours.h"
 #include "ui/flying/FlyingBehaviours.h"
 #include "ui/framework/UIFrameworkBehaviours.h"
 #include "ui/layers/UILayerBehaviours.h"
@@ -14,4 +15,5 @@ void RegisterBehaviourTypes() {
     RegisterUILayerBehaviours();
     RegisterTransitionBehaviours();
     RegisterFlyingBehaviours();
+    RegisterTutorialUIBehaviours();
 }

@@ -16,23 +16,27 @@ void ActionQueue::Push(std::shared_ptr<AbstractAction> action) {
 }
 
 void ActionQueue::Update() {
-    if (Status == ActionQueueStatus::Running && currentAction_) currentAction_->Update();
+    if (Status != ActionQueueStatus::Running || !currentAction_) return;
+    // Kept alive through its Update, which may complete and replace it.
+    const std::shared_ptr<AbstractAction> running = currentAction_;
+    running->Update();
 }
 
 void ActionQueue::StartNext() {
     if (currentAction_ || actions_.empty() || Status != ActionQueueStatus::Running) return;
     currentAction_ = std::move(actions_.front());
     actions_.pop_front();
-    // Kept alive through Start, which may complete and replace it.
+    // Set as running before its Start, so that a completion inside Start ends it at once.
     const std::shared_ptr<AbstractAction> running = currentAction_;
     running->Start();
 }
 
 void ActionQueue::OnCompleted(AbstractAction* sender) {
     if (!currentAction_ || sender != currentAction_.get()) return;
-    const std::shared_ptr<AbstractAction> done = std::move(currentAction_);
-    currentAction_.reset();
+    const std::shared_ptr<AbstractAction> done = currentAction_;
+    // An ended action reports to nobody: one kept elsewhere may outlive the queue.
     done->Completed.Remove(Handler());
     done->End();
+    if (currentAction_ == done) currentAction_.reset();
     StartNext();
 }
