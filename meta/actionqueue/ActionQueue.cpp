@@ -16,6 +16,7 @@ void ActionQueue::Push(std::shared_ptr<AbstractAction> action) {
 }
 
 void ActionQueue::Update() {
+    ended_.clear();
     if (Status != ActionQueueStatus::Running || !currentAction_) return;
     // Kept alive through its Update, which may complete and replace it.
     const std::shared_ptr<AbstractAction> running = currentAction_;
@@ -38,5 +39,6 @@ void ActionQueue::OnCompleted(AbstractAction* sender) {
     done->Completed.Remove(Handler());
     done->End();
     if (currentAction_ == done) currentAction_.reset();
+    ended_.push_back(done);
     StartNext();
 }

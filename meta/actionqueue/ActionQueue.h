@@ -3,6 +3,7 @@
 // inside Start or Update is ended and followed by the next one at once.
 #include <deque>
 #include <memory>
+#include <vector>
 
 #include "meta/actionqueue/AbstractAction.h"
 
@@ -24,6 +25,7 @@ public:
     bool HasAction() const { return currentAction_ != nullptr || !actions_.empty(); }
     // While Paused the queue starts and steps nothing.
     ActionQueueStatus Status = ActionQueueStatus::Running;
+    // Steps the running action while Running.
     void Update();
 
 private:
@@ -34,4 +36,7 @@ private:
 
     std::deque<std::shared_ptr<AbstractAction>> actions_;
     std::shared_ptr<AbstractAction> currentAction_;
+    // Ended actions, kept until the next Update: a completion raised from an event may be the
+    // last use of its action while that action's own code is still on the stack.
+    std::vector<std::shared_ptr<AbstractAction>> ended_;
 };
