@@ -119,7 +119,7 @@ void CreateCurrencyFlyingObjectAction::Create() {
         const engine::Vector2 offset = InsideUnitCircle();
         auto coin = std::make_shared<CurrencyFlyingObjectData>();
         coin->currencyId = currencyId_;
-        coin->amount = static_cast<double>(amount_) / count;
+        coin->currencyAmount = static_cast<float>(static_cast<double>(amount_) / count);
         coin->assetPath = record->floatingImageAsset;
         coin->targetId = targetId_.empty() ? record->floatingImageTarget : targetId_;
         coin->startViewportPosition = {viewportPosition_.x + SPREAD_X * offset.x,
@@ -147,7 +147,7 @@ void CreateStarFlyingObjectAction::Create() {
     if (record == nullptr) return;
     auto star = std::make_shared<CurrencyFlyingObjectData>();
     star->currencyId = STAR;
-    star->amount = 1.0;
+    star->currencyAmount = 1.0f;
     star->assetPath = record->floatingImageAsset;
     star->targetId = record->floatingImageTarget;
     star->startViewportPosition = {0.5f, 0.3f, 0.0f};

@@ -15,10 +15,13 @@
 #include "meta/actionqueue/ActionQueueService.h"
 #include "meta/actionqueue/Actions.h"
 #include "meta/actionqueue/FlyingObjectActions.h"
+#include "meta/actionqueue/RewardsWithPopupAction.h"
 #include "meta/actionqueue/UIActions.h"
+#include "meta/reward/RewardHelper.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/testing/HeadlessEngine.h"
 #include "screens/flying/CurrencyFlyingObjectData.h"
+#include "screens/popups/UIViews.h"
 #include "tutorial/InputBlockerUIModule.h"
 #include "ui/events/PopupEvents.h"
 #include "ui/flying/FlyingBehaviours.h"
@@ -103,7 +106,7 @@ protected:
         blocker = blockerModule->AddBehaviour<InputBlockerUIModule>();
         blocker->inputBlocker = blockerObject;
         manager->modules = {control.get(), flying, blocker};
-        layer.defaults["reward_popup"] = [] { return std::make_shared<UIPopupProperties>(); };
+        layer.defaults["reward_popup"] = [] { return std::make_shared<RewardPopupProperties>(); };
         root->SetActive(true);
         h.Step(FRAME);
     }
@@ -185,10 +188,10 @@ TEST_F(ActionsTest, CurrencyCoinsSpreadAroundTheirPointAndTheActionEndsWhenEvery
         int amount;
         std::string targetId;
         std::size_t coins;
-        double each;
+        float each;
         std::string target;
     };
-    for (const Case& c : {Case{25, "", 10, 2.5, "Currency_Gold"}, Case{3, "chest_slot", 3, 1.0, "chest_slot"}}) {
+    for (const Case& c : {Case{25, "", 10, 2.5f, "Currency_Gold"}, Case{3, "chest_slot", 3, 1.0f, "chest_slot"}}) {
         SCOPED_TRACE(c.amount);
         ActionQueue& q = queues["coins " + std::to_string(c.amount)];
         bool open = false;
@@ -206,7 +209,7 @@ TEST_F(ActionsTest, CurrencyCoinsSpreadAroundTheirPointAndTheActionEndsWhenEvery
             auto coin = std::dynamic_pointer_cast<CurrencyFlyingObjectData>(data);
             ASSERT_NE(coin, nullptr);
             EXPECT_EQ(coin->currencyId, "gold");
-            EXPECT_DOUBLE_EQ(coin->amount, c.each);
+            EXPECT_FLOAT_EQ(coin->currencyAmount, c.each);
             EXPECT_EQ(coin->assetPath, COIN);
             EXPECT_EQ(coin->targetId, c.target);
             EXPECT_FALSE(coin->sceneObject.address());
@@ -305,7 +308,7 @@ TEST_F(ActionsTest, FlyerAndStarActionsCompleteWhenTheirOwnFlyersHaveReachedThei
     const auto starData = std::dynamic_pointer_cast<CurrencyFlyingObjectData>(star->SpawnedObjects()[0]);
     ASSERT_NE(starData, nullptr);
     EXPECT_EQ(starData->currencyId, "star");
-    EXPECT_DOUBLE_EQ(starData->amount, 1.0);
+    EXPECT_FLOAT_EQ(starData->currencyAmount, 1.0f);
     EXPECT_EQ(starData->assetPath, COIN);
     EXPECT_EQ(starData->targetId, "Currency_Star");
     EXPECT_FLOAT_EQ(starData->startViewportPosition.x, 0.5f);
@@ -325,6 +328,101 @@ TEST_F(ActionsTest, FlyerAndStarActionsCompleteWhenTheirOwnFlyersHaveReachedThei
     }
     EXPECT_TRUE(afterMany->started);
     EXPECT_TRUE(afterStar->started);
+}
+
+// Every coin recorded in the rewards of `rewards`.
+template <class Rewards>
+std::vector<std::shared_ptr<FlyingObjectData>> CoinsOf(const Rewards& rewards) {
+    std::vector<std::shared_ptr<FlyingObjectData>> coins;
+    if (rewards)
+        for (const auto& [id, reward] : *rewards)
+            if (reward->flyingObjects)
+                coins.insert(coins.end(), reward->flyingObjects->begin(), reward->flyingObjects->end());
+    return coins;
+}
+
+TEST_F(ActionsTest, ARewardActionWithNothingToShowShowsNothingAndCompletesInItsStart) {
+    for (auto action : {std::make_shared<RewardsWithPopupAction>(RewardResult{}),
+                        std::make_shared<RewardsWithPopupAction>(FunctionData{}, "chest_1")}) {
+        queue().Push(action);
+        EXPECT_FALSE(queue().HasAction());
+        EXPECT_EQ(action->CurrenciesDict(), nullptr);
+        EXPECT_EQ(action->ItemsDict(), nullptr);
+    }
+    EXPECT_TRUE(layer.requests.empty());
+}
+
+TEST_F(ActionsTest, ARewardActionShowsItsPopupAndCompletesWhenEveryCoinOfEveryRewardHasReached) {
+    RewardResult result;
+    result.currencies.insert_or_assign("gold", 45.0);
+    result.currencies.insert_or_assign("star", 2.0);
+    auto action = std::make_shared<RewardsWithPopupAction>(result);
+    queue().Push(action);
+    auto after = PushMarker(queue());
+
+    ASSERT_NE(action->CurrenciesDict(), nullptr);
+    EXPECT_EQ(action->ItemsDict(), nullptr);
+    const auto& gold = action->CurrenciesDict()->at("gold");
+    const auto& star = action->CurrenciesDict()->at("star");
+    EXPECT_DOUBLE_EQ(gold->amount, 45.0);
+    ASSERT_TRUE(gold->flyingObjects && star->flyingObjects);
+    EXPECT_EQ(gold->flyingObjects->size(), 20u);
+    EXPECT_EQ(star->flyingObjects->size(), 2u);
+    ASSERT_EQ(layer.requests.size(), 1u);
+    EXPECT_EQ(layer.requests[0].id, "reward_popup");
+    auto shown = std::dynamic_pointer_cast<RewardPopupProperties>(layer.requests[0].properties);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->currencies, action->CurrenciesDict());
+    EXPECT_EQ(shown->items, nullptr);
+    EXPECT_EQ(shown->chestVisual, "");
+
+    // The popup lets the coins go as it collects each reward; the gold alone is not enough.
+    for (const auto& coin : *gold->flyingObjects) flying->ResumeFlyingObject(coin);
+    for (int frame = 0; frame < 40 && !std::all_of(gold->flyingObjects->begin(), gold->flyingObjects->end(),
+                                                   [](const auto& c) { return c->isReached; });
+         ++frame)
+        Frame();
+    EXPECT_FALSE(after->started);
+    for (const auto& coin : *star->flyingObjects) flying->ResumeFlyingObject(coin);
+    for (int frame = 0; frame < 40 && !after->started; ++frame) {
+        Frame();
+        EXPECT_EQ(after->started, star->flyingObjects->at(0)->isReached && star->flyingObjects->at(1)->isReached);
+    }
+    EXPECT_TRUE(after->started);
+}
+
+TEST_F(ActionsTest, ARewardActionWithNoCoinLeftToWaitForCompletesInItsStart) {
+    // Items only: the popup shows them, and nothing flies.
+    FunctionData items;
+    items.GetReturnData<ScriptItemReport>(RewardHelper::ITEMS).push_back({"sword", ItemRarity::Rare, nullptr});
+    queue().Push(std::make_shared<RewardsWithPopupAction>(items, "chest_1"));
+    EXPECT_FALSE(queue().HasAction());
+    ASSERT_EQ(layer.requests.size(), 1u);
+    auto shown = std::dynamic_pointer_cast<RewardPopupProperties>(layer.requests[0].properties);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown->items, nullptr);
+    ASSERT_EQ(shown->items->size(), 1u);
+    EXPECT_EQ(shown->items->at(0).first, "sword");
+    EXPECT_EQ(shown->currencies, nullptr);
+    EXPECT_EQ(shown->chestVisual, "chest_1");
+
+    // Coins that arrived while the action waited its turn.
+    FunctionData gold;
+    gold.GetReturnData<ScriptCurrencyReport>(RewardHelper::CURRENCIES).insert_or_assign("gold", 3.0);
+    bool open = false;
+    PushGate(queue(), open);
+    auto action = std::make_shared<RewardsWithPopupAction>(gold, "chest_1");
+    queue().Push(action);
+    auto after = PushMarker(queue());
+    const auto coins = CoinsOf(action->CurrenciesDict());
+    ASSERT_EQ(coins.size(), 3u);
+    for (const auto& coin : coins) flying->ResumeFlyingObject(coin);
+    for (int frame = 0; frame < 40 && !coins.back()->isReached; ++frame) h.Step(FRAME);
+    ASSERT_TRUE(std::all_of(coins.begin(), coins.end(), [](const auto& c) { return c->isReached; }));
+    open = true;
+    Frame();
+    EXPECT_TRUE(after->started);
+    EXPECT_EQ(layer.requests.size(), 2u);  // shown all the same
 }
 
 }  // namespace
