@@ -20,8 +20,8 @@ public:
 
     // The queue of that name, created empty and kept on first use.
     ActionQueue& operator[](const std::string& key) {
-        auto it = queues_.find(key);
-        if (it == queues_.end()) it = queues_.emplace(key, std::make_unique<ActionQueue>()).first;
+        auto it = queues.find(key);
+        if (it == queues.end()) it = queues.emplace(key, std::make_unique<ActionQueue>()).first;
         return *it->second;
     }
     // The queue "default".
@@ -30,10 +30,10 @@ public:
     // Steps the running action of every running queue once, in the order the queues were made. A
     // queue made during the pass (by an action's Update) is first stepped in the next pass.
     void Update() {
-        const std::size_t count = queues_.size();
-        for (std::size_t i = 0; i < count; ++i) (queues_.begin() + static_cast<std::ptrdiff_t>(i))->second->Update();
+        const std::size_t count = queues.size();
+        for (std::size_t i = 0; i < count; ++i) (queues.begin() + static_cast<std::ptrdiff_t>(i))->second->Update();
     }
 
 private:
-    OrderedMap<std::string, std::unique_ptr<ActionQueue>> queues_;
+    OrderedMap<std::string, std::unique_ptr<ActionQueue>> queues;
 };
