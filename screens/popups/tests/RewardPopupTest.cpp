@@ -11,6 +11,7 @@
 #include "platform/engine/Animation.h"
 #include "platform/engine/RectTransform.h"
 #include "screens/flying/CurrencyFlyingObjectData.h"
+#include "screens/flying/FlyingObjectHelper.h"
 #include "screens/popups/UIHelper.h"
 #include "screens/popups/tests/RewardPopupTestSupport.h"
 
@@ -185,6 +186,31 @@ TEST_F(RewardPopupTest, WithoutADefaultChestAnUnknownChestShowsNoneAndTheTapBrin
     popup->ClosePopup();
     EXPECT_FALSE(Shown());
     EXPECT_TRUE(harness.log().Lines().empty());
+}
+
+TEST_F(RewardPopupTest, ABurstMakesAtMostTwelveCoinsThatShareTheAmount) {
+    struct Case {
+        double amount;
+        size_t coins;
+        float each;
+    };
+    for (const Case& c :
+         {Case{3.0, 3, 1.0f}, Case{100.0, 12, 100.0f / 12.0f}, Case{2.5, 3, 1.0f}, Case{0.0, 0, 0.0f}}) {
+        SCOPED_TRACE(c.amount);
+        const int before = rewardtest::TestCoin::flights;
+        FlyingObjectHelper::CreateCurrencyFlyingObjects(engine::Vector2{0.5f, 0.5f}, "gold", c.amount, "Default", 0.5f);
+        EXPECT_EQ(rewardtest::TestCoin::flights - before, static_cast<int>(c.coins));
+        const auto* listed = module->GetFlyingObjectsWithId("Prefabs/Test/Coin");
+        ASSERT_EQ(listed == nullptr ? 0u : listed->size(), c.coins);
+        for (const auto& record : listed ? *listed : std::vector<std::shared_ptr<FlyingObjectData>>{}) {
+            const auto coin = std::dynamic_pointer_cast<CurrencyFlyingObjectData>(record);
+            EXPECT_FLOAT_EQ(coin->currencyAmount, c.each);
+            EXPECT_EQ(coin->scale, 0.5f);
+            EXPECT_EQ(coin->targetId, "gold");
+            EXPECT_NEAR(coin->startViewportPosition.x, 0.5f, 0.075f);
+        }
+        harness.StepFrames(2);  // every coin arrives and leaves the list
+    }
 }
 
 TEST_F(RewardPopupTest, CurrencyTextsCarryTheSpriteTagAndTheAmountWithoutGrouping) {
