@@ -2,6 +2,9 @@
 
 #include "battle/world/WorldBehaviours.h"
 #include "core/gameservices/GameServiceBehaviours.h"
+#include "core/list/ListBehaviours.h"
+#include "screens/popups/RewardPopup.h"
+#include "screens/viewmodels/ViewModelBehaviours.h"
 #include "tutorial/TutorialUIBehaviours.h"
 #include "ui/flying/FlyingBehaviours.h"
 #include "ui/framework/UIFrameworkBehaviours.h"
@@ -15,5 +18,8 @@ void RegisterBehaviourTypes() {
     RegisterUILayerBehaviours();
     RegisterTransitionBehaviours();
     RegisterFlyingBehaviours();
+    RegisterListBehaviours();
+    RegisterViewModelBehaviours();
+    RegisterRewardPopupBehaviours();
     RegisterTutorialUIBehaviours();
 }
