@@ -40,6 +40,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "screens/popups/UIHelper.h"
 #include "services/audio/IAudioService.h"
 
 namespace {
@@ -157,6 +158,7 @@ void Game::RunDeveloperKey() {
     data.item = chest->uniqueId().id;
     for (const auto& function : *chest->chestConfig().contentFunctions)
         if (function) function->Execute(&data);
+    UIHelper::ShowRewardPopup(DEVELOPER_CHEST, {&data});
 }
 
 void Game::OnDestroy() {

@@ -2,6 +2,10 @@
 
 #include "battle/world/WorldBehaviours.h"
 #include "core/gameservices/GameServiceBehaviours.h"
+#include "core/list/ListBehaviours.h"
+#include "screens/popups/RewardPopup.h"
+#include "screens/viewmodels/ViewModelBehaviours.h"
+#include "tutorial/TutorialUIBehaviours.h"
 #include "ui/flying/FlyingBehaviours.h"
 #include "ui/framework/UIFrameworkBehaviours.h"
 #include "ui/layers/UILayerBehaviours.h"
@@ -14,4 +18,8 @@ void RegisterBehaviourTypes() {
     RegisterUILayerBehaviours();
     RegisterTransitionBehaviours();
     RegisterFlyingBehaviours();
+    RegisterListBehaviours();
+    RegisterViewModelBehaviours();
+    RegisterRewardPopupBehaviours();
+    RegisterTutorialUIBehaviours();
 }
