@@ -2,10 +2,12 @@
 
 #include "devtools/commands/GameConsoleVariables.h"
 #include "devtools/commands/GameUtilsConsoleCommands.h"
+#include "devtools/commands/PlayerConsoleCommands.h"
 #include "devtools/commands/SaveConsoleCommands.h"
 
 void RegisterConsoleDeclarations() {
     RegisterGameUtilsConsoleCommands();
     RegisterSaveConsoleCommands();
     RegisterGameConsoleVariables();
+    RegisterPlayerConsoleCommands();
 }
