@@ -10,6 +10,7 @@
 
 #include "platform/engine/Animation.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/UiControls.h"
 #include "screens/flying/CurrencyFlyingObjectData.h"
 #include "screens/flying/FlyingObjectHelper.h"
 #include "screens/popups/UIHelper.h"
@@ -175,7 +176,9 @@ TEST_F(RewardPopupTest, WithoutADefaultChestAnUnknownChestShowsNoneAndTheTapBrin
     EXPECT_EQ(popup->tapToOpenText->alpha, 1.0f);
     EXPECT_FALSE(Content(0)->activeSelf());
 
-    popup->ClosePopup();  // opens: the entries come out of the popup's centre
+    engine::Button* tap = popup->sceneObject().Find("TapArea")->GetBehaviour<engine::Button>();
+    ASSERT_NE(tap, nullptr);
+    tap->Press();  // opens: the entries come out of the popup's centre
     EXPECT_TRUE(Shown());
     EXPECT_EQ(popup->tapToOpenText->alpha, 0.0f);
     EXPECT_EQ(ListPosition(), (engine::Vector2{0.0f, 0.0f}));
@@ -183,7 +186,7 @@ TEST_F(RewardPopupTest, WithoutADefaultChestAnUnknownChestShowsNoneAndTheTapBrin
     harness.StepSeconds(0.5);
     EXPECT_TRUE(Content(0)->activeSelf());
 
-    popup->ClosePopup();
+    tap->Press();
     EXPECT_FALSE(Shown());
     EXPECT_TRUE(harness.log().Lines().empty());
 }
