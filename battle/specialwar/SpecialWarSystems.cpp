@@ -27,7 +27,9 @@
 #include "meta/currency/CurrencyExtensions.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Fingers.h"
+#include "screens/flying/FlyingObjectHelper.h"
 #include "screens/hud/GameStateTransitionUI.h"
+#include "screens/popups/UIHelper.h"
 #include "ui/framework/UIManager.h"
 
 namespace {
@@ -128,6 +130,7 @@ void OpenChest(const std::string& chestId) {
     if (const auto& functions = chest->chestConfig().contentFunctions)
         for (const auto& function : *functions)
             if (function) function->Execute(&data);
+    UIHelper::ShowRewardPopup(chestId, {&data}, nullptr);
 }
 
 void FinishWar(const std::string& reward) {
@@ -268,8 +271,14 @@ void CollectGoldSystem::Collect(InputEntity& inputEntity) {
     game_.fingerEntity()->ReplacePosition(w);
     if (engine::TouchInput::IsScreenPointOverUi(screen)) return;
     const auto isCoin = [](GameEntity& e) { return e.isCollectibleGold() && !e.isDestroyed(); };
+    engine::Camera* uiCamera = CameraController::UICamera();
     for (GameEntity* coin : InputExtensions::GetObjects({w.x, w.y}, isCoin, COLLECT_RADIUS, coins_)) {
         if (coin->isDestroyed()) continue;  // listed again for a second collider
+        if (uiCamera != nullptr) {
+            const Vector3 viewport = uiCamera->WorldToViewportPoint(coin->position().value);
+            FlyingObjectHelper::CreateCurrencyFlyingObjects(Vector2{viewport.x, viewport.y}, Constants::Currency::GOLD,
+                                                            1.0, FLYER_LAYER, FLYER_SCALE);
+        }
         CurrencyExtensions::AddCurrency(Constants::Currency::GOLD, 1.0);
         coin->isDestroyed(true);
     }

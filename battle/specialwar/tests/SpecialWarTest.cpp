@@ -29,6 +29,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/UiControls.h"
 #include "screens/hud/GameStateTransitionUI.h"
+#include "screens/popups/UIViews.h"
 #include "services/analytics/tests/AnalyticsTestDoubles.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/testing/RecordingUI.h"
@@ -332,6 +333,7 @@ TEST_F(SpecialWarTest, AWarFromItsRequestToTheChestFrameByFrame) {
     }
 
     // 2 s on the default action queue before the end is asked for.
+    game().slamSkillEntity()->ReplaceSkillTimer(3.0f);
     const int waited = StepUntil([&] { return SpecialWarExtensions::GetPhase(game()) == Phase::Exiting; });
     EXPECT_GE(waited, 31);
     EXPECT_LE(waited, 34);
@@ -345,6 +347,7 @@ TEST_F(SpecialWarTest, AWarFromItsRequestToTheChestFrameByFrame) {
     EXPECT_EQ(game().heroEntity()->position().value, Vector3(0, 4, 0));
     EXPECT_EQ(Count(GameMatcher::CollectibleGold()), 0);
     EXPECT_FALSE(game().hasFinger());
+    EXPECT_EQ(SkillTimer(game().slamSkillEntity()), 0.0f);
     EXPECT_TRUE(Paused());
     EXPECT_EQ(Diamonds(), 0.0);
 
@@ -353,8 +356,15 @@ TEST_F(SpecialWarTest, AWarFromItsRequestToTheChestFrameByFrame) {
     EXPECT_FALSE(Paused());
     EXPECT_EQ(Diamonds(), 5.0);
     EXPECT_EQ(SpecialWarExtensions::GetPhase(game()), Phase::None);
+    ASSERT_EQ(RewardPopups(), 1);
+    auto shown = std::dynamic_pointer_cast<RewardPopupProperties>(ui->layer.requests.back().properties);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->chestVisual, "chest_1");
+    ASSERT_NE(shown->currencies, nullptr);
+    EXPECT_EQ(shown->currencies->size(), 1u);
     Steps(40);
     EXPECT_EQ(Diamonds(), 5.0);
+    EXPECT_EQ(RewardPopups(), 1);
     EXPECT_EQ(meta().stage().currentStage, 2);
     EXPECT_EQ(Count(GameMatcher::Hero()), 1);
 }
@@ -427,6 +437,9 @@ TEST_F(SpecialWarTest, ResumingPlayDuringTheWaitOrASecondEndRequestEndsTheWarOnl
     // As a closed settings popup would: play resumes during the 2 s wait, and the clock does not
     // run out a second time.
     game().gameState().isPause = false;
+    Step();
+    EXPECT_FALSE(Paused());
+    EXPECT_EQ(game().specialWar().timer, 0.0f);
     StepUntil([&] { return SpecialWarExtensions::GetPhase(game()) == Phase::Exiting; });
     game().CreateEntity()->AddExitSpecialWar(true);  // while the end's curtain closes
     Step();
@@ -435,6 +448,7 @@ TEST_F(SpecialWarTest, ResumingPlayDuringTheWaitOrASecondEndRequestEndsTheWarOnl
     EXPECT_EQ(meta().stage().currentStage, 2);
     EXPECT_EQ(Diamonds(), 5.0);
     EXPECT_EQ(Count(GameMatcher::Hero()), 1);
+    EXPECT_EQ(RewardPopups(), 1);
     // With no war left a later end request changes nothing.
     game().CreateEntity()->AddExitSpecialWar(true);
     Steps(10);
