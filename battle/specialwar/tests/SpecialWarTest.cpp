@@ -456,6 +456,23 @@ TEST_F(SpecialWarTest, ResumingPlayDuringTheWaitOrASecondEndRequestEndsTheWarOnl
     EXPECT_EQ(Count(GameMatcher::Hero()), 1);
 }
 
+TEST_F(SpecialWarTest, WithoutACurtainTheWarPlaysUncoveredWithAWarning) {
+    engine::Destroy(curtain);
+    Field();
+    Step();
+    RequestWar();
+    Step();
+    EXPECT_TRUE(harness.log().Contains(engine::LogLevel::Warning, "no transition curtain"));
+    EXPECT_FALSE(hero->isEnabled());
+    ASSERT_TRUE(game().hasSpecialWar());
+    EXPECT_FALSE(Paused());
+    EXPECT_LT(StepUntil([&] { return meta().stage().currentStage == 2; }), 60);
+    EXPECT_FALSE(game().hasSpecialWar());
+    EXPECT_FALSE(Paused());
+    EXPECT_EQ(Count(GameMatcher::Hero()), 1);
+    EXPECT_EQ(Diamonds(), 5.0);
+}
+
 // A request that arrives while a war is under way: while its curtain closes, while the raid runs,
 // during the wait after the clock, or while the end's curtain closes or opens.
 struct LateRequestCase {
