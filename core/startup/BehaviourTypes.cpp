@@ -3,6 +3,7 @@
 #include "battle/world/WorldBehaviours.h"
 #include "core/gameservices/GameServiceBehaviours.h"
 #include "core/list/ListBehaviours.h"
+#include "screens/hud/GameStateTransitionUI.h"
 #include "screens/popups/RewardPopup.h"
 #include "screens/viewmodels/ViewModelBehaviours.h"
 #include "tutorial/TutorialUIBehaviours.h"
@@ -21,5 +22,6 @@ void RegisterBehaviourTypes() {
     RegisterListBehaviours();
     RegisterViewModelBehaviours();
     RegisterRewardPopupBehaviours();
+    RegisterHudBehaviours();
     RegisterTutorialUIBehaviours();
 }

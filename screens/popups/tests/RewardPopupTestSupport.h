@@ -17,6 +17,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/testing/HeadlessEngine.h"
+#include "screens/hud/GameStateTransitionUI.h"
 #include "screens/popups/RewardPopup.h"
 #include "screens/viewmodels/ViewModelBehaviours.h"
 #include "ui/flying/FlyingBehaviours.h"
@@ -73,6 +74,7 @@ protected:
         RegisterListBehaviours();
         RegisterViewModelBehaviours();
         RegisterRewardPopupBehaviours();
+        RegisterHudBehaviours();
         engine::BehaviourRegistry::Register<TestCoin>("TestCoin");
 
         Contexts::sharedInstance(std::make_unique<Contexts>());

@@ -7,12 +7,12 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/testing/HeadlessEngine.h"
+#include "ui/flying/FlyingBehaviours.h"
+#include "ui/flying/FlyingObjectModule.h"
 #include "ui/framework/UICameraModule.h"
 #include "ui/framework/UIControlModule.h"
 #include "ui/framework/UIFrameworkBehaviours.h"
 #include "ui/framework/UIManager.h"
-#include "ui/flying/FlyingBehaviours.h"
-#include "ui/flying/FlyingObjectModule.h"
 #include "ui/layers/UIBasePanels.h"
 #include "ui/layers/UILayerBehaviours.h"
 #include "ui/layers/UIPanelLayer.h"
@@ -66,10 +66,12 @@ TEST(UISceneTest, TheUISceneLoadsWithItsModulesLayersAndBackground) {
     level->LoadBasePanels(true);  // no such panels in the bare scene: stored, none shown
     EXPECT_EQ(panels->BasePanelIds().Ids(), ids);
     EXPECT_TRUE(panels->ActiveList().empty());
-    // The game's frames in the scene are types of the game, registered above this library;
-    // ShippedTemplatesTest builds the scene with them.
+    // The game's frames and modules in the scene are types of the game, registered above this
+    // library; ShippedTemplatesTest builds the scene with them.
     for (const auto& line : harness.log().Lines())
-        if (line.text.find("no behaviour type") == std::string::npos) ADD_FAILURE() << line.text;
+        if (line.text.find("no behaviour type") == std::string::npos &&
+            line.text.find("no module at") == std::string::npos)
+            ADD_FAILURE() << line.text;
 }
 
 TEST(UISceneTest, ABasePanelSetThatDoesNotReadIsLoggedAndGivesNone) {
