@@ -1,5 +1,6 @@
 #include "core/startup/BehaviourTypes.h"
 
+#include "battle/views/ViewBehaviours.h"
 #include "battle/world/WorldBehaviours.h"
 #include "core/gameservices/GameServiceBehaviours.h"
 #include "ui/flying/FlyingBehaviours.h"
@@ -10,6 +11,7 @@
 void RegisterBehaviourTypes() {
     RegisterGameServiceBehaviours();
     RegisterWorldBehaviours();
+    RegisterViewBehaviours();
     RegisterUIFrameworkBehaviours();
     RegisterUILayerBehaviours();
     RegisterTransitionBehaviours();

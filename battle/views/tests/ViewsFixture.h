@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "CharacterTemplates.h"
 #include "battle/views/ViewBehaviours.h"
 #include "battle/world/ViewSystem.h"
 #include "battle/world/WorldBehaviours.h"
@@ -79,32 +80,17 @@ protected:
 
 private:
     void WriteTemplates() {
-        // A fighter: an arrow, a body that flips and a slot for the character inside it.
-        auto fighter = [this](const char* name, const char* controller) {
-            harness.WriteResource(std::string("Prefabs/") + name + ".json",
-                                  std::string(R"({"name": ")") + name + R"(", "components": [{"type": ")" + controller +
-                                      R"(", "directionGo": "Arrow",
-                    "container": "Body", "characterContainer": "Body/Slot"}, {"type": "CircleCollider2D", "radius": 0.4}],
-                  "children": [{"name": "Arrow", "active": false}, {"name": "Body", "children": [{"name": "Slot"}]}]})");
-        };
-        fighter("Hero", "HeroViewController");
-        fighter("Minion", "MinionViewController");
-        fighter("Enemy", "EnemyViewController");
-        fighter("SpecialEnemy", "SpecialEnemyViewController");
-        auto character = [this](const char* path, const char* view) {
-            const std::string name = std::string(path).substr(std::string(path).rfind('/') + 1);
-            harness.WriteResource(std::string(path) + ".json", R"({"name": ")" + name + R"(", "components": [
-                {"type": ")" + view + R"(", "anim": "Rig", "movingBool": "moving", "hasMountBool": "mounted",
-                 "harvestTrigger": "attack"}],
-              "children": [{"name": "Rig", "components": [{"type": "Animator", "parameters": [
-                {"name": "moving", "type": "Bool"}, {"name": "mounted", "type": "Bool"},
-                {"name": "attack", "type": "Trigger"}]}]}]})");
-        };
-        character("Prefabs/Character", "HeroView");
-        character("Prefabs/CharacterMinion", "MinionView");
-        character("Prefabs/CharacterSpecialEnemy", "HeroView");
-        character("Prefabs/Characters/GreenBlob", "HeroView");
-        character("Prefabs/Characters/Octopus", "HeroView");
+        using views::testing::WriteCharacterTemplate;
+        using views::testing::WriteFighterTemplate;
+        WriteFighterTemplate(harness, "Hero", "HeroViewController", 0.4f);
+        WriteFighterTemplate(harness, "Minion", "MinionViewController", 0.3f);
+        WriteFighterTemplate(harness, "Enemy", "EnemyViewController", 0.4f);
+        WriteFighterTemplate(harness, "SpecialEnemy", "SpecialEnemyViewController", 0.4f);
+        WriteCharacterTemplate(harness, "Prefabs/Character", "HeroView");
+        WriteCharacterTemplate(harness, "Prefabs/CharacterMinion", "MinionView");
+        WriteCharacterTemplate(harness, "Prefabs/CharacterSpecialEnemy", "HeroView");
+        WriteCharacterTemplate(harness, "Prefabs/Characters/GreenBlob", "HeroView");
+        WriteCharacterTemplate(harness, "Prefabs/Characters/Octopus", "HeroView");
         harness.WriteResource("Prefabs/CollectibleProduct.json", R"({"name": "CollectibleProduct", "components": [
             {"type": "CollectibleProductViewController"}, {"type": "SpriteRenderer"},
             {"type": "CircleCollider2D", "radius": 0.25}]})");
