@@ -64,8 +64,11 @@ void CharacterViewController::Attack() {
 }
 
 void CharacterViewController::Update() {
-    if (GameEntity* entity = gameEntity(); entity != nullptr && entity->hasPosition())
-        transform().position(entity->position().value);
+    GameEntity* entity = gameEntity();
+    if (entity == nullptr || !entity->hasPosition()) return;
+    // Unchanged places are not written: a transform change makes the collider queries place
+    // every collider again.
+    if (const Vector3 value = entity->position().value; transform().position() != value) transform().position(value);
 }
 
 void CharacterViewController::BuildCharacter(GameEntity& entity) {

@@ -73,7 +73,7 @@ TEST_F(CharacterViewsTest, AFighterWalksWhileItMovesAndFacesItsWayAPushedEnemyFa
     }
 }
 
-TEST_F(CharacterViewsTest, AViewFollowsItsEntityAndPointsItsArrowOnlyWhileCollecting) {
+TEST_F(CharacterViewsTest, AViewFollowsItsEntityPointsItsArrowOnlyWhileCollectingAndSeatsItsCharacterOnAMount) {
     GameEntity* minion = Viewed("Prefabs/Minion", {2, 3, 0});
     minion->AddMinion(false, Vector2{});
     Frame();
@@ -96,6 +96,17 @@ TEST_F(CharacterViewsTest, AViewFollowsItsEntityAndPointsItsArrowOnlyWhileCollec
     minion->ReplaceMinion(false, Vector2{1, 0});
     Frame();
     EXPECT_FALSE(arrow->activeSelf());
+
+    engine::SceneObject* seat = harness.CreateObject("Seat");
+    seat->transform().position({0, 5, 0});
+    view.characterView()->AddMount(*seat);
+    EXPECT_EQ(character.parent(), seat);
+    EXPECT_EQ(character.transform().position(), Vector3(0, 5, 0));
+    EXPECT_TRUE(AnimatorOf(view).GetBool("mounted"));
+    view.characterView()->RemoveMount(*view.characterContainerObject());
+    EXPECT_EQ(character.parent(), view.characterContainerObject());
+    EXPECT_EQ(character.transform().position(), Vector3(4, 1, 0));
+    EXPECT_FALSE(AnimatorOf(view).GetBool("mounted"));
 }
 
 TEST_F(CharacterViewsTest, APooledViewLinkedAgainRebuildsItsCharacter) {
