@@ -1,7 +1,13 @@
 #include "devtools/console/OrvelConsoleCommandAttribute.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <utility>
 
+#include <fmt/format.h>
+
+#include "devtools/console/OrvelConsoleErrors.h"
 #include "platform/engine/ResetRegistry.h"
 
 namespace {
@@ -23,8 +29,49 @@ std::vector<OrvelConsoleVariableDeclaration>& VariableTable() {
 }
 }  // namespace
 
+namespace orvel_console_detail {
+
+int ToInt(const std::string& text, const std::string& parameter) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end)
+        throw OrvelConsoleArgumentException(fmt::format("\"{}\" is not a whole number for {}", text, parameter));
+    return value;
+}
+
+double ToDouble(const std::string& text, const std::string& parameter) {
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value))
+        throw OrvelConsoleArgumentException(fmt::format("\"{}\" is not a number for {}", text, parameter));
+    return value;
+}
+
+bool ToBool(const std::string& text, const std::string& parameter) {
+    if (text == "true" || text == "True" || text == "1") return true;
+    if (text == "false" || text == "False" || text == "0") return false;
+    throw OrvelConsoleArgumentException(fmt::format("\"{}\" is not true or false for {}", text, parameter));
+}
+
+void CheckCount(const std::string& command, std::size_t expected, std::size_t given) {
+    if (expected != given)
+        throw OrvelConsoleArgumentException(
+            fmt::format("{} takes {} argument{}, {} given", command, expected, expected == 1 ? "" : "s", given));
+}
+
+}  // namespace orvel_console_detail
+
 void OrvelConsoleDeclarations::DeclareCommand(OrvelConsoleCommandAttribute attribute, std::function<void()> method) {
-    Table().push_back(OrvelConsoleCommandDeclaration{std::move(attribute), std::move(method)});
+    auto invoke = [command = attribute.command, method](const std::vector<std::string>& args) {
+        orvel_console_detail::CheckCount(command, 0, args.size());
+        method();
+    };
+    Declare(OrvelConsoleCommandDeclaration{std::move(attribute), method, {}, std::move(invoke)});
+}
+
+void OrvelConsoleDeclarations::Declare(OrvelConsoleCommandDeclaration declaration) {
+    Table().push_back(std::move(declaration));
 }
 
 const std::vector<OrvelConsoleCommandDeclaration>& OrvelConsoleDeclarations::Commands() { return Table(); }

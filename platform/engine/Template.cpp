@@ -1,6 +1,8 @@
 #include "platform/engine/Template.h"
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -154,8 +156,46 @@ void BehaviourRegistry::Reset() { Types() = EngineTypes(); }
 // ---- parsing -----------------------------------------------------------------------------------
 
 namespace {
-Template::Node ParseNode(const Json& j, const std::string& where) {
+// Templates named by the nested-template nodes being read, outermost first, to refuse a cycle.
+using IncludeStack = std::vector<std::string>;
+
+Template::Node ParseNode(const Json& j, const std::string& where, IncludeStack& including);
+
+// A node {"name": ..., "template": path [, "active": bool]} is the named template's tree, renamed.
+Template::Node ParseNestedNode(const Json& j, const std::string& where, IncludeStack& including) {
+    const TemplateFields f(j);
+    Template::Node n;
+    std::string path;
+    try {
+        static const std::set<std::string, std::less<>> NESTED_MEMBERS = {"name", "template", "active"};
+        for (const auto& [key, value] : j.items())
+            if (!NESTED_MEMBERS.count(key))
+                throw TemplateException(fmt::format("member \"{}\" is not allowed beside \"template\"", key));
+        if (!j.contains("name")) throw TemplateException("member \"name\" is missing");
+        path = f.String("template");
+        if (std::find(including.begin(), including.end(), path) != including.end())
+            throw TemplateException(fmt::format("nested template \"{}\" includes itself", path));
+        const auto text = Resources::LoadText(path);
+        if (!text) throw TemplateException(fmt::format("nested template \"{}\" is missing", path));
+        if (!JsonNestingWithin(*text))
+            throw TemplateException(fmt::format("nested template \"{}\" is nested too deeply", path));
+        const Json nested = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
+        if (nested.is_discarded())
+            throw TemplateException(fmt::format("nested template \"{}\" is not valid JSON", path));
+        including.push_back(path);
+        n = ParseNode(nested, fmt::format("Template \"{}\"", path), including);
+        including.pop_back();
+        n.name = f.String("name");
+        if (j.contains("active")) n.active = f.Bool("active", true);
+    } catch (const TemplateException& e) {
+        throw TemplateException(fmt::format("{}: {}", where, e.what()));
+    }
+    return n;
+}
+
+Template::Node ParseNode(const Json& j, const std::string& where, IncludeStack& including) {
     if (!j.is_object()) throw TemplateException(fmt::format("{}: a node is not an object", where));
+    if (j.contains("template")) return ParseNestedNode(j, where, including);
     Template::Node n;
     const TemplateFields f(j);
     try {
@@ -203,7 +243,7 @@ Template::Node ParseNode(const Json& j, const std::string& where) {
     if (const auto ch = j.find("children"); ch != j.end()) {
         if (!ch->is_array())
             throw TemplateException(fmt::format("{}/{}: member \"children\" is not an array", where, n.name));
-        for (const auto& c : *ch) n.children.push_back(ParseNode(c, where + "/" + n.name));
+        for (const auto& c : *ch) n.children.push_back(ParseNode(c, where + "/" + n.name, including));
     }
     return n;
 }
@@ -213,7 +253,8 @@ std::shared_ptr<const Template> Template::Parse(std::string path, std::string_vi
     if (!JsonNestingWithin(text)) throw TemplateException(fmt::format("Template \"{}\" is nested too deeply", path));
     const Json j = Json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (j.is_discarded()) throw TemplateException(fmt::format("Template \"{}\" is not valid JSON", path));
-    Node root = ParseNode(j, fmt::format("Template \"{}\"", path));
+    IncludeStack including{path};
+    Node root = ParseNode(j, fmt::format("Template \"{}\"", path), including);
     return std::shared_ptr<const Template>(new Template(std::move(path), std::move(root)));
 }
 

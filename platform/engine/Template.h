@@ -8,6 +8,9 @@
 //                                                      of "position" it then takes z only)
 //    "components": [{"type": "VFXView", "delay": 0.2}, ...],
 //    "children": [ ...nodes... ]}
+// A node may instead name another template, whose tree is built in its place under this node's name:
+//   {"name": "StartPopup", "template": "Prefabs/UI/Popups/StartPopup", "active": false}
+// ("active" optional, nothing else beside it; a missing template or one that includes itself is an error).
 // Every member is optional except "name"; any other member is an error. A component is created by its type name from the
 // behaviour registry, which also reads its other members as the behaviour's fields.
 // Main thread only.

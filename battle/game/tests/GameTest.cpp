@@ -151,10 +151,8 @@ TEST_F(GameTest, TheRootListHoldsItsEntriesInTheOrderOfTheTable) {
         ++next;
     }
     // Every entry of the table is there but those whose systems later issues build.
-    const Strings notYetBuilt = {"PlayerLevelUpSystem",    "SpawnCollectibleSystem", "CollectibleCollectSystem",
-                                 "HeroStatsUpgradeSystem", "EnterSpecialWarSystem",  "ExitSpecialWarSystem",
-                                 "CheckSpecialWarSystem",  "CollectGoldSystem",      "GenerateGoldSystem",
-                                 "HeroReviveSystem",       "ContextUISystem"};
+    const Strings notYetBuilt = {"PlayerLevelUpSystem", "HeroStatsUpgradeSystem", "HeroReviveSystem",
+                                 "ContextUISystem"};
     for (const std::string& entry : TABLE) {
         if (std::find(notYetBuilt.begin(), notYetBuilt.end(), entry) != notYetBuilt.end()) continue;
         EXPECT_NE(std::find(names.begin(), names.end(), entry), names.end()) << entry;

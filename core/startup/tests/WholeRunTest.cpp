@@ -5,8 +5,8 @@
 #include "core/startup/tests/StartupFixture.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -16,8 +16,8 @@
 #include "battle/enemies/LevelTables.h"
 #include "battle/game/Game.h"
 #include "core/constants/Constants.h"
-#include "core/startup/BehaviourTypes.h"
 #include "core/serialization/EntitySerializationExtensions.h"
+#include "core/startup/BehaviourTypes.h"
 #include "ecs/events/Contexts.h"
 #include "ecs/events/ContextsExtensions.h"
 #include "ecs/gen/ConfigApi.gen.h"
@@ -36,7 +36,7 @@ constexpr int32_t SEED = 20260101;
 constexpr float DT = 1.0f / 30.0f;
 constexpr int FIRST_BOSS_WAVE = 5;
 constexpr int MAX_FRAMES = 30 * 60 * 10;  // ten minutes of play at most
-constexpr int TAP_EVERY = 45;             // frames between two taps
+constexpr int TAP_EVERY = 45;  // frames between two taps
 
 struct RunResult {
     int frames = 0;
@@ -46,8 +46,12 @@ struct RunResult {
     double gold = 0;
     double startGold = 0;
     int bossEnemies = 0;  // the most enemies alive at once in the boss wave
-    int dashFrames = 0;   // frames with a dash attack under way
+    int dashFrames = 0;  // frames with a dash attack under way
     int exceptions = 0;
+    int restartWave = 0;  // the wave after the restart
+    int restartHeroes = 0;  // heroes not flagged destroyed after the restart
+    int restartExceptions = 0;
+    bool cameraOnHero = false;
     size_t hash = 0;
 };
 
@@ -87,8 +91,8 @@ protected:
     static size_t Hash() {
         Contexts& contexts = Contexts::sharedInstance();
         std::string text = StateOf("config", contexts.config()) + StateOf("game", contexts.game()) +
-                                 StateOf("input", contexts.input()) + StateOf("meta", contexts.meta()) +
-                                 StateOf("quest", contexts.quest());
+                           StateOf("input", contexts.input()) + StateOf("meta", contexts.meta()) +
+                           StateOf("quest", contexts.quest());
         return std::hash<std::string>{}(WithGuidsNumbered(text));
     }
 
@@ -119,6 +123,19 @@ protected:
         result.xp = Currency(Constants::Currency::XP);
         result.gold = Currency(Constants::Currency::GOLD);
         result.exceptions = loop->numberOfExceptions();
+        // The player restarts: the run is left and a new one entered, each system of the frame
+        // seeing the old hero flagged and the new one.
+        game().isRestart(true);
+        for (int i = 0; i < 30; ++i) harness.Step(DT);
+        result.restartWave = meta().hasWave() ? meta().wave().waveNumber : 0;
+        GameEntity* hero = nullptr;
+        for (GameEntity* e : game().GetGroup(GameMatcher::Hero()).GetEntities())
+            if (!e->isDestroyed()) ++result.restartHeroes, hero = e;
+        GameEntity* camera = game().cameraEntity();
+        result.cameraOnHero = hero != nullptr && camera != nullptr &&
+                              camera->position().value.x == hero->position().value.x &&
+                              camera->position().value.y == hero->position().value.y;
+        result.restartExceptions = loop->numberOfExceptions() - result.exceptions;
         result.hash = Hash();
         return result;
     }
@@ -147,6 +164,10 @@ TEST_F(WholeRunTest, TheHeroFightsThroughTheFirstBossWaveAndTheSameSeedEndsInThe
     // Gold comes from collecting pickups, which the battle does not do yet: the wallet keeps its gold.
     EXPECT_EQ(first.gold, first.startGold);
     EXPECT_EQ(first.exceptions, 0);
+    EXPECT_EQ(first.restartWave, 1);
+    EXPECT_EQ(first.restartHeroes, 1);
+    EXPECT_TRUE(first.cameraOnHero);
+    EXPECT_EQ(first.restartExceptions, 0);
 
     // A relaunch on an emptied data folder: nothing of the first run is kept.
     harness.Restart();

@@ -119,6 +119,44 @@ TEST(TemplateTest, MissingRefusedAndMalformedTemplatesGiveNone) {
     }
 }
 
+TEST(TemplateTest, ANestedTemplateIsBuiltInPlaceUnderItsNodeName) {
+    HeadlessEngine h;
+    h.UseTemporaryResources();
+    h.WriteResource("Prefabs/Popup.json",
+                    R"({"name": "Popup", "scale": [2, 2, 2], "children": [{"name": "Title", "active": false}]})");
+    h.WriteResource("Prefabs/Root.json", R"({"name": "Root", "children": [
+        {"name": "First", "template": "Prefabs/Popup"},
+        {"name": "Second", "template": "Prefabs/Popup", "active": false}]})");
+    const auto root = Template::Load("Prefabs/Root");
+    ASSERT_NE(root, nullptr);
+    SceneObject* o = root->Instantiate(nullptr);
+    ASSERT_EQ(o->childCount(), 2);
+    SceneObject* first = o->GetChild(0);
+    EXPECT_EQ(first->name(), "First");
+    EXPECT_FLOAT_EQ(first->transform().localScale().x, 2.0f);
+    ASSERT_EQ(first->childCount(), 1);
+    EXPECT_EQ(first->GetChild(0)->name(), "Title");
+    EXPECT_TRUE(first->activeSelf());
+    EXPECT_FALSE(o->GetChild(1)->activeSelf());
+
+    h.WriteResource("Prefabs/Loop.json",
+                    R"({"name": "Loop", "children": [{"name": "L", "template": "Prefabs/Loop"}]})");
+    h.WriteResource("Prefabs/Gap.json", R"({"name": "Gap", "children": [{"name": "G", "template": "Prefabs/None"}]})");
+    h.WriteResource(
+        "Prefabs/Extra.json",
+        R"({"name": "Extra", "children": [{"name": "E", "template": "Prefabs/Popup", "scale": [1, 1, 1]}]})");
+    const struct {
+        const char* path;
+        const char* message;
+    } cases[] = {{"Prefabs/Loop", "nested template \"Prefabs/Loop\" includes itself"},
+                 {"Prefabs/Gap", "nested template \"Prefabs/None\" is missing"},
+                 {"Prefabs/Extra", "member \"scale\" is not allowed beside \"template\""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Template::Load(c.path), nullptr) << c.path;
+        EXPECT_TRUE(h.log().Contains(engine::LogLevel::Error, c.message)) << c.path;
+    }
+}
+
 constexpr const char* HUD = R"({
   "name": "Hud",
   "children": [

@@ -1,0 +1,16 @@
+#include "screens/viewmodels/ViewModelBehaviours.h"
+
+#include "platform/engine/Template.h"
+#include "screens/viewmodels/RewardViewModel.h"
+
+void RegisterViewModelBehaviours() {
+    using engine::BehaviourRegistry;
+    using engine::TemplateFields;
+    // {"type": "RewardViewModel", "initializationMode": 0, "showRandomBlueprint": false, "animateText": true}
+    BehaviourRegistry::Register<RewardViewModel>("RewardViewModel", [](RewardViewModel& m, const TemplateFields& f) {
+        m.initializationMode = static_cast<ViewModelInitializationMode>(
+            f.Int("initializationMode", static_cast<int>(m.initializationMode)));
+        m.showRandomBlueprint = f.Bool("showRandomBlueprint", m.showRandomBlueprint);
+        m.animateText = f.Bool("animateText", m.animateText);
+    });
+}
