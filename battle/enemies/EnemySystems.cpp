@@ -7,6 +7,7 @@
 #include "battle/enemies/Flyers.h"
 #include "battle/enemies/LevelTables.h"
 #include "battle/level/LevelExtensions.h"
+#include "battle/views/CharacterViewExtensions.h"
 #include "battle/world/MoveExtensions.h"
 #include "core/config/ConfigManager.h"
 #include "core/constants/Constants.h"
@@ -286,6 +287,7 @@ void EnemyAttackSystem::Execute() {
         if (!enemy->hasAttack()) continue;
         float t = enemy->attack().timer - dt;
         if (t <= 0.0f) {
+            CharacterViewExtensions::PlayAttack(*enemy);
             t = config.attackTime;
             BattleQuery::Within(enemy->position().value, config.attackCheckRadius, BattleQuery::Kind::Hero, heroes_);
             if (enemy->hasEnemyAttackPower())

@@ -6,6 +6,7 @@
 #include "battle/enemies/BattleQuery.h"
 #include "battle/enemies/EnemySystems.h"
 #include "battle/hero/RandomPoint.h"
+#include "battle/views/CharacterViewExtensions.h"
 #include "battle/world/MoveExtensions.h"
 #include "core/constants/Constants.h"
 #include "core/gameservices/ITimeService.h"
@@ -62,6 +63,7 @@ std::vector<GameEntity*>& Strike(GameEntity& fighter, float damage, std::vector<
     targets.clear();
     float t = fighter.attack().timer - DeltaTime();
     if (t <= 0.0f) {
+        CharacterViewExtensions::PlayAttack(fighter);
         t = config.attackTime;
         BattleQuery::Within(fighter.position().value, config.attackCheckRadius, BattleQuery::Kind::Enemy, targets);
         for (GameEntity* enemy : targets) AddHit(*enemy, damage);

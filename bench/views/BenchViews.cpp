@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/views/ViewBehaviours.h"
 #include "core/gameservices/GameServiceBehaviours.h"
 #include "core/gameservices/ViewServiceWithPool.h"
 #include "core/pools/SceneObjectPool.h"
@@ -27,6 +28,7 @@ engine::Engine& TheEngine() {
     static engine::Engine& e = *[] {
         engine::Log::SetEcho(false);
         RegisterGameServiceBehaviours();
+        RegisterViewBehaviours();
         return new engine::Engine();
     }();
     return e;

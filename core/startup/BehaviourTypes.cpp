@@ -1,5 +1,6 @@
 #include "core/startup/BehaviourTypes.h"
 
+#include "battle/views/ViewBehaviours.h"
 #include "battle/world/WorldBehaviours.h"
 #include "core/gameservices/GameServiceBehaviours.h"
 #include "core/list/ListBehaviours.h"
@@ -15,6 +16,7 @@
 void RegisterBehaviourTypes() {
     RegisterGameServiceBehaviours();
     RegisterWorldBehaviours();
+    RegisterViewBehaviours();
     RegisterUIFrameworkBehaviours();
     RegisterUILayerBehaviours();
     RegisterTransitionBehaviours();

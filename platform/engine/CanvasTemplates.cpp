@@ -14,18 +14,6 @@
 
 namespace engine::detail {
 
-namespace {
-template <class E, size_t N>
-E ReadEnum(const TemplateFields& f, std::string_view key, E fallback,
-           const std::pair<std::string_view, E> (&names)[N]) {
-    if (!f.Has(key)) return fallback;
-    const std::string text = f.String(key);
-    for (const auto& [name, value] : names)
-        if (name == text) return value;
-    throw TemplateException(fmt::format("member \"{}\" has the unknown value \"{}\"", key, text));
-}
-
-// "color": [r, g, b] or [r, g, b, a], channels 0..1.
 Color ReadColor(const TemplateFields& f, std::string_view key, Color fallback) {
     const auto it = f.json().find(key);
     if (it == f.json().end()) return fallback;
@@ -39,6 +27,17 @@ Color ReadColor(const TemplateFields& f, std::string_view key, Color fallback) {
         c[i] = *x;
     }
     return {c[0], c[1], c[2], c[3]};
+}
+
+namespace {
+template <class E, size_t N>
+E ReadEnum(const TemplateFields& f, std::string_view key, E fallback,
+           const std::pair<std::string_view, E> (&names)[N]) {
+    if (!f.Has(key)) return fallback;
+    const std::string text = f.String(key);
+    for (const auto& [name, value] : names)
+        if (name == text) return value;
+    throw TemplateException(fmt::format("member \"{}\" has the unknown value \"{}\"", key, text));
 }
 
 void ReadGraphic(Graphic& g, const TemplateFields& f) {

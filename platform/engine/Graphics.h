@@ -98,11 +98,12 @@ public:
     TextAnchor alignment = TextAnchor::UpperLeft;
 };
 
-// A sprite in the world, tinted by a colour.
+// A sprite in the world, tinted by a colour; a higher sorting order draws over a lower one.
 class SpriteRenderer : public Behaviour {
 public:
     std::optional<Sprite> sprite;
     Color color;
+    int sortingOrder = 0;
 };
 
 // A skeleton-animated UI graphic. The stand-in has no runtime behind it: it records the skin and

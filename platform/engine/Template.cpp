@@ -13,6 +13,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Physics2DTemplates.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/RendererTemplates.h"
 #include "platform/engine/ResetRegistry.h"
 #include "platform/engine/Resources.h"
 
@@ -124,6 +125,7 @@ std::map<std::string, BehaviourRegistry::Factory, std::less<>> EngineTypes() {
     };
     detail::AddCanvasBehaviourTypes(types);
     detail::AddPhysicsBehaviourTypes(types);
+    detail::AddRendererBehaviourTypes(types);
     return types;
 }
 

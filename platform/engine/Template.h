@@ -47,9 +47,11 @@ private:
     const nlohmann::ordered_json& json_;
 };
 
-// Behaviour types that templates can name. The engine's own ("Animation", "ParticleSystem" and the
-// UI canvas types, CanvasTemplates.cpp) are there from the start; each upper library has one registration function that the program calls
-// in a fixed order at start-up (tests call the ones they need). Reset with the process state.
+// Behaviour types that templates can name. The engine's own ("Animation", "ParticleSystem", the UI
+// canvas types of CanvasTemplates.cpp, the 2D colliders, and "SpriteRenderer", "Animator" and
+// "TrailRenderer" of RendererTemplates.cpp) are there from the start; each upper library has one
+// registration function that the program calls in a fixed order at start-up (tests call the ones
+// they need). Reset with the process state.
 class BehaviourRegistry {
 public:
     // Adds the behaviour to the object and sets its fields from the template's members.

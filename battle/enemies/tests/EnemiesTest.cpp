@@ -8,6 +8,9 @@
 #include "battle/enemies/EnemiesErrors.h"
 #include "battle/enemies/EnemySystems.h"
 #include "battle/enemies/LevelTables.h"
+#include "battle/views/CharacterViewControllers.h"
+#include "battle/views/ViewBehaviours.h"
+#include "battle/views/tests/CharacterTemplates.h"
 #include "platform/engine/testing/LogCapture.h"
 
 namespace {
@@ -152,6 +155,10 @@ protected:
 
 TEST_F(EnemyFightTest, AnEnemyInReachStrikesAtOnceAndThenEveryAttackTime) {
     dt = 1.0f / 16;
+    RegisterViewBehaviours();  // the enemy shown by its own view, whose character plays each blow
+    views::testing::WriteFighterTemplate(harness, "Enemy", "EnemyViewController", 0.0f);
+    views::testing::WriteCharacterTemplate(harness, "Prefabs/Characters/Blob", "HeroView");
+    ConfigManager::GetConfig("Blob")->AddPrefab("Prefabs/Characters/Blob");
     GameEntity* hero = Hero({0, 0, 0});
     GameEntity* enemy = Enemy({0.8f, 0, 0}, 20, 3);
     std::vector<int> blows;
@@ -165,6 +172,9 @@ TEST_F(EnemyFightTest, AnEnemyInReachStrikesAtOnceAndThenEveryAttackTime) {
     }
     // Stance at the first check, a blow in the same frame, then one each second (16 frames).
     EXPECT_EQ(blows, (std::vector<int>{1, 17, 33, 49}));
+    HeroView* character = dynamic_cast<EnemyViewController&>(*enemy->view().controller).characterView();
+    ASSERT_NE(character, nullptr);
+    EXPECT_EQ(character->animator()->GetTriggerCount("attack"), 4);
     EXPECT_EQ(enemy->enemy().direction, Vector2(-1, 0));
     EXPECT_FALSE(enemy->hasMove());
 

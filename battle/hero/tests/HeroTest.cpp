@@ -6,6 +6,9 @@
 #include "battle/hero/HealthSystem.h"
 #include "battle/hero/HeroSystems.h"
 #include "battle/level/LevelExtensions.h"
+#include "battle/views/CharacterViewControllers.h"
+#include "battle/views/ViewBehaviours.h"
+#include "battle/views/tests/CharacterTemplates.h"
 #include "core/persistence/DatabaseService.h"
 #include "core/saving/SaveService.h"
 
@@ -32,6 +35,9 @@ protected:
 };
 
 TEST_F(HeroFightTest, TheHeroWalksToTheNearestEnemyThenStrikesAtOnceAndEveryAttackTime) {
+    RegisterViewBehaviours();  // the hero shown by its own view, whose character plays each blow
+    views::testing::WriteFighterTemplate(harness, "Hero", "HeroViewController", 0.0f);
+    views::testing::WriteCharacterTemplate(harness, "Prefabs/Character", "HeroView");
     GameEntity* hero = Hero({0, 0, 0});
     GameEntity* far = Enemy({0, 6, 0}, 1000);
     GameEntity* near = Enemy({0, 3, 0}, 1000);
@@ -48,6 +54,9 @@ TEST_F(HeroFightTest, TheHeroWalksToTheNearestEnemyThenStrikesAtOnceAndEveryAtta
     EXPECT_EQ(near->health().health, 1000.0 - 10.0 * static_cast<double>(blows.size()));
     EXPECT_EQ(Sent("FirstHit"), static_cast<int>(blows.size()));
     EXPECT_EQ(far->health().health, 1000.0);
+    HeroView* character = dynamic_cast<HeroViewController&>(*hero->view().controller).characterView();
+    ASSERT_NE(character, nullptr);
+    EXPECT_EQ(character->animator()->GetTriggerCount("attack"), static_cast<int>(blows.size()));
 }
 
 TEST_F(HeroFightTest, AnEnemyInReachIsStruckInTheFrameTheStanceIsTaken) {
