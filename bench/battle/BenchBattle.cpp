@@ -31,7 +31,9 @@ constexpr float RING = 3.0f;  // enemies stand between the hero and this distanc
 
 // A started game with `enemies` enemies around its hero.
 struct Battle {
-    explicit Battle(int enemies) {
+    // `coins` raid coins and `pickups` gold pickups lie on the field too, the pickups beyond the
+    // hero's reach so that they stay where they are.
+    explicit Battle(int enemies, int coins = 0, int pickups = 0) {
         {
             DatabaseService database(harness.dataPath().string());
             database.OnInit();
@@ -68,6 +70,20 @@ struct Battle {
             LevelExtensions::GenerateEnemy({at.x + r * std::cos(angle), at.y + r * std::sin(angle), at.z}, "GreenBlob",
                                            IMMORTAL, 1.0);
         }
+        for (int i = 0; i < coins; ++i) {
+            GameEntity* coin = game.CreateEntity();
+            coin->AddPosition(Vector3{at.x - 3.0f + 6.0f * static_cast<float>(i % 25) / 24.0f,
+                                      at.y - 3.0f + 15.0f * static_cast<float>(i / 25) / 19.0f, 0.0f});
+            coin->isCollectibleGold(true);
+            coin->AddPrefab("Prefabs/CollectibleGold");
+        }
+        for (int i = 0; i < pickups; ++i) {
+            const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(pickups);
+            GameEntity* pickup = game.CreateEntity();
+            pickup->AddPosition(Vector3{at.x + 12.0f * std::cos(angle), at.y + 12.0f * std::sin(angle), 0.0f});
+            pickup->AddCollectibleProduct("gold", 1.0);
+            pickup->AddPrefab("Prefabs/CollectibleProduct");
+        }
         harness.StepFrames(10, DT);
         ready = true;
         live = static_cast<int>(game.GetGroup(GameMatcher::Enemy()).count());
@@ -91,6 +107,25 @@ void BM_RootListFrame(benchmark::State& state) {
     state.counters["live"] = battle.live;
 }
 BENCHMARK(BM_RootListFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The same frame with the loot of a run on the field: 500 raid coins and 200 gold pickups, each
+// with its view, beside the crowd of `range(0)` enemies.
+void BM_RootListFrameWithLoot(benchmark::State& state) {
+    const int enemies = static_cast<int>(state.range(0));
+    constexpr int COINS = 500, PICKUPS = 200;
+    Battle battle(enemies, COINS, PICKUPS);
+    if (!battle.ready || battle.live != enemies) {
+        state.SkipWithError("the battle did not start with its crowd");
+        return;
+    }
+    GameContext& game = Contexts::sharedInstance().game();
+    for (auto _ : state) battle.harness.Step(DT);
+    state.SetItemsProcessed(state.iterations() * enemies);
+    state.counters["live"] = battle.live;
+    state.counters["coins"] = static_cast<double>(game.GetGroup(GameMatcher::CollectibleGold()).count());
+    state.counters["pickups"] = static_cast<double>(game.GetGroup(GameMatcher::CollectibleProduct()).count());
+}
+BENCHMARK(BM_RootListFrameWithLoot)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void BM_PlainLoopFrame(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
