@@ -2,6 +2,9 @@
 
 #include "battle/world/WorldBehaviours.h"
 #include "core/gameservices/GameServiceBehaviours.h"
+#include "screens/popups/PopupBehaviours.h"
+#include "screens/viewmodels/ViewModelBehaviours.h"
+#include "ui/binding/BindingBehaviours.h"
 #include "ui/flying/FlyingBehaviours.h"
 #include "ui/framework/UIFrameworkBehaviours.h"
 #include "ui/layers/UILayerBehaviours.h"
@@ -14,4 +17,7 @@ void RegisterBehaviourTypes() {
     RegisterUILayerBehaviours();
     RegisterTransitionBehaviours();
     RegisterFlyingBehaviours();
+    RegisterBindingBehaviours();
+    RegisterViewModelBehaviours();
+    RegisterPopupBehaviours();
 }

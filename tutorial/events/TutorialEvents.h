@@ -62,4 +62,5 @@ public:
     static inline const TutorialEvent<EmptyTutorialEventData> FiveEnemyGroup{"FiveEnemyGroup"};
     static inline const TutorialEvent<EmptyTutorialEventData> BossStrengthShowed{"BossStrengthShowed"};
     static inline const TutorialEvent<EmptyTutorialEventData> BossMaxHealthShowed{"BossMaxHealthShowed"};
+    static inline const TutorialEvent<EmptyTutorialEventData> LeapUnlocked{"LeapUnlocked"};
 };
