@@ -23,7 +23,7 @@ void Flyers::CreateXpFlyers(int amount) {
         const float a = engine::Random::value() * 2.0f * std::numbers::pi_v<float>;
         auto data = std::make_shared<CurrencyFlyingObjectData>();
         data->currencyId = Constants::Currency::XP;
-        data->amount = 1.0;
+        data->currencyAmount = 1.0f;
         data->assetPath = XP_TEMPLATE;
         data->targetId = XP_TARGET;
         data->startViewportPosition = {0.5f + XP_SPREAD * r * std::cos(a), 0.5f + XP_SPREAD * r * std::sin(a), 0.0f};

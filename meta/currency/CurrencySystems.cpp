@@ -134,7 +134,7 @@ void AddEnergySystem::Execute(std::vector<MetaEntity*>& entities) {
         for (int i = 0; i < flyers.count; ++i) {
             auto flyer = std::make_shared<CurrencyFlyingObjectData>();
             flyer->currencyId = energy;
-            flyer->amount = flyers.amountEach;
+            flyer->currencyAmount = static_cast<float>(flyers.amountEach);
             flyer->assetPath = config->currencyConfig().floatingImageAsset;
             flyer->targetId = config->currencyConfig().floatingImageTarget;
             const engine::Vector2 offset = InsideUnitCircle();
