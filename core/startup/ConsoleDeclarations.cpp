@@ -2,10 +2,12 @@
 
 #include "devtools/commands/GameConsoleVariables.h"
 #include "devtools/commands/GameUtilsConsoleCommands.h"
+#include "devtools/commands/PopupConsoleCommands.h"
 #include "devtools/commands/SaveConsoleCommands.h"
 
 void RegisterConsoleDeclarations() {
     RegisterGameUtilsConsoleCommands();
+    RegisterPopupConsoleCommands();
     RegisterSaveConsoleCommands();
     RegisterGameConsoleVariables();
 }

@@ -46,5 +46,6 @@ void OfflineEarningsPopup::ClosePopup() {
     const engine::Camera* uiCamera = cameras ? cameras->Camera() : nullptr;
     if (uiCamera == nullptr) return;  // no screen to fly over; the gold is paid
     const engine::Vector3 viewport = uiCamera->WorldToViewportPoint(from->transform().position());
-    FlyingObjectHelper::CreateCurrencyFlyingObjects({viewport.x, viewport.y}, "gold", rewardAmount, "Default", 1.0f);
+    FlyingObjectHelper::CreateCurrencyFlyingObjects(engine::Vector2{viewport.x, viewport.y}, "gold", rewardAmount,
+                                                    "Default", 1.0f);
 }

@@ -7,9 +7,15 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/UiEvent.h"
 #include "screens/popups/DailyRewardPopup.h"
+#include "screens/popups/GenericPopup.h"
+#include "screens/popups/LevelUpPopup.h"
+#include "screens/popups/OfflineEarningsPopup.h"
 #include "screens/popups/RestartPopup.h"
 #include "screens/popups/RevivePopup.h"
 #include "screens/popups/SettingsPopup.h"
+#include "screens/popups/ShopConfirmationPopup.h"
+#include "screens/popups/ShopPopup.h"
+#include "screens/popups/SkillUnlockPopup.h"
 #include "screens/popups/StartPopup.h"
 
 namespace {
@@ -38,6 +44,15 @@ void Popup(const std::string& typeName, std::function<void(P&, const TemplateFie
 }  // namespace
 
 void RegisterPopupBehaviours() {
+    Popup<GenericPopup>("GenericPopup");
+    Popup<LevelUpPopup>("LevelUpPopup",
+                        [](LevelUpPopup& p, const TemplateFields& f) { p.rewardListPath = f.String("rewardList"); });
+    Handler<LevelUpPopup>("LevelUpPopup", "ClosePopup", [](LevelUpPopup& p) { p.ClosePopup(); });
+    Popup<OfflineEarningsPopup>("OfflineEarningsPopup", [](OfflineEarningsPopup& p, const TemplateFields& f) {
+        p.goldTransformPath = f.String("goldTransform");
+    });
+    Handler<OfflineEarningsPopup>("OfflineEarningsPopup", "ClosePopup",
+                                  [](OfflineEarningsPopup& p) { p.ClosePopup(); });
     Popup<RestartPopup>("RestartPopup");
     Handler<RestartPopup>("RestartPopup", "Restart", [](RestartPopup& p) { p.Restart(); });
     Popup<RevivePopup>("RevivePopup");
@@ -56,6 +71,13 @@ void RegisterPopupBehaviours() {
     Handler<SettingsPopup>("SettingsPopup", "OnPrivacy", [](SettingsPopup& p) { p.OnPrivacy(); });
     Handler<SettingsPopup>("SettingsPopup", "OnSupport", [](SettingsPopup& p) { p.OnSupport(); });
     Handler<SettingsPopup>("SettingsPopup", "OpenDiscord", [](SettingsPopup& p) { p.OpenDiscord(); });
+    Popup<ShopConfirmationPopup>("ShopConfirmationPopup");
+    Handler<ShopConfirmationPopup>("ShopConfirmationPopup", "Purchase", [](ShopConfirmationPopup& p) { p.Purchase(); });
+    Popup<ShopPopup>("ShopPopup", [](ShopPopup& p, const TemplateFields& f) {
+        p.scrollView.viewportPath = f.String("viewport");
+        p.scrollView.contentPath = f.String("content");
+    });
+    Popup<SkillUnlockPopup>("SkillUnlockPopup");
     Popup<StartPopup>("StartPopup");
     Popup<DailyRewardPopup>("DailyRewardPopup");
 }

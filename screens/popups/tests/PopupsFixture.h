@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/config/ConfigManager.h"
+#include "core/handlers/AnalyticsHandlerService.h"
 #include "core/services/AbstractService.h"
 #include "core/services/AppServices.h"
 #include "ecs/events/Contexts.h"
@@ -25,6 +27,7 @@
 #include "services/identity/IGdprService.h"
 #include "services/notifications/INotification.h"
 #include "ui/binding/BindingBehaviours.h"
+#include "ui/flying/FlyingBehaviours.h"
 #include "ui/framework/UIControlModule.h"
 #include "ui/framework/UIFrameworkBehaviours.h"
 #include "ui/framework/UIManager.h"
@@ -32,6 +35,15 @@
 #include "ui/transitions/TransitionBehaviours.h"
 
 namespace popupstest {
+
+// The gold currency the wallet and the coins need. Its coins fly as the shipped xp coin, which
+// carries a flyer behaviour.
+inline constexpr const char* GOLD_COIN = "Prefabs/UI/FlyingObjects/XP";
+inline constexpr const char* GOLD_CONFIG = R"({
+  "gold": {"CurrencyConfig": {"initialAmount": 0, "textSprite": "Currencies_Gold",
+                              "floatingImageAsset": "Prefabs/UI/FlyingObjects/XP",
+                              "floatingImageTarget": "Currency_Gold", "collectSound": "", "shopCategory": ""}}
+})";
 
 // The audio service over a memory persistence, counting the switch setters.
 class CountingAudio : public AudioService {
@@ -85,6 +97,7 @@ protected:
         RegisterUIFrameworkBehaviours();
         RegisterUILayerBehaviours();
         RegisterTransitionBehaviours();
+        RegisterFlyingBehaviours();
         RegisterBindingBehaviours();
         RegisterViewModelBehaviours();
         RegisterPopupBehaviours();
@@ -95,12 +108,28 @@ protected:
         app->RegisterService<INotification>(notification);
         app->RegisterService<IGdprService>(gdpr);
         AppServices::SetLocator(app);
+        analyticsHandler = std::make_shared<AnalyticsHandlerService>(analytics);
+        auto gameServices = std::make_shared<ServiceLocator>();
+        gameServices->RegisterService<AnalyticsHandlerService>(analyticsHandler);
+        GameServices::SetLocator(gameServices);
+
+        EXPECT_TRUE(ConfigManager::LoadJsonData(GOLD_CONFIG));
+        MetaEntity* gold = meta().CreateEntity();
+        gold->AddUniqueId("gold");
+        gold->AddCurrency(0);
+        meta().SetPlayerMetrics(std::make_shared<PlayerMetricsData>());
         game().CreateEntity()->AddGameState(false);
         gameStateChanges = game().CreateCollector(GameMatcher::GameState());
         root = engine::Template::Load(UI_ROOT_TEMPLATE)->Instantiate();
         root->SetActive(true);
     }
-    ~PopupsTest() override { AppServices::SetLocator(nullptr); }
+    ~PopupsTest() override {
+        analyticsHandler->OnDestroy();
+        GameServices::SetLocator(nullptr);
+        AppServices::SetLocator(nullptr);
+    }
+
+    void TearDown() override { EXPECT_EQ(Problems(), std::vector<std::string>{}); }
 
     GameContext& game() { return Contexts::sharedInstance().game(); }
     MetaContext& meta() { return Contexts::sharedInstance().meta(); }
@@ -116,6 +145,14 @@ protected:
     static void HidePopup(const std::string& id) { UIManager::GetModule<UIControlModule>()->HidePopup(id); }
     // Runs the transitions to their end.
     void Settle() { harness.StepSeconds(0.5, 0.05f); }
+
+    // The error and warning lines logged so far.
+    std::vector<std::string> Problems() {
+        std::vector<std::string> lines;
+        for (const auto& line : harness.log().Lines())
+            if (line.level != engine::LogLevel::Info) lines.push_back(line.text);
+        return lines;
+    }
 
     template <class T>
     T& Popup() {
@@ -143,6 +180,8 @@ protected:
     std::shared_ptr<CountingAudio> audio = std::make_shared<CountingAudio>(persistence);
     std::shared_ptr<RecordingNotification> notification = std::make_shared<RecordingNotification>();
     std::shared_ptr<RecordingGdpr> gdpr = std::make_shared<RecordingGdpr>();
+    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+    std::shared_ptr<AnalyticsHandlerService> analyticsHandler;
     std::unique_ptr<ecs::Collector<GameEntity>> gameStateChanges;
     engine::SceneObject* root = nullptr;
 };
