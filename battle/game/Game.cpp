@@ -19,6 +19,8 @@
 #include "battle/timers/DestroyTimerSystem.h"
 #include "battle/timers/SkipTimerSystem.h"
 #include "battle/timers/TimerSystem.h"
+#include "battle/upgrades/HeroReviveSystem.h"
+#include "battle/upgrades/HeroStatsUpgradeSystem.h"
 #include "battle/world/MoveSystem.h"
 #include "battle/world/ViewSystem.h"
 #include "core/config/ConfigManager.h"
@@ -34,9 +36,11 @@
 #include "ecs/gen/ConfigApi.gen.h"
 #include "meta/actionqueue/ActionQueueSystem.h"
 #include "meta/currency/CurrencySystems.h"
+#include "meta/player/PlayerLevelUpSystem.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "screens/popups/UIHelper.h"
 #include "services/audio/IAudioService.h"
 
 namespace {
@@ -69,6 +73,7 @@ void Game::CreateSystems(Feature& systems, Contexts& contexts) {
     systems.Add(std::make_unique<CurrencyRechargeSystem>(contexts));
     systems.Add(std::make_unique<AddEnergySystem>(contexts));
     systems.Add(std::make_unique<InfiniteCurrencyTimerSystem>(contexts));
+    systems.Add(std::make_unique<PlayerLevelUpSystem>(contexts));
     systems.Add(std::make_unique<BoardGenerationSystem>(contexts));
     systems.Add(std::make_unique<MoveSystem>(contexts));
     systems.Add(std::make_unique<GenerateWaveSystem>(contexts));
@@ -87,7 +92,9 @@ void Game::CreateSystems(Feature& systems, Contexts& contexts) {
     systems.Add(std::make_unique<HeroAttackSystem>(contexts));
     systems.Add(std::make_unique<EnemyAttackSystem>(contexts));
     systems.Add(std::make_unique<HealthSystem>(contexts));
+    systems.Add(std::make_unique<HeroStatsUpgradeSystem>(contexts));
     systems.Add(std::make_unique<GameStateSystem>(contexts));
+    systems.Add(std::make_unique<HeroReviveSystem>(contexts));
     systems.Add(std::make_unique<SlamSkillSystem>(contexts));
     systems.Add(std::make_unique<LeapSkillSystem>(contexts));
     systems.Add(std::make_unique<LeapJumpSystem>(contexts));
@@ -151,6 +158,7 @@ void Game::RunDeveloperKey() {
     data.item = chest->uniqueId().id;
     for (const auto& function : *chest->chestConfig().contentFunctions)
         if (function) function->Execute(&data);
+    UIHelper::ShowRewardPopup(DEVELOPER_CHEST, {&data});
 }
 
 void Game::OnDestroy() {

@@ -19,7 +19,7 @@ std::span<engine::Collider2D*> InputExtensions::Overlap(Vector2 worldPosition, f
 }
 
 GameEntity* InputExtensions::LinkedEntity(engine::Collider2D& collider) {
-    auto* link = collider.sceneObject().GetBehaviourInParent<ecs::EntityLink>();
+    ecs::EntityLink* link = ecs::EntityLink::InParent(collider.sceneObject());
     ecs::Entity* entity = link == nullptr ? nullptr : link->entity();
     // Views link game entities; an object linked to an entity of another context is no hit.
     if (entity == nullptr || &entity->contextInfo() != &Contexts::sharedInstance().game().contextInfo()) return nullptr;

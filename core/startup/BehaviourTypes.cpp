@@ -2,7 +2,9 @@
 
 #include "battle/world/WorldBehaviours.h"
 #include "core/gameservices/GameServiceBehaviours.h"
+#include "core/list/ListBehaviours.h"
 #include "screens/popups/PopupBehaviours.h"
+#include "screens/popups/RewardPopup.h"
 #include "screens/viewmodels/ViewModelBehaviours.h"
 #include "ui/binding/BindingBehaviours.h"
 #include "ui/flying/FlyingBehaviours.h"
@@ -17,7 +19,9 @@ void RegisterBehaviourTypes() {
     RegisterUILayerBehaviours();
     RegisterTransitionBehaviours();
     RegisterFlyingBehaviours();
+    RegisterListBehaviours();
     RegisterBindingBehaviours();
     RegisterViewModelBehaviours();
+    RegisterRewardPopupBehaviours();
     RegisterPopupBehaviours();
 }

@@ -2,6 +2,7 @@
 
 #include "devtools/commands/GameConsoleVariables.h"
 #include "devtools/commands/GameUtilsConsoleCommands.h"
+#include "devtools/commands/PlayerConsoleCommands.h"
 #include "devtools/commands/PopupConsoleCommands.h"
 #include "devtools/commands/SaveConsoleCommands.h"
 
@@ -10,4 +11,5 @@ void RegisterConsoleDeclarations() {
     RegisterPopupConsoleCommands();
     RegisterSaveConsoleCommands();
     RegisterGameConsoleVariables();
+    RegisterPlayerConsoleCommands();
 }

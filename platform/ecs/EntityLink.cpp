@@ -8,7 +8,20 @@ namespace ecs {
 
 EntityLink& EntityLink::Of(engine::SceneObject& object) {
     if (EntityLink* link = object.GetBehaviour<EntityLink>()) return *link;
-    return *object.AddBehaviour<EntityLink>();
+    EntityLink* link = object.AddBehaviour<EntityLink>();
+    object.linkBehaviour(link);
+    return *link;
+}
+
+EntityLink* EntityLink::InParent(const engine::SceneObject& object) {
+    for (const engine::SceneObject* o = &object; o; o = o->parent())
+        if (engine::Behaviour* link = o->linkBehaviour()) return static_cast<EntityLink*>(link);
+    return nullptr;
+}
+
+void EntityLink::OnDestroy() {
+    Unlink();
+    if (sceneObject().linkBehaviour() == this) sceneObject().linkBehaviour(nullptr);
 }
 
 void EntityLink::Link(Entity& entity) {

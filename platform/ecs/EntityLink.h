@@ -14,6 +14,9 @@ class EntityLink : public engine::Behaviour {
 public:
     // The object's link, added when it has none.
     static EntityLink& Of(engine::SceneObject& object);
+    // The link of the object or of its nearest ancestor that has one, or null; no search by type,
+    // so hit tests over many colliders stay cheap.
+    static EntityLink* InParent(const engine::SceneObject& object);
 
     // Retains `entity` and remembers it. EntityLinkException when a link is held already.
     void Link(Entity& entity);
@@ -23,7 +26,7 @@ public:
     Entity* entity() const { return entity_; }
 
 protected:
-    void OnDestroy() override { Unlink(); }
+    void OnDestroy() override;
 
 private:
     Entity* entity_ = nullptr;

@@ -151,9 +151,14 @@ public:
                 }
             for (Collider2D* c : large_) consider(c);
         }
-        std::sort(hits_.begin(), hits_.end(),
-                  [](const Collider2D* a, const Collider2D* b) { return a->creationIndex_ < b->creationIndex_; });
+        // Only the oldest that fit are kept: select them, then order just those.
+        const auto older = [](const Collider2D* a, const Collider2D* b) {
+            return a->creationIndex_ < b->creationIndex_;
+        };
         const size_t n = std::min(hits_.size(), results.size());
+        if (n < hits_.size())
+            std::nth_element(hits_.begin(), hits_.begin() + static_cast<std::ptrdiff_t>(n), hits_.end(), older);
+        std::sort(hits_.begin(), hits_.begin() + static_cast<std::ptrdiff_t>(n), older);
         std::copy_n(hits_.begin(), n, results.begin());
         return static_cast<int>(n);
     }

@@ -169,6 +169,10 @@ public:
     template <class T>
     T* GetBehaviourInParent() const;
     const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
+    // A behaviour that speaks for this object to the code above the engine (the entity link of a
+    // view), kept here so that hit tests reach it without a search by type. It sets and clears it.
+    Behaviour* linkBehaviour() const { return linkBehaviour_; }
+    void linkBehaviour(Behaviour* behaviour) { linkBehaviour_ = behaviour; }
 
     // ---- life ----------------------------------------------------------------------------------
     // Moves this object's top-level ancestor to the engine's persistent scene, which is never
@@ -209,6 +213,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::unique_ptr<Transform> transform_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
+    Behaviour* linkBehaviour_ = nullptr;
 };
 
 // Requests destruction at the end of the frame; null and repeated requests are ignored.

@@ -8,6 +8,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Tween.h"
+#include "platform/engine/UiEvent.h"
 #include "ui/framework/UIScenePaths.h"
 
 namespace {
@@ -26,7 +27,10 @@ void SetAlpha(const engine::ObjectRef<engine::CanvasGroup>& group, float alpha) 
 }
 
 void FadeIn(const engine::ObjectRef<engine::CanvasGroup>& group) {
-    if (engine::CanvasGroup* g = group.get()) engine::Tween::Fade(*g, 1.0f, RewardPopup::TEXT_FADE_SECONDS);
+    if (engine::CanvasGroup* g = group.get()) {
+        engine::Tween::Kill(*g);
+        engine::Tween::Fade(*g, 1.0f, RewardPopup::TEXT_FADE_SECONDS);
+    }
 }
 
 // The visible content of a list entry: its first child.
@@ -118,7 +122,11 @@ void RewardPopup::AddEntry(const RewardViewModel::RewardPair& pair) {
     handle.OnCreate<RewardViewModel>([&pair](RewardViewModel* viewModel) {
         if (viewModel) viewModel->Initialize(pair);
     });
-    if (engine::SceneObject* content = ContentOf(handle.SceneObject())) content->SetActive(false);
+    // A pooled row may still carry the tweens of its last showing.
+    if (engine::SceneObject* content = ContentOf(handle.SceneObject())) {
+        engine::Tween::Kill(*content);
+        content->SetActive(false);
+    }
     handle.OnDestroy([](engine::SceneObject* row) {
         if (RewardViewModel* viewModel = row ? row->GetBehaviour<RewardViewModel>() : nullptr) viewModel->Destroy();
     });
@@ -209,7 +217,11 @@ void RewardPopup::Unsubscribe() {
 
 void RegisterRewardPopupBehaviours() {
     using engine::BehaviourRegistry;
+    using engine::PersistentCalls;
     using engine::TemplateFields;
+    PersistentCalls::Register<RewardPopup, &RewardPopup::ClosePopup>("RewardPopup", "ClosePopup");
+    PersistentCalls::Register<RewardChestAnimation, &RewardChestAnimation::AnimateObjects>("RewardChestAnimation",
+                                                                                           "AnimateObjects");
     BehaviourRegistry::Register<RewardPopup>("RewardPopup", [](RewardPopup& popup, const TemplateFields& f) {
         popup.id = f.String("id");
         RewardPopup::Paths paths{f.String("listController"), f.String("tapToOpenText"), f.String("tapToClaimText"), {}};

@@ -75,5 +75,6 @@ private:
     engine::ObjectRef<RewardChestAnimation> subscribed_;
 };
 
-// Registers RewardPopup, RewardChestAnimation and RewardViewModel for templates.
+// Registers RewardPopup and RewardChestAnimation for templates, and their handlers ("ClosePopup",
+// "AnimateObjects") for the calls templates wire.
 void RegisterRewardPopupBehaviours();

@@ -15,6 +15,8 @@
 #include "core/persistence/DatabaseService.h"
 #include "core/saving/SaveService.h"
 #include "core/saving/testing/SavingServices.h"
+#include "core/script/AbstractOrvelScriptFunction.h"
+#include "core/script/FunctionData.h"
 #include "core/script/OrvelScript.h"
 #include "core/services/AppServices.h"
 #include "core/services/HostService.h"
@@ -25,7 +27,9 @@
 #include "meta/actionqueue/ActionQueueService.h"
 #include "meta/currency/AddCurrencyOrvelScriptFunction.h"
 #include "platform/engine/testing/HeadlessEngine.h"
+#include "screens/popups/UIViews.h"
 #include "services/audio/AudioService.h"
+#include "ui/framework/testing/RecordingUI.h"
 
 namespace {
 
@@ -151,10 +155,9 @@ TEST_F(GameTest, TheRootListHoldsItsEntriesInTheOrderOfTheTable) {
         ++next;
     }
     // Every entry of the table is there but those whose systems later issues build.
-    const Strings notYetBuilt = {"PlayerLevelUpSystem",    "SpawnCollectibleSystem", "CollectibleCollectSystem",
-                                 "HeroStatsUpgradeSystem", "EnterSpecialWarSystem",  "ExitSpecialWarSystem",
-                                 "CheckSpecialWarSystem",  "CollectGoldSystem",      "GenerateGoldSystem",
-                                 "HeroReviveSystem",       "ContextUISystem"};
+    const Strings notYetBuilt = {"SpawnCollectibleSystem", "CollectibleCollectSystem", "EnterSpecialWarSystem",
+                                 "ExitSpecialWarSystem",   "CheckSpecialWarSystem",    "CollectGoldSystem",
+                                 "GenerateGoldSystem",     "ContextUISystem"};
     for (const std::string& entry : TABLE) {
         if (std::find(notYetBuilt.begin(), notYetBuilt.end(), entry) != notYetBuilt.end()) continue;
         EXPECT_NE(std::find(names.begin(), names.end(), entry), names.end()) << entry;
@@ -241,6 +244,17 @@ TEST_F(GameTest, DestroyingGameSavesEverythingAndShutsTheServicesDown) {
     EXPECT_NE(database->GetJson("meta_data")->find("\"playerLevel\":3"), std::string::npos);
 }
 
+// Reports a grant of 5 diamonds without paying it, as a sandboxed grant would.
+class ReportDiamondsFunction : public AbstractOrvelScriptFunction {
+public:
+    ScriptValue Execute(FunctionData* functionData) override {
+        if (functionData != nullptr) functionData->GetReturnData<ScriptCurrencyReport>("currencies")["diamond"] += 5.0;
+        return {};
+    }
+    std::string_view ClassName() const override { return "ReportDiamondsFunction"; }
+    void DeclareFields(ScriptFields&) override {}
+};
+
 const char* const DIAMOND = R"json("diamond": {"CurrencyConfig": {"initialAmount": 10.0}})json";
 
 struct DeveloperKeyCase {
@@ -248,6 +262,7 @@ struct DeveloperKeyCase {
     const char* config;  // the configuration's opening, the diamond currency follows
     double diamonds;  // after the key
     const char* logged;  // a fragment of a logged line
+    bool rewardPopup;  // the reward popup opened for chest_1
 };
 
 class DeveloperKeyTest : public GameTest, public ::testing::WithParamInterface<DeveloperKeyCase> {};
@@ -255,10 +270,13 @@ class DeveloperKeyTest : public GameTest, public ::testing::WithParamInterface<D
 TEST_P(DeveloperKeyTest, TheKeyGrantsTheFirstChestsContentsAndAMissingChestDoesNothing) {
     const DeveloperKeyCase& c = GetParam();
     OrvelScript::AddFunction<AddCurrencyOrvelScriptFunction>("AddCurrency");
+    OrvelScript::AddFunction<ReportDiamondsFunction>("ReportDiamonds");
     ASSERT_TRUE(ConfigManager::LoadJsonData(std::string(c.config) + DIAMOND + "}"));
     MetaEntity* diamond = Contexts::sharedInstance().meta().CreateEntity();
     diamond->AddUniqueId("diamond");
     diamond->AddCurrency(10.0);
+    uitesting::RecordingUI ui(harness);
+    ui.Defaults<RewardPopupProperties>("reward_popup");
     StartGame();
     harness.Step();
     harness.PressKey("c");
@@ -266,6 +284,12 @@ TEST_P(DeveloperKeyTest, TheKeyGrantsTheFirstChestsContentsAndAMissingChestDoesN
     harness.ReleaseKey("c");
     harness.Step();
     EXPECT_EQ(diamond->currency().amount, c.diamonds);
+    std::vector<std::string> chestsShown;
+    for (const auto& request : ui.layer.requests)
+        if (auto p = std::dynamic_pointer_cast<RewardPopupProperties>(request.properties))
+            chestsShown.push_back(request.id + " " + p->chestVisual);
+    EXPECT_EQ(chestsShown,
+              c.rewardPopup ? std::vector<std::string>{"reward_popup chest_1"} : std::vector<std::string>{});
     EXPECT_TRUE(harness.log().Contains(c.logged)) << c.logged;
     EXPECT_EQ(loop->numberOfExceptions(), 0);
 }
@@ -275,10 +299,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DeveloperKeyCase{"contents",
                                        R"json({"chest_1": {"ChestConfig": {"content":
                              "#Unknown(\"a\":1) #AddCurrency(\"currency\":\"diamond\",\"amount\":5)"}},)json",
-                                       15.0, "Script function not found: Unknown"},
-                      DeveloperKeyCase{"missing", "{", 10.0, "chest_1"},
+                                       15.0, "Script function not found: Unknown", false},
+                      DeveloperKeyCase{"reported",
+                                       R"json({"chest_1": {"ChestConfig": {"content": "#ReportDiamonds()"}},)json",
+                                       10.0, "Reward data currencies", true},
+                      DeveloperKeyCase{"missing", "{", 10.0, "chest_1", false},
                       DeveloperKeyCase{"empty", R"json({"chest_1": {"ChestConfig": {"content": ""}},)json", 10.0,
-                                       "The developer key found no contents of chest_1"}),
+                                       "The developer key found no contents of chest_1", false}),
     [](const ::testing::TestParamInfo<DeveloperKeyCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

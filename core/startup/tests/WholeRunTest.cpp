@@ -25,6 +25,7 @@
 #include "ecs/gen/InputApi.gen.h"
 #include "ecs/gen/MetaApi.gen.h"
 #include "ecs/gen/QuestApi.gen.h"
+#include "meta/player/PlayerLevelExtensions.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Screen.h"
 
@@ -43,6 +44,7 @@ struct RunResult {
     int wave = 0;
     int kills = 0;
     double xp = 0;
+    int level = 0;  // the player level at the end of the run
     double gold = 0;
     double startGold = 0;
     int bossEnemies = 0;  // the most enemies alive at once in the boss wave
@@ -121,6 +123,7 @@ protected:
         result.wave = meta().hasWave() ? meta().wave().waveNumber : 0;
         result.kills = meta().hasStage() ? meta().stage().stageKillCount : 0;
         result.xp = Currency(Constants::Currency::XP);
+        result.level = meta().hasPlayerLevel() ? meta().playerLevel().currentLevel : 0;
         result.gold = Currency(Constants::Currency::GOLD);
         result.exceptions = loop->numberOfExceptions();
         // The player restarts: the run is left and a new one entered, each system of the frame
@@ -158,7 +161,11 @@ TEST_F(WholeRunTest, TheHeroFightsThroughTheFirstBossWaveAndTheSameSeedEndsInThe
     EXPECT_TRUE(WaveExtensions::GetIsBossBattle(FIRST_BOSS_WAVE));
     EXPECT_GT(first.bossEnemies, 0);
     EXPECT_EQ(first.kills, enemies);
-    EXPECT_EQ(first.xp, waveXp + killXp * enemies);
+    // The levels reached were paid for with experience.
+    double spent = 0;
+    for (int level = 1; level < first.level; ++level) spent += PlayerLevelExtensions::GetRequiredXpToLevelUp(level);
+    EXPECT_GT(first.level, 1);
+    EXPECT_EQ(first.xp + spent, waveXp + killXp * enemies);
     EXPECT_GT(first.xp, 0);
     EXPECT_GT(first.dashFrames, 0) << "no tap led to a dash";
     // Gold comes from collecting pickups, which the battle does not do yet: the wallet keeps its gold.

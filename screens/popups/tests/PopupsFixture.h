@@ -10,6 +10,7 @@
 
 #include "core/config/ConfigManager.h"
 #include "core/handlers/AnalyticsHandlerService.h"
+#include "core/list/ListBehaviours.h"
 #include "core/services/AbstractService.h"
 #include "core/services/AppServices.h"
 #include "ecs/events/Contexts.h"
@@ -21,6 +22,7 @@
 #include "platform/engine/UiControls.h"
 #include "platform/engine/testing/HeadlessEngine.h"
 #include "screens/popups/PopupBehaviours.h"
+#include "screens/popups/RewardPopup.h"
 #include "screens/viewmodels/ViewModelBehaviours.h"
 #include "services/analytics/tests/AnalyticsTestDoubles.h"
 #include "services/audio/AudioService.h"
@@ -98,8 +100,10 @@ protected:
         RegisterUILayerBehaviours();
         RegisterTransitionBehaviours();
         RegisterFlyingBehaviours();
+        RegisterListBehaviours();
         RegisterBindingBehaviours();
         RegisterViewModelBehaviours();
+        RegisterRewardPopupBehaviours();
         RegisterPopupBehaviours();
         persistence.OnInit();
         audio->OnInit();

@@ -1,0 +1,12 @@
+#include "devtools/commands/PlayerConsoleCommands.h"
+
+#include "devtools/console/OrvelConsoleCommandAttribute.h"
+#include "meta/player/PlayerLevelUpSystem.h"
+
+void RegisterPlayerConsoleCommands() {
+    OrvelConsoleDeclarations::DeclareCommand(OrvelConsoleCommandAttribute("level_up"),
+                                             &PlayerLevelUpSystem::LevelUpPlayer, {"count"});
+    OrvelConsoleDeclarations::DeclareVariable<int>(OrvelConsoleCommandAttribute("player_level"),
+                                                   &PlayerLevelUpSystem::SetPlayerLevel,
+                                                   &PlayerLevelUpSystem::SetPlayerLevel);
+}
