@@ -5,6 +5,7 @@
 
 #include "platform/engine/EngineErrors.h"
 #include "platform/engine/Template.h"
+#include "ui/binding/UIListBinder.h"
 #include "ui/binding/UIStateBinder.h"
 #include "ui/binding/UITextBinder.h"
 
@@ -43,6 +44,10 @@ void RegisterBindingBehaviours() {
         if (f.Has("bind"))
             for (auto& name : Strings(f.json().at("bind"), "bind")) b.bindProperties.emplace_back(std::move(name));
         b.format = f.String("format", b.format);
+    });
+    BehaviourRegistry::Register<UIListBinder>("UIListBinder", [](UIListBinder& b, const TemplateFields& f) {
+        b.listBindingProperty.name = f.String("bind");
+        b.listControllerPath = f.String("listController");
     });
     BehaviourRegistry::Register<UIStateBinder>("UIStateBinder", [](UIStateBinder& b, const TemplateFields& f) {
         b.stateBindingProperty.name = f.String("bind");

@@ -38,13 +38,14 @@
 
 namespace popupstest {
 
-// The gold currency the wallet and the coins need. Its coins fly as the shipped xp coin, which
-// carries a flyer behaviour.
+// The gold currency the wallet and the coins need (its coins fly as the shipped xp coin, which
+// carries a flyer behaviour), and an item.
 inline constexpr const char* GOLD_COIN = "Prefabs/UI/FlyingObjects/XP";
-inline constexpr const char* GOLD_CONFIG = R"({
+inline constexpr const char* POPUPS_CONFIG = R"({
   "gold": {"CurrencyConfig": {"initialAmount": 0, "textSprite": "Currencies_Gold",
                               "floatingImageAsset": "Prefabs/UI/FlyingObjects/XP",
-                              "floatingImageTarget": "Currency_Gold", "collectSound": "", "shopCategory": ""}}
+                              "floatingImageTarget": "Currency_Gold", "collectSound": "", "shopCategory": ""}},
+  "sword": {"Info": {"name": "Sword"}}
 })";
 
 // The audio service over a memory persistence, counting the switch setters.
@@ -117,7 +118,7 @@ protected:
         gameServices->RegisterService<AnalyticsHandlerService>(analyticsHandler);
         GameServices::SetLocator(gameServices);
 
-        EXPECT_TRUE(ConfigManager::LoadJsonData(GOLD_CONFIG));
+        EXPECT_TRUE(ConfigManager::LoadJsonData(POPUPS_CONFIG));
         MetaEntity* gold = meta().CreateEntity();
         gold->AddUniqueId("gold");
         gold->AddCurrency(0);

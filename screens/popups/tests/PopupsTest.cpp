@@ -8,6 +8,7 @@
 #include "meta/currency/CurrencyExtensions.h"
 #include "meta/shop/ShopCategoryViewModel.h"
 #include "platform/engine/Application.h"
+#include "screens/popups/LevelUpPopup.h"
 #include "screens/popups/OfflineEarningsPopup.h"
 #include "screens/popups/RestartPopup.h"
 #include "screens/popups/RevivePopup.h"
@@ -302,6 +303,34 @@ TEST_F(PopupsTest, ShopConfirmationShowsThePriceAndRunsThePurchaseOnConfirm) {
     EXPECT_EQ(purchases, 1);
     Settle();
     EXPECT_FALSE(Popup<ShopConfirmationPopup>().IsActive());
+}
+
+TEST_F(PopupsTest, LevelUpListsTheRewardsWithPausedCoinsThatFlyOnCollectAndEmptiesTheCallersList) {
+    auto rewards = std::make_shared<RewardHelper::RewardData>();
+    rewards->allRewards = std::make_shared<std::vector<RewardViewModel::RewardPair>>();
+    auto gold = std::make_shared<RewardViewModel::RewardData>();
+    gold->amount = 3;
+    rewards->allRewards->emplace_back("gold", gold);
+    rewards->allRewards->emplace_back("sword", std::make_shared<RewardViewModel::RewardData>());
+    UIViews::Popup::LevelUp().Show([&](std::shared_ptr<LevelUpPopupProperties> p) {
+        p->rewards = rewards;
+        return p;
+    });
+    Settle();
+    auto& popup = Popup<LevelUpPopup>();
+    EXPECT_TRUE(popup.HasReward());
+    EXPECT_EQ(popup.Rewards(), rewards->allRewards) << "the caller's list itself";
+    ASSERT_NE(popup.rewardList, nullptr);
+    EXPECT_EQ(popup.rewardList->Length(), 2);
+    ASSERT_TRUE(gold->flyingObjects);
+    EXPECT_EQ(gold->flyingObjects->size(), 3u) << "paused coins for the currency only";
+    for (const auto& coin : *gold->flyingObjects) EXPECT_FALSE(coin->sceneObject.alive());
+
+    Press<LevelUpPopup>("Window/CollectButton");
+    for (const auto& coin : *gold->flyingObjects) EXPECT_TRUE(coin->sceneObject.alive() || coin->isReached);
+    Settle();
+    EXPECT_FALSE(popup.IsActive());
+    EXPECT_TRUE(rewards->allRewards->empty());
 }
 
 }  // namespace
