@@ -16,6 +16,8 @@
 #include "battle/input/TapInputSystem.h"
 #include "battle/scenes/SceneSystems.h"
 #include "battle/skills/SkillSystems.h"
+#include "battle/specialwar/CollectibleSystems.h"
+#include "battle/specialwar/SpecialWarSystems.h"
 #include "battle/timers/DestroyTimerSystem.h"
 #include "battle/timers/SkipTimerSystem.h"
 #include "battle/timers/TimerSystem.h"
@@ -92,8 +94,15 @@ void Game::CreateSystems(Feature& systems, Contexts& contexts) {
     systems.Add(std::make_unique<HeroAttackSystem>(contexts));
     systems.Add(std::make_unique<EnemyAttackSystem>(contexts));
     systems.Add(std::make_unique<HealthSystem>(contexts));
+    systems.Add(std::make_unique<SpawnCollectibleSystem>(contexts));
+    systems.Add(std::make_unique<CollectibleCollectSystem>(contexts));
     systems.Add(std::make_unique<HeroStatsUpgradeSystem>(contexts));
     systems.Add(std::make_unique<GameStateSystem>(contexts));
+    systems.Add(std::make_unique<EnterSpecialWarSystem>(contexts));
+    systems.Add(std::make_unique<ExitSpecialWarSystem>(contexts));
+    systems.Add(std::make_unique<CheckSpecialWarSystem>(contexts));
+    systems.Add(std::make_unique<CollectGoldSystem>(contexts));
+    systems.Add(std::make_unique<GenerateGoldSystem>(contexts));
     systems.Add(std::make_unique<HeroReviveSystem>(contexts));
     systems.Add(std::make_unique<SlamSkillSystem>(contexts));
     systems.Add(std::make_unique<LeapSkillSystem>(contexts));

@@ -1,6 +1,7 @@
 #include "battle/game/GameStateSystem.h"
 #include "battle/game/RestartSystem.h"
 #include "battle/gamestate/GameStateContextExtensions.h"
+#include "battle/specialwar/SpecialWarExtensions.h"
 #include "core/logging/Dbg.h"
 #include "ecs/events/Contexts.h"
 
@@ -23,7 +24,9 @@ RestartSystem::RestartSystem(Contexts& contexts)
 bool RestartSystem::Filter(GameEntity& entity) { return entity.isRestart(); }
 
 void RestartSystem::Execute(std::vector<GameEntity*>& /*entities*/) {
-    if (GameStateContextExtensions::IsChangePending(game_))
+    if (SpecialWarExtensions::IsBusy(game_))
+        Dbg::LogWarning<RestartSystem>("A special war is under way: the restart is dropped");
+    else if (GameStateContextExtensions::IsChangePending(game_))
         Dbg::LogWarning<RestartSystem>("A game state change is pending: the restart is dropped");
     else
         GameStateContextExtensions::ChangeGameState(game_);

@@ -1,7 +1,8 @@
 #pragma once
 // Turns the Restart flag into a request of a new game state (without LevelGameState), then clears
 // the flag, which destroys its entity. While a request is pending it makes none, warns and only
-// clears the flag, so that two requests never hold the unique ChangeGameState at once.
+// clears the flag, so that two requests never hold the unique ChangeGameState at once. While a
+// special war is under way the flag is only cleared: a new run would bring a second hero.
 #include <string_view>
 #include <vector>
 

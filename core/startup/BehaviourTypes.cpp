@@ -6,6 +6,7 @@
 #include "screens/popups/PopupBehaviours.h"
 #include "screens/popups/RewardPopup.h"
 #include "screens/viewmodels/ViewModelBehaviours.h"
+#include "tutorial/TutorialUIBehaviours.h"
 #include "ui/binding/BindingBehaviours.h"
 #include "ui/flying/FlyingBehaviours.h"
 #include "ui/framework/UIFrameworkBehaviours.h"
@@ -24,4 +25,5 @@ void RegisterBehaviourTypes() {
     RegisterViewModelBehaviours();
     RegisterRewardPopupBehaviours();
     RegisterPopupBehaviours();
+    RegisterTutorialUIBehaviours();
 }

@@ -8,8 +8,9 @@ class AbstractAction {
 public:
     virtual ~AbstractAction() = default;
 
-    // Raised once, with the completing action, by CompleteAction.
+    // Raised with the completing action by every CompleteAction.
     engine::Event<AbstractAction*> Completed;
+    // False at creation; true from the first CompleteAction on.
     bool IsCompleted() const { return isCompleted_; }
 
     virtual void Create() = 0;
@@ -20,7 +21,7 @@ public:
 protected:
     void CompleteAction() {
         isCompleted_ = true;
-        Completed.Invoke(this);
+        if (!Completed.Empty()) Completed.Invoke(this);
     }
 
 private:

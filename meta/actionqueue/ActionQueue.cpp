@@ -3,36 +3,42 @@
 #include <utility>
 
 ActionQueue::~ActionQueue() {
-    for (const auto& action : actions_) action->Completed.Remove(Handler());
-    if (currentAction_) currentAction_->Completed.Remove(Handler());
+    for (const auto& action : actions) action->Completed.Remove(Handler());
+    if (currentAction) currentAction->Completed.Remove(Handler());
 }
 
 void ActionQueue::Push(std::shared_ptr<AbstractAction> action) {
     if (!action) return;
     action->Completed.Add(Handler());
-    actions_.push_back(action);
+    actions.push_back(action);
     action->Create();
     StartNext();
 }
 
 void ActionQueue::Update() {
-    if (Status == ActionQueueStatus::Running && currentAction_) currentAction_->Update();
+    ended_.clear();
+    if (Status != ActionQueueStatus::Running || !currentAction) return;
+    // Kept alive through its Update, which may complete and replace it.
+    const std::shared_ptr<AbstractAction> running = currentAction;
+    running->Update();
 }
 
 void ActionQueue::StartNext() {
-    if (currentAction_ || actions_.empty() || Status != ActionQueueStatus::Running) return;
-    currentAction_ = std::move(actions_.front());
-    actions_.pop_front();
-    // Kept alive through Start, which may complete and replace it.
-    const std::shared_ptr<AbstractAction> running = currentAction_;
+    if (currentAction || actions.empty() || Status != ActionQueueStatus::Running) return;
+    currentAction = std::move(actions.front());
+    actions.pop_front();
+    // Set as running before its Start, so that a completion inside Start ends it at once.
+    const std::shared_ptr<AbstractAction> running = currentAction;
     running->Start();
 }
 
 void ActionQueue::OnCompleted(AbstractAction* sender) {
-    if (!currentAction_ || sender != currentAction_.get()) return;
-    const std::shared_ptr<AbstractAction> done = std::move(currentAction_);
-    currentAction_.reset();
+    if (!currentAction || sender != currentAction.get()) return;
+    const std::shared_ptr<AbstractAction> done = currentAction;
+    // An ended action reports to nobody: one kept elsewhere may outlive the queue.
     done->Completed.Remove(Handler());
     done->End();
+    if (currentAction == done) currentAction.reset();
+    ended_.push_back(done);
     StartNext();
 }

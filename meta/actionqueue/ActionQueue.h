@@ -3,6 +3,7 @@
 // inside Start or Update is ended and followed by the next one at once.
 #include <deque>
 #include <memory>
+#include <vector>
 
 #include "meta/actionqueue/AbstractAction.h"
 
@@ -21,9 +22,10 @@ public:
     // Listens to its completion, appends it, creates it at once and starts it when nothing runs.
     void Push(std::shared_ptr<AbstractAction> action);
     // An action waits or runs.
-    bool HasAction() const { return currentAction_ != nullptr || !actions_.empty(); }
+    bool HasAction() const { return currentAction != nullptr || !actions.empty(); }
     // While Paused the queue starts and steps nothing.
     ActionQueueStatus Status = ActionQueueStatus::Running;
+    // Steps the running action while Running.
     void Update();
 
 private:
@@ -32,6 +34,9 @@ private:
     using Listener = engine::Event<AbstractAction*>::Listener;
     Listener Handler() { return Listener::Bind<&ActionQueue::OnCompleted>(this); }
 
-    std::deque<std::shared_ptr<AbstractAction>> actions_;
-    std::shared_ptr<AbstractAction> currentAction_;
+    std::deque<std::shared_ptr<AbstractAction>> actions;
+    std::shared_ptr<AbstractAction> currentAction;
+    // Ended actions, kept until the next Update: a completion raised from an event may be the
+    // last use of its action while that action's own code is still on the stack.
+    std::vector<std::shared_ptr<AbstractAction>> ended_;
 };

@@ -9,12 +9,12 @@
 
 class ActionQueueSystem : public ecs::IExecuteSystem, public INamedSystem {
 public:
-    explicit ActionQueueSystem(std::shared_ptr<ActionQueueService> service) : service_(std::move(service)) {}
+    explicit ActionQueueSystem(std::shared_ptr<ActionQueueService> queues) : service(std::move(queues)) {}
     std::string_view systemName() const override { return "ActionQueueSystem"; }
     void Execute() override {
-        if (service_) service_->Update();
+        if (service) service->Update();
     }
 
 private:
-    std::shared_ptr<ActionQueueService> service_;
+    std::shared_ptr<ActionQueueService> service;
 };

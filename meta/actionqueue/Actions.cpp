@@ -3,13 +3,14 @@
 #include "core/gameservices/ITimeService.h"
 #include "core/services/AppServices.h"
 
+void WaitForSecondsAction::Create() { timeService_ = GameServices::Time(); }
+
 void WaitForSecondsAction::Update() {
-    if (IsCompleted()) return;
-    seconds_ -= GameServices::Time()->DeltaTime();
+    if (!timeService_) timeService_ = GameServices::Time();  // stepped without a Create first
+    seconds_ -= timeService_->DeltaTime();
     if (seconds_ <= 0.0f) CompleteAction();
 }
 
 void CallbackAction::Update() {
-    if (IsCompleted()) return;
     if (!updateAction_ || updateAction_()) CompleteAction();
 }

@@ -2,20 +2,26 @@
 // The queued actions the battle uses: a wait of scaled seconds, and a callback run every frame
 // until it reports that it is done.
 #include <functional>
+#include <memory>
 
 #include "meta/actionqueue/AbstractAction.h"
+
+class ITimeService;
 
 class WaitForSecondsAction : public AbstractAction {
 public:
     explicit WaitForSecondsAction(float seconds) : seconds_(seconds) {}
-    void Create() override {}
+    // Takes the game's time service (KeyNotFoundException when there is none).
+    void Create() override;
     void Start() override {}
     void End() override {}
-    // Counts the scaled frame time down; complete at 0 or less.
+    // Counts the scaled frame time down; complete at 0 or less. The wait stretches with the time
+    // scale and runs on while play is paused.
     void Update() override;
 
 private:
     float seconds_;
+    std::shared_ptr<ITimeService> timeService_;
 };
 
 class CallbackAction : public AbstractAction {
@@ -24,7 +30,7 @@ public:
     void Create() override {}
     void Start() override {}
     void End() override {}
-    // Runs the callback; complete when it returns true (or when there is none).
+    // Runs the callback; complete when it returns true (at once when there is none).
     void Update() override;
 
 private:

@@ -155,9 +155,7 @@ TEST_F(GameTest, TheRootListHoldsItsEntriesInTheOrderOfTheTable) {
         ++next;
     }
     // Every entry of the table is there but those whose systems later issues build.
-    const Strings notYetBuilt = {"SpawnCollectibleSystem", "CollectibleCollectSystem", "EnterSpecialWarSystem",
-                                 "ExitSpecialWarSystem",   "CheckSpecialWarSystem",    "CollectGoldSystem",
-                                 "GenerateGoldSystem",     "ContextUISystem"};
+    const Strings notYetBuilt = {"ContextUISystem"};
     for (const std::string& entry : TABLE) {
         if (std::find(notYetBuilt.begin(), notYetBuilt.end(), entry) != notYetBuilt.end()) continue;
         EXPECT_NE(std::find(names.begin(), names.end(), entry), names.end()) << entry;

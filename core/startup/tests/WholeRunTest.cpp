@@ -168,8 +168,11 @@ TEST_F(WholeRunTest, TheHeroFightsThroughTheFirstBossWaveAndTheSameSeedEndsInThe
     EXPECT_EQ(first.xp + spent, waveXp + killXp * enemies);
     EXPECT_GT(first.xp, 0);
     EXPECT_GT(first.dashFrames, 0) << "no tap led to a dash";
-    // Gold comes from collecting pickups, which the battle does not do yet: the wallet keeps its gold.
-    EXPECT_EQ(first.gold, first.startGold);
+    // Gold comes from the pickups the kills drop (ceil(collectableDrop) each, stage 1 throughout);
+    // the hero draws them in, though the last ones may still be on their way.
+    const double drops = std::ceil(StageExtensions::GetCollectableDropAmount(1)) * enemies;
+    EXPECT_GT(first.gold, first.startGold);
+    EXPECT_LE(first.gold, first.startGold + drops);
     EXPECT_EQ(first.exceptions, 0);
     EXPECT_EQ(first.restartWave, 1);
     EXPECT_EQ(first.restartHeroes, 1);
