@@ -2,8 +2,10 @@
 // and how they pause play.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "meta/currency/CurrencyExtensions.h"
 #include "meta/shop/ShopCategoryViewModel.h"
@@ -22,9 +24,60 @@
 #include "screens/viewmodels/AnimatedToggle.h"
 #include "tutorial/events/TutorialEvents.h"
 #include "ui/flying/FlyingObjectModule.h"
+#include "ui/layers/UIPopupLayer.h"
 
 namespace popupstest {
 namespace {
+
+// Each shortcut opens the frame of its id, which pauses play as the popup's kind says: in place
+// (no game-state event), by replacing the game state, or not at all; closed, play resumes.
+TEST_F(PopupsTest, EveryPopupShortcutOpensTheFrameOfItsIdAndPausesPlayAsItsKindSays) {
+    auto* layer = dynamic_cast<UIPopupLayer*>(UIManager::GetModule<UIControlModule>()->popupLayer);
+    ASSERT_NE(layer, nullptr);
+    enum class Pause {
+        None,
+        InPlace,
+        Replaced
+    };
+    struct Case {
+        std::string id;
+        Pause pause;
+        std::function<void()> show;
+    };
+    const Case popups[] = {
+        {"generic_popup", Pause::None, [] { UIViews::Popup::Generic().Show(); }},
+        {"shop_popup", Pause::None, [] { UIViews::Popup::Shop().Show(); }},
+        {"settings_popup", Pause::InPlace, [] { UIViews::Popup::Settings().Show(); }},
+        {"level_up_popup", Pause::None, [] { UIViews::Popup::LevelUp().Show(); }},
+        {"shop_confirmation_popup", Pause::None,
+         [] {
+             UIViews::Popup::ShopConfirmation().Show([](std::shared_ptr<ShopConfirmationPopupProperties> p) {
+                 p->costCurrency = "gold";  // a price is always in a configured currency
+                 return p;
+             });
+         }},
+        {"daily_reward_popup", Pause::None, [] { UIViews::Popup::DailyReward().Show(); }},
+        {"offline_earnings_popup", Pause::Replaced, [] { UIViews::Popup::OfflineEarnings().Show(); }},
+        {"revive_popup", Pause::None, [] { UIViews::Popup::Revive().Show(); }},
+        {"restart_popup", Pause::None, [] { UIViews::Popup::Restart().Show(); }},
+        {"skill_unlock_popup", Pause::InPlace, [] { UIViews::Popup::SkillUnlock().Show(); }},
+        {"start_popup", Pause::InPlace, [] { UIViews::Popup::Start().Show(); }},
+    };
+    for (const Case& c : popups) {
+        SCOPED_TRACE(c.id);
+        c.show();
+        Settle();
+        EXPECT_EQ(layer->Queue().size(), 1u);
+        EXPECT_TRUE(layer->IsActive(c.id));
+        EXPECT_EQ(Paused(), c.pause != Pause::None);
+        EXPECT_EQ(TakeGameStateChanges(), c.pause == Pause::Replaced ? 1 : 0);
+        layer->Hide(c.id);
+        Settle();
+        EXPECT_FALSE(layer->HasActivePopup());
+        EXPECT_FALSE(Paused());
+        TakeGameStateChanges();
+    }
+}
 
 TEST_F(PopupsTest, StartPopupGreetsNewAndReturningPlayersOverPlayPausedInPlace) {
     struct Case {
