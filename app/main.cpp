@@ -1,14 +1,16 @@
 // The game executable and composition root: it creates the engine, the first scene (the splash
 // screen and the entry behaviour Init, whose waking starts start-up), steps frames at a fixed
-// rate and, after the frames of the main loop that were asked for, quits through the engine's
-// quit path, so that the quit save runs. The run is headless (there is no window front end yet).
-// Start-up's steps, the services initialised, the records loaded and the records saved are
-// printed on standard output.
+// rate and, after the session of the main loop that was asked for, quits through the engine's
+// quit path, so that the quit save runs. The run is headless (there is no window front end yet):
+// once start-up has completed a seeded bot plays the session (devtools/bot). Start-up's steps, the
+// services initialised, the records loaded, the session's progress and summary and the records
+// saved are printed on standard output.
 #include <signal.h>
 
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,18 +18,21 @@
 #include <string_view>
 #include <system_error>
 
+#include "battle/game/Game.h"
 #include "core/persistence/DatabaseService.h"
 #include "core/services/AppServices.h"
 #include "core/startup/BehaviourTypes.h"
 #include "core/startup/ConsoleDeclarations.h"
 #include "core/startup/Init.h"
 #include "core/startup/states/StartupState.h"
+#include "devtools/bot/SessionBot.h"
 #include "ecs/events/Contexts.h"
 #include "ecs/gen/MetaApi.gen.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/sdk/PlatformSdk.h"
@@ -39,9 +44,13 @@ namespace {
 
 constexpr double STARTUP_SECONDS = 10.0;
 
+constexpr double DEFAULT_SESSION_SECONDS = 120.0;
+constexpr double PROGRESS_EVERY = 10.0;  // seconds of game time between two progress lines
+
 struct Options {
-    int frames = 120;
+    int frames = -1;  // when given, the main loop's length in frames
     double seconds = -1.0;  // when given, the main loop's length in seconds of frame time
+    std::uint32_t seed = 1;
     float fps = 60.0f;
     std::string dataDir;
     bool acceptConsent = false;
@@ -49,11 +58,15 @@ struct Options {
 
 void PrintUsage() {
     std::printf(
-        "usage: game [--headless] [--frames N | --seconds S] [--fps F] [--data-dir DIR] [--accept-consent]\n"
+        "usage: game [--headless] [--session S | --frames N] [--seed N] [--fps F] [--data-dir DIR]\n"
+        "            [--accept-consent]\n"
         "  --headless     run without a display (the only mode so far)\n"
-        "  --frames N     frames of the main loop to run once start-up has completed (default 120); a\n"
-        "                 start-up still waiting after N frames, and at least 10 s, ends the run too\n"
-        "  --seconds S    the same as a length in seconds of frame time\n"
+        "  --session S    seconds of game time the bot plays once start-up has completed (default 120),\n"
+        "                 at the fixed frame step, as fast as the machine runs it\n"
+        "  --seconds S    the same as --session\n"
+        "  --frames N     the session's length in frames instead; a start-up still waiting after N\n"
+        "                 frames, and at least 10 s, ends the run too\n"
+        "  --seed N       seed of the bot and of the game's random state (default 1)\n"
         "  --fps F        frames per second of the fixed frame step (default 60)\n"
         "  --data-dir DIR the persistent data folder (default under the user's data home)\n"
         "  --accept-consent answer the consent window with Accept on the first frame (for runs\n"
@@ -83,16 +96,27 @@ bool ParseOptions(int argc, char** argv, Options& out, bool& help) {
                 return false;
             }
             out.frames = static_cast<int>(n);
-        } else if (arg == "--seconds") {
-            const char* v = value("--seconds");
+        } else if (arg == "--seconds" || arg == "--session") {
+            const std::string name(arg);
+            const char* v = value(name.c_str());
             if (!v) return false;
             char* end = nullptr;
             double seconds = std::strtod(v, &end);
             if (*v == '\0' || *end != '\0' || !(seconds >= 0.0 && seconds <= 1000000.0)) {
-                std::fprintf(stderr, "game: --seconds takes a number from 0 to 1000000\n");
+                std::fprintf(stderr, "game: %s takes a number from 0 to 1000000\n", name.c_str());
                 return false;
             }
             out.seconds = seconds;
+        } else if (arg == "--seed") {
+            const char* v = value("--seed");
+            if (!v) return false;
+            char* end = nullptr;
+            const long long n = std::strtoll(v, &end, 10);
+            if (*v == '\0' || *end != '\0' || n < 0 || n > 4294967295LL) {
+                std::fprintf(stderr, "game: --seed takes a whole number from 0 to 4294967295\n");
+                return false;
+            }
+            out.seed = static_cast<std::uint32_t>(n);
         } else if (arg == "--headless") {
         } else if (arg == "--fps") {
             const char* v = value("--fps");
@@ -253,7 +277,9 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    if (options.seconds >= 0.0) options.frames = static_cast<int>(std::ceil(options.seconds * options.fps));
+    if (options.frames < 0)
+        options.frames = static_cast<int>(
+            std::ceil((options.seconds >= 0.0 ? options.seconds : DEFAULT_SESSION_SECONDS) * options.fps));
 
     InstallQuitSignals();
     // The run is headless: sound keeps time on the silent backend instead of opening a device.
@@ -267,8 +293,9 @@ int main(int argc, char** argv) {
         RegisterBehaviourTypes();
         RegisterConsoleDeclarations();
         RegisterUIScene();
-        std::printf("game: headless run of %d frames at %.0f fps, data folder %s%s\n", options.frames, options.fps,
-                    dataFolder.c_str(), options.acceptConsent ? ", consent answered on the first frame" : "");
+        std::printf("game: headless run of %d frames at %.0f fps (a session of %.1f s), seed %u, data folder %s%s\n",
+                    options.frames, options.fps, options.frames / options.fps, options.seed, dataFolder.c_str(),
+                    options.acceptConsent ? ", consent answered on the first frame" : "");
         std::fflush(stdout);
 
         report.Listen();
@@ -281,10 +308,13 @@ int main(int argc, char** argv) {
         const int startupFrames = std::max(options.frames, static_cast<int>(std::ceil(STARTUP_SECONDS * options.fps)));
         int frames = 0;  // of the main loop once start-up has completed, of start-up until then
         bool counting = false;
+        SessionBot bot(options.seed);
+        double nextProgress = PROGRESS_EVERY;
         while (!eng.isQuit()) {
             if (report.completed && !counting) {
                 counting = true;
                 frames = 0;
+                engine::Random::InitState(static_cast<std::int32_t>(options.seed));
             }
             if (frames >= (counting ? options.frames : startupFrames)) break;
             if (quitSignal != 0 && !quitQueued) {
@@ -294,13 +324,30 @@ int main(int argc, char** argv) {
                 eng.QueueApplicationQuit();
                 quitQueued = true;
             }
+            if (counting) bot.Act(dt);
             eng.Step(dt);
             ++frames;
+            if (counting && bot.stats().seconds + 1e-4 >= nextProgress) {
+                std::printf("game: %6.1f s: %s\n", bot.stats().seconds, bot.ProgressText().c_str());
+                nextProgress += PROGRESS_EVERY;
+            }
         }
         if (!report.completed)
             std::printf("game: start-up did not complete; it waits after %s%s\n", report.lastStep.c_str(),
                         options.acceptConsent ? "" : " (the consent window has no answer: see --accept-consent)");
         report.PrintState();
+        if (counting) {
+            const SessionBotStats& st = bot.stats();
+            engine::SceneObject* loop = eng.Find("_Game");
+            Game* game = loop != nullptr ? loop->GetBehaviour<Game>() : nullptr;
+            std::printf(
+                "game: session of %.1f s: waves reached %d, boss waves won %d, kills %d, level %d, gold %g, "
+                "diamonds %g, stage %d, wars entered %d and won %d, upgrades bought %d, skills used %d, dash taps "
+                "%d, popups closed %d, restarts %d, exceptions counted %d\n",
+                st.seconds, st.wavesReached, st.bossWavesWon, st.kills, st.level, st.gold, st.diamonds, st.stage,
+                st.warsEntered, st.warsWon, st.upgradesBought, st.skillsUsed, st.dashTaps, st.popupsClosed, st.restarts,
+                game != nullptr ? game->numberOfExceptions() : 0);
+        }
         framesRun = engine::Time::frameCount();
         gameTime = engine::Time::time();
         eng.Quit();  // delivers the quit callbacks and saves the stored preferences

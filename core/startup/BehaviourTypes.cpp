@@ -3,6 +3,7 @@
 #include "battle/world/WorldBehaviours.h"
 #include "core/gameservices/GameServiceBehaviours.h"
 #include "core/list/ListBehaviours.h"
+#include "screens/hud/GameStateTransitionUI.h"
 #include "screens/popups/PopupBehaviours.h"
 #include "screens/popups/RewardPopup.h"
 #include "screens/viewmodels/ViewModelBehaviours.h"
@@ -25,5 +26,6 @@ void RegisterBehaviourTypes() {
     RegisterViewModelBehaviours();
     RegisterRewardPopupBehaviours();
     RegisterPopupBehaviours();
+    RegisterHudBehaviours();
     RegisterTutorialUIBehaviours();
 }

@@ -2,7 +2,12 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "platform/engine/Animation.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Template.h"
+#include "ui/framework/UIScenePaths.h"
 
 namespace {
 
@@ -13,6 +18,23 @@ engine::Routine WaitThen(float seconds, engine::SceneObject* hide, GameStateTran
 }
 
 }  // namespace
+
+void RegisterHudBehaviours() {
+    engine::BehaviourRegistry::Register<GameStateTransitionUI>(
+        "GameStateTransitionUI", [](GameStateTransitionUI& curtain, const engine::TemplateFields& f) {
+            curtain.SetAnimPath(f.String("anim"));
+            curtain.appearClipName = f.String("appearClipName");
+            curtain.disappearClipName = f.String("disappearClipName");
+        });
+}
+
+void GameStateTransitionUI::Awake() {
+    if (anim != nullptr || animPath_.empty()) return;
+    engine::SceneObject* holder = FindUIObject(sceneObject(), animPath_);
+    anim = holder != nullptr ? holder->GetBehaviour<engine::Animation>() : nullptr;
+    if (anim == nullptr)
+        engine::Log::Error(fmt::format("GameStateTransitionUI on \"{}\": no animation at \"{}\"", name(), animPath_));
+}
 
 engine::SceneObject& GameStateTransitionUI::Curtain() const {
     return anim != nullptr ? anim->sceneObject() : sceneObject();

@@ -24,10 +24,18 @@ public:
     void Initialize() override {}
     void Destroy() override {}
 
+    // Templates name the curtain's animation by a path of child names (see UIScenePaths.h), found
+    // when the module wakes: {"type": "GameStateTransitionUI", "anim": "Curtain",
+    // "appearClipName": "Appear", "disappearClipName": "Disappear"}.
+    void SetAnimPath(std::string path) { animPath_ = std::move(path); }
+
     // Shows the curtain, plays the appear clip and calls `onComplete` (when given) after its length.
     void AnimateAppear(Callback onComplete);
     // Plays the disappear clip; after its length hides the curtain and calls `onComplete`.
     void AnimateDisappear(Callback onComplete);
+
+protected:
+    void Awake() override;
 
 private:
     engine::SceneObject& Curtain() const;
@@ -35,4 +43,8 @@ private:
     void StopWait();
 
     engine::RoutineHandle wait_{};
+    std::string animPath_;
 };
+
+// Registers the head-up display's behaviours that templates name.
+void RegisterHudBehaviours();

@@ -3,20 +3,17 @@
 // boss wave while a scripted finger taps beside it. Played twice from the same seed, the runs end
 // in the same state: every entity of every context, as its components' JSON forms, hashed.
 #include "core/startup/tests/StartupFixture.h"
+#include "core/startup/tests/StateHash.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
-#include <map>
-#include <regex>
 #include <string>
 
 #include "battle/enemies/LevelTables.h"
 #include "battle/game/Game.h"
 #include "core/constants/Constants.h"
-#include "core/serialization/EntitySerializationExtensions.h"
 #include "core/startup/BehaviourTypes.h"
 #include "ecs/events/Contexts.h"
 #include "ecs/events/ContextsExtensions.h"
@@ -66,38 +63,6 @@ protected:
         return entity != nullptr ? entity->currency().amount : 0.0;
     }
 
-    // The entities of one context, in creation order, each as the text of its component map.
-    template <class TContext>
-    static std::string StateOf(const char* name, const TContext& context) {
-        std::string text = std::string(name) + "\n";
-        for (const ComponentMap& map : EntitySerializationExtensions::ToComponentMapList(context.GetEntities()))
-            text += json::Dump(map) + "\n";
-        return text;
-    }
-    // Generated ids come from the system's entropy, not the seeded random state: each is replaced
-    // by the order of its first appearance, so references between entities still have to agree.
-    static std::string WithGuidsNumbered(const std::string& text) {
-        static const std::regex GUID("[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}");
-        std::map<std::string, int> numbers;
-        std::string out;
-        auto last = text.cbegin();
-        for (std::sregex_iterator it(text.begin(), text.end(), GUID), end; it != end; ++it) {
-            out.append(last, text.cbegin() + it->position());
-            auto [entry, added] = numbers.try_emplace(it->str(), static_cast<int>(numbers.size()));
-            out += "#" + std::to_string(entry->second);
-            last = text.cbegin() + it->position() + it->length();
-        }
-        out.append(last, text.cend());
-        return out;
-    }
-    static size_t Hash() {
-        Contexts& contexts = Contexts::sharedInstance();
-        std::string text = StateOf("config", contexts.config()) + StateOf("game", contexts.game()) +
-                           StateOf("input", contexts.input()) + StateOf("meta", contexts.meta()) +
-                           StateOf("quest", contexts.quest());
-        return std::hash<std::string>{}(WithGuidsNumbered(text));
-    }
-
     // Start-up to its end, then frames of `DT` until the wave after the first boss wave has been
     // reached (or the frame limit), a tap beside the screen's centre every `TAP_EVERY` frames.
     RunResult Play() {
@@ -139,7 +104,7 @@ protected:
                               camera->position().value.x == hero->position().value.x &&
                               camera->position().value.y == hero->position().value.y;
         result.restartExceptions = loop->numberOfExceptions() - result.exceptions;
-        result.hash = Hash();
+        result.hash = startup_testing::StateHash();
         return result;
     }
 };

@@ -21,6 +21,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/UiControls.h"
 #include "platform/engine/testing/HeadlessEngine.h"
+#include "screens/hud/GameStateTransitionUI.h"
 #include "screens/popups/PopupBehaviours.h"
 #include "screens/popups/RewardPopup.h"
 #include "screens/viewmodels/ViewModelBehaviours.h"
@@ -106,6 +107,7 @@ protected:
         RegisterViewModelBehaviours();
         RegisterRewardPopupBehaviours();
         RegisterPopupBehaviours();
+        RegisterHudBehaviours();
         persistence.OnInit();
         audio->OnInit();
         auto app = std::make_shared<ServiceLocator>();

@@ -17,6 +17,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/testing/HeadlessEngine.h"
+#include "screens/hud/GameStateTransitionUI.h"
 #include "screens/popups/PopupBehaviours.h"
 #include "screens/popups/RewardPopup.h"
 #include "screens/viewmodels/ViewModelBehaviours.h"
@@ -79,6 +80,7 @@ protected:
         RegisterViewModelBehaviours();
         RegisterRewardPopupBehaviours();
         RegisterPopupBehaviours();
+        RegisterHudBehaviours();
         engine::BehaviourRegistry::Register<TestCoin>("TestCoin");
 
         Contexts::sharedInstance(std::make_unique<Contexts>());
