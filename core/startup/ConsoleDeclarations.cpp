@@ -3,10 +3,12 @@
 #include "devtools/commands/GameConsoleVariables.h"
 #include "devtools/commands/GameUtilsConsoleCommands.h"
 #include "devtools/commands/PlayerConsoleCommands.h"
+#include "devtools/commands/PopupConsoleCommands.h"
 #include "devtools/commands/SaveConsoleCommands.h"
 
 void RegisterConsoleDeclarations() {
     RegisterGameUtilsConsoleCommands();
+    RegisterPopupConsoleCommands();
     RegisterSaveConsoleCommands();
     RegisterGameConsoleVariables();
     RegisterPlayerConsoleCommands();

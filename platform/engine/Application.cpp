@@ -20,6 +20,7 @@ struct AppState {
     bool multiTouchEnabled = true;
     bool quitRequested = false;
     bool playing = false;
+    std::vector<std::string> openedURLs;
 };
 
 AppState& State() {
@@ -70,6 +71,13 @@ bool Application::quitRequested() { return State().quitRequested; }
 bool Application::isPlaying() { return State().playing; }
 void Application::SetPlaying(bool playing) { State().playing = playing; }
 void Application::ClearQuitRequest() { State().quitRequested = false; }
+
+void Application::OpenURL(const std::string& url) {
+    Log::Info(fmt::format("Opening URL: {}", url));
+    State().openedURLs.push_back(url);
+}
+
+const std::vector<std::string>& Application::openedURLs() { return State().openedURLs; }
 
 void Application::ResetToDefaults() {
     const bool playing = State().playing;

@@ -4,6 +4,7 @@
 // Main thread only.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -48,6 +49,11 @@ public:
     static bool quitRequested();
     // True while an engine exists and has not delivered the quit.
     static bool isPlaying();
+
+    // Opens `url` in the system browser. The desktop stand-in has no browser to hand it to: it
+    // logs the address and keeps it in openedURLs().
+    static void OpenURL(const std::string& url);
+    static const std::vector<std::string>& openedURLs();
 
     static void ResetToDefaults();
 

@@ -1,6 +1,7 @@
 #include "screens/viewmodels/ViewModelBehaviours.h"
 
 #include "platform/engine/Template.h"
+#include "screens/viewmodels/AnimatedToggle.h"
 #include "screens/viewmodels/RewardViewModel.h"
 
 void RegisterViewModelBehaviours() {
@@ -12,5 +13,11 @@ void RegisterViewModelBehaviours() {
             f.Int("initializationMode", static_cast<int>(m.initializationMode)));
         m.showRandomBlueprint = f.Bool("showRandomBlueprint", m.showRandomBlueprint);
         m.animateText = f.Bool("animateText", m.animateText);
+    });
+    BehaviourRegistry::Register<AnimatedToggle>("AnimatedToggle", [](AnimatedToggle& t, const TemplateFields& f) {
+        t.backgroundImagePath = f.String("backgroundImage");
+        t.toggleImagePath = f.String("toggleImage");
+        t.animationSpeed = f.Float("animationSpeed", t.animationSpeed);
+        t.isOn = f.Bool("isOn", t.isOn);
     });
 }

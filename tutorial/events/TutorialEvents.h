@@ -62,6 +62,7 @@ public:
     static inline const TutorialEvent<EmptyTutorialEventData> FiveEnemyGroup{"FiveEnemyGroup"};
     static inline const TutorialEvent<EmptyTutorialEventData> BossStrengthShowed{"BossStrengthShowed"};
     static inline const TutorialEvent<EmptyTutorialEventData> BossMaxHealthShowed{"BossMaxHealthShowed"};
+    static inline const TutorialEvent<EmptyTutorialEventData> LeapUnlocked{"LeapUnlocked"};
     static inline const TutorialEvent<EmptyTutorialEventData> StrengthUpgradeUsed{"StrengthUpgradeUsed"};
     static inline const TutorialEvent<EmptyTutorialEventData> HealthUpgradeUsed{"HealthUpgradeUsed"};
     static inline const TutorialEvent<EmptyTutorialEventData> MaxHealthUpgradeUsed{"MaxHealthUpgradeUsed"};

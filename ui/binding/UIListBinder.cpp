@@ -2,9 +2,13 @@
 
 #include "core/logging/Dbg.h"
 #include "ui/binding/ViewModelBase.h"
+#include "ui/framework/UIScenePaths.h"
 
 void UIListBinder::OnEnable() {
     UIBinderBase::OnEnable();
+    if (!listController && !listControllerPath.empty())
+        if (engine::SceneObject* o = FindUIObject(sceneObject(), listControllerPath))
+            listController = o->GetBehaviour<ListController>();
     Refresh();
 }
 

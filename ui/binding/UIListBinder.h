@@ -25,6 +25,9 @@ public:
     BindingProperty listBindingProperty;
     // Set in the scene.
     engine::ObjectRef<ListController> listController;
+    // From a template: the path (as UIScenePaths.h reads it) of the controller's object, resolved
+    // when the binder is first enabled without a controller.
+    std::string listControllerPath;
 
 protected:
     void OnEnable() override;

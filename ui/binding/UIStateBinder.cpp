@@ -1,7 +1,14 @@
 #include "ui/binding/UIStateBinder.h"
 
+#include "ui/framework/UIScenePaths.h"
+
 void UIStateBinder::OnEnable() {
     UIBinderBase::OnEnable();
+    for (UIBinderState& state : states) {
+        for (const std::string& path : state.activeSceneObjectPaths)
+            if (engine::SceneObject* o = FindUIObject(sceneObject(), path)) state.activeSceneObjects.emplace_back(o);
+        state.activeSceneObjectPaths.clear();
+    }
     const BindingType* type = stateBindingProperty.GetPropertyType(viewModel());
     if (type != nullptr && type->kind == BindingKind::Bool) {
         // The opposite of the current value, so the first redraw leaves the other state.

@@ -18,6 +18,9 @@ struct UIBinderState {
 
     StateID stateId;
     std::vector<engine::ObjectRef<engine::SceneObject>> activeSceneObjects;
+    // From a template: paths of more objects active in the state, added to activeSceneObjects
+    // when the binder is first enabled.
+    std::vector<std::string> activeSceneObjectPaths;
     Events events;
 };
 

@@ -18,8 +18,10 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/testing/HeadlessEngine.h"
 #include "screens/hud/GameStateTransitionUI.h"
+#include "screens/popups/PopupBehaviours.h"
 #include "screens/popups/RewardPopup.h"
 #include "screens/viewmodels/ViewModelBehaviours.h"
+#include "ui/binding/BindingBehaviours.h"
 #include "ui/flying/FlyingBehaviours.h"
 #include "ui/flying/FlyingObject.h"
 #include "ui/flying/FlyingObjectModule.h"
@@ -28,6 +30,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/layers/UILayerBehaviours.h"
 #include "ui/layers/UIPopupLayer.h"
+#include "ui/transitions/TransitionBehaviours.h"
 
 namespace rewardtest {
 
@@ -56,14 +59,14 @@ protected:
     void SetUp() override {
         const std::filesystem::path shipped = engine::Resources::root();
         harness.UseTemporaryResources();
-        for (const char* file :
-             {"Prefabs/UI/UIRoot.json", "Prefabs/UI/Popups/RewardPopup.json", "Prefabs/UI/Popups/RewardEntry.json",
-              "Prefabs/UI/Popups/Chests/DefaultChest.json", "Prefabs/UI/Popups/Chests/Chest1.json"}) {
-            std::ifstream in(shipped / file);
-            ASSERT_TRUE(in) << file;
+        // The shipped UI root with every popup it names.
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(shipped / "Prefabs/UI")) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+            std::ifstream in(entry.path());
+            ASSERT_TRUE(in) << entry.path();
             std::stringstream text;
             text << in.rdbuf();
-            harness.WriteResource(file, text.str());
+            harness.WriteResource(std::filesystem::relative(entry.path(), shipped).generic_string(), text.str());
         }
         harness.WriteResource("Prefabs/Test/Coin.json",
                               R"({"name": "Coin", "rect": {}, "components": [{"type": "TestCoin"}]})");
@@ -72,8 +75,11 @@ protected:
         RegisterUILayerBehaviours();
         RegisterFlyingBehaviours();
         RegisterListBehaviours();
+        RegisterTransitionBehaviours();
+        RegisterBindingBehaviours();
         RegisterViewModelBehaviours();
         RegisterRewardPopupBehaviours();
+        RegisterPopupBehaviours();
         RegisterHudBehaviours();
         engine::BehaviourRegistry::Register<TestCoin>("TestCoin");
 

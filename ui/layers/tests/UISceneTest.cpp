@@ -1,4 +1,6 @@
-// The shipped UI scene and base-panel set load and wire themselves without a logged line.
+// The shipped UI scene and base-panel set load and wire themselves without a logged line (but for
+// the behaviour types of the game's popups, which the game registers above this library; the
+// shipped-templates test builds them with every type).
 #include <string>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/testing/HeadlessEngine.h"
+#include "ui/binding/BindingBehaviours.h"
 #include "ui/flying/FlyingBehaviours.h"
 #include "ui/flying/FlyingObjectModule.h"
 #include "ui/framework/UICameraModule.h"
@@ -19,6 +22,7 @@
 #include "ui/layers/UIPopupBackground.h"
 #include "ui/layers/UIPopupLayer.h"
 #include "ui/layers/UIPopupQueueModule.h"
+#include "ui/transitions/TransitionBehaviours.h"
 
 namespace {
 
@@ -27,6 +31,8 @@ TEST(UISceneTest, TheUISceneLoadsWithItsModulesLayersAndBackground) {
     RegisterUIFrameworkBehaviours();
     RegisterUILayerBehaviours();
     RegisterFlyingBehaviours();
+    RegisterTransitionBehaviours();
+    RegisterBindingBehaviours();
     RegisterUIScene();
     auto load = engine::SceneManager::LoadSceneAsync(UI_SCENE_NAME);
     harness.Step();
@@ -66,12 +72,14 @@ TEST(UISceneTest, TheUISceneLoadsWithItsModulesLayersAndBackground) {
     level->LoadBasePanels(true);  // no such panels in the bare scene: stored, none shown
     EXPECT_EQ(panels->BasePanelIds().Ids(), ids);
     EXPECT_TRUE(panels->ActiveList().empty());
-    // The game's frames and modules in the scene are types of the game, registered above this
-    // library; ShippedTemplatesTest builds the scene with them.
-    for (const auto& line : harness.log().Lines())
-        if (line.text.find("no behaviour type") == std::string::npos &&
-            line.text.find("no module at") == std::string::npos)
-            ADD_FAILURE() << line.text;
+    // A type of the game's (its names do not begin with "UI") is registered above this library, and
+    // so are the game's modules; ShippedTemplatesTest builds the scene with them.
+    const std::string unknownType = "\": no behaviour type \"";
+    for (const auto& line : harness.log().Lines()) {
+        const auto at = line.text.find(unknownType);
+        const bool gameType = at != std::string::npos && line.text.compare(at + unknownType.size(), 2, "UI") != 0;
+        if (!gameType && line.text.find("no module at") == std::string::npos) ADD_FAILURE() << line.text;
+    }
 }
 
 TEST(UISceneTest, ABasePanelSetThatDoesNotReadIsLoggedAndGivesNone) {

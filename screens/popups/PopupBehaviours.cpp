@@ -1,0 +1,83 @@
+#include "screens/popups/PopupBehaviours.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "platform/engine/Template.h"
+#include "platform/engine/UiEvent.h"
+#include "screens/popups/DailyRewardPopup.h"
+#include "screens/popups/GenericPopup.h"
+#include "screens/popups/LevelUpPopup.h"
+#include "screens/popups/OfflineEarningsPopup.h"
+#include "screens/popups/RestartPopup.h"
+#include "screens/popups/RevivePopup.h"
+#include "screens/popups/SettingsPopup.h"
+#include "screens/popups/ShopConfirmationPopup.h"
+#include "screens/popups/ShopPopup.h"
+#include "screens/popups/SkillUnlockPopup.h"
+#include "screens/popups/StartPopup.h"
+
+namespace {
+
+using engine::TemplateFields;
+
+// A method without arguments of the popup type P that a button can name.
+template <class P>
+void Handler(const std::string& typeName, std::string methodName, void (*call)(P&)) {
+    engine::PersistentCalls::Register(typeName, std::move(methodName),
+                                      [call](engine::SceneObject& target, const void*) {
+                                          if (P* popup = target.GetBehaviour<P>()) call(*popup);
+                                      });
+}
+
+// The popup type P under `typeName`: its "id", the fields `read` takes, and its "Close".
+template <class P>
+void Popup(const std::string& typeName, std::function<void(P&, const TemplateFields&)> read = {}) {
+    engine::BehaviourRegistry::Register<P>(typeName, [read = std::move(read)](P& popup, const TemplateFields& f) {
+        popup.id = f.String("id");
+        if (read) read(popup, f);
+    });
+    Handler<P>(typeName, "Close", [](P& popup) { popup.Close(); });
+}
+
+}  // namespace
+
+void RegisterPopupBehaviours() {
+    Popup<GenericPopup>("GenericPopup");
+    Popup<LevelUpPopup>("LevelUpPopup",
+                        [](LevelUpPopup& p, const TemplateFields& f) { p.rewardListPath = f.String("rewardList"); });
+    Handler<LevelUpPopup>("LevelUpPopup", "ClosePopup", [](LevelUpPopup& p) { p.ClosePopup(); });
+    Popup<OfflineEarningsPopup>("OfflineEarningsPopup", [](OfflineEarningsPopup& p, const TemplateFields& f) {
+        p.goldTransformPath = f.String("goldTransform");
+    });
+    Handler<OfflineEarningsPopup>("OfflineEarningsPopup", "ClosePopup",
+                                  [](OfflineEarningsPopup& p) { p.ClosePopup(); });
+    Popup<RestartPopup>("RestartPopup");
+    Handler<RestartPopup>("RestartPopup", "Restart", [](RestartPopup& p) { p.Restart(); });
+    Popup<RevivePopup>("RevivePopup");
+    Handler<RevivePopup>("RevivePopup", "Purchase", [](RevivePopup& p) { p.Purchase(); });
+    Handler<RevivePopup>("RevivePopup", "ClosePopup", [](RevivePopup& p) { p.ClosePopup(); });
+    Popup<SettingsPopup>("SettingsPopup", [](SettingsPopup& p, const TemplateFields& f) {
+        p.paths.soundEffectsToggle = f.String("soundEffectsToggle");
+        p.paths.musicToggle = f.String("musicToggle");
+        p.paths.notificationToggle = f.String("notificationToggle");
+        p.paths.hapticToggle = f.String("hapticToggle");
+        p.paths.buildInfo = f.String("buildInfo");
+        p.paths.hapticContainer = f.String("hapticContainer");
+        p.supportUrl = f.String("supportUrl", p.supportUrl);
+        p.chatInviteUrl = f.String("chatInviteUrl", p.chatInviteUrl);
+    });
+    Handler<SettingsPopup>("SettingsPopup", "OnPrivacy", [](SettingsPopup& p) { p.OnPrivacy(); });
+    Handler<SettingsPopup>("SettingsPopup", "OnSupport", [](SettingsPopup& p) { p.OnSupport(); });
+    Handler<SettingsPopup>("SettingsPopup", "OpenDiscord", [](SettingsPopup& p) { p.OpenDiscord(); });
+    Popup<ShopConfirmationPopup>("ShopConfirmationPopup");
+    Handler<ShopConfirmationPopup>("ShopConfirmationPopup", "Purchase", [](ShopConfirmationPopup& p) { p.Purchase(); });
+    Popup<ShopPopup>("ShopPopup", [](ShopPopup& p, const TemplateFields& f) {
+        p.scrollView.viewportPath = f.String("viewport");
+        p.scrollView.contentPath = f.String("content");
+    });
+    Popup<SkillUnlockPopup>("SkillUnlockPopup");
+    Popup<StartPopup>("StartPopup");
+    Popup<DailyRewardPopup>("DailyRewardPopup");
+}

@@ -1,0 +1,10 @@
+#pragma once
+// Registers the binders that templates name:
+//   {"type": "UITextBinder", "bind": ["Cost", "Properties.title"], "format": "{0} ({1})"}
+//   {"type": "UIStateBinder", "bind": "HasReward",
+//    "states": [{"bool": true, "objects": ["Rewards"]}, {"int": 2, ...}, {"string": "a", ...}]}
+//   {"type": "UIListBinder", "bind": "Rewards", "listController": "List"}
+// A state's "objects" and a list binder's "listController" are paths as UIScenePaths.h reads them,
+// from the binder's object, resolved when the binder is first enabled. Start-up calls it once, in
+// its fixed order.
+void RegisterBindingBehaviours();
