@@ -22,6 +22,7 @@
 #include "platform/engine/UiControls.h"
 #include "platform/engine/testing/HeadlessEngine.h"
 #include "screens/hud/GameStateTransitionUI.h"
+#include "tutorial/TutorialUIBehaviours.h"
 #include "screens/popups/PopupBehaviours.h"
 #include "screens/popups/RewardPopup.h"
 #include "screens/viewmodels/ViewModelBehaviours.h"
@@ -108,6 +109,7 @@ protected:
         RegisterRewardPopupBehaviours();
         RegisterPopupBehaviours();
         RegisterHudBehaviours();
+        RegisterTutorialUIBehaviours();
         persistence.OnInit();
         audio->OnInit();
         auto app = std::make_shared<ServiceLocator>();

@@ -18,6 +18,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/testing/HeadlessEngine.h"
 #include "screens/hud/GameStateTransitionUI.h"
+#include "tutorial/TutorialUIBehaviours.h"
 #include "screens/popups/PopupBehaviours.h"
 #include "screens/popups/RewardPopup.h"
 #include "screens/viewmodels/ViewModelBehaviours.h"
@@ -81,6 +82,7 @@ protected:
         RegisterRewardPopupBehaviours();
         RegisterPopupBehaviours();
         RegisterHudBehaviours();
+        RegisterTutorialUIBehaviours();
         engine::BehaviourRegistry::Register<TestCoin>("TestCoin");
 
         Contexts::sharedInstance(std::make_unique<Contexts>());
