@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/Animation.h"
+#include "platform/engine/Graphics.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/UiControls.h"
 #include "screens/flying/CurrencyFlyingObjectData.h"
@@ -67,6 +68,9 @@ TEST_F(RewardPopupTest, AChestGrantShowsItsChestPausesInPlaceAndSendsTheCoinsWhe
 
     ASSERT_TRUE(Shown());
     EXPECT_EQ(popup->Properties()->title, "Chest Earned!");
+    engine::SceneObject* title = popup->sceneObject().Find("Titles/Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetBehaviour<engine::Text>()->text, "Chest Earned!");  // through its binder
     EXPECT_TRUE(popup->Properties()->autoOpen);
     EXPECT_TRUE(Paused());
     EXPECT_EQ(&Contexts::sharedInstance().game().gameState(), state);  // written in place, not replaced
