@@ -51,6 +51,9 @@ public:
         }
     }
 
+    // Every cell's list, empty ones included.
+    std::vector<List>& lists() { return lists_; }
+
     List& Get(std::uint64_t key) {
         if (List* found = Find(key)) return *found;
         if ((lists_.size() + 1) * 2 > slots_.size()) Rebuild();
@@ -129,41 +132,80 @@ public:
     int Query(Vector2 point, float radius, std::span<Collider2D*> results) {
         Sync();
         hits_.clear();
+        ForEachCandidate(point, radius, [&](Collider2D* c) {
+            if (c->valid_ && c->Touches(point, radius)) hits_.push_back(c);
+            return true;
+        });
+        // Only the oldest that fit are kept: select them, then order just those.
+        const size_t n = std::min(hits_.size(), results.size());
+        if (n < hits_.size())
+            std::nth_element(hits_.begin(), hits_.begin() + static_cast<std::ptrdiff_t>(n), hits_.end(), Older);
+        std::sort(hits_.begin(), hits_.begin() + static_cast<std::ptrdiff_t>(n), Older);
+        std::copy_n(hits_.begin(), n, results.begin());
+        return static_cast<int>(n);
+    }
+
+    // Whether Query with a buffer of `bufferSize` would list `target`: it touches the circle and
+    // fewer than `bufferSize` older colliders do. Only the older ones are tested, so a query for
+    // an old collider in a young crowd tests almost nothing.
+    bool Lists(Vector2 point, float radius, const Collider2D& target, size_t bufferSize) {
+        Sync();
+        if (target.world_ != this || !target.valid_ || bufferSize == 0 || !target.Touches(point, radius)) return false;
+        if (!cellsInOrder_) {
+            for (CellTable::List& list : cells_.lists()) std::sort(list.begin(), list.end(), Older);
+            cellsInOrder_ = true;
+        }
+        size_t olderHits = 0;
+        // A cell's list is in creation order, so its walk ends at the first collider as young as
+        // the target.
+        ForEachCandidate(
+            point, radius,
+            [&](Collider2D* c) {
+                if (c->creationIndex_ < target.creationIndex_ && c->valid_ && c->Touches(point, radius)) ++olderHits;
+                return olderHits < bufferSize;
+            },
+            [&](const Collider2D* c) { return c->creationIndex_ >= target.creationIndex_; });
+        return olderHits < bufferSize;
+    }
+
+private:
+    static bool Older(const Collider2D* a, const Collider2D* b) { return a->creationIndex_ < b->creationIndex_; }
+
+    // Calls `visit` once for every collider that may overlap the circle (its cells, or every
+    // collider when the circle spans too many cells, then the large ones) until it returns false.
+    // `endOfCell`, when given, ends the walk of a cell's list (kept in creation order) at the first
+    // collider it holds true for.
+    template <class Visit, class EndOfCell = bool (*)(const Collider2D*)>
+    void ForEachCandidate(
+        Vector2 point, float radius, Visit visit, EndOfCell endOfCell = [](const Collider2D*) { return false; }) {
         if (++stamp_ == 0) {  // wrapped: no collider may keep a stamp that looks current
             for (Collider2D* c : all_) c->stamp_ = 0;
             stamp_ = 1;
         }
         auto consider = [&](Collider2D* c) {
-            if (c->stamp_ == stamp_) return;
+            if (c->stamp_ == stamp_) return true;
             c->stamp_ = stamp_;
-            if (c->valid_ && c->Touches(point, radius)) hits_.push_back(c);
+            return visit(c);
         };
         const int x0 = CellOf(point.x - radius), x1 = CellOf(point.x + radius);
         const int y0 = CellOf(point.y - radius), y1 = CellOf(point.y + radius);
         const long long cells = (static_cast<long long>(x1) - x0 + 1) * (static_cast<long long>(y1) - y0 + 1);
         if (cells > MAX_CELLS_PER_QUERY) {
-            for (Collider2D* c : all_) consider(c);
-        } else {
-            for (int x = x0; x <= x1; ++x)
-                for (int y = y0; y <= y1; ++y) {
-                    if (const CellTable::List* list = cells_.Find(CellKey(x, y)))
-                        for (Collider2D* c : *list) consider(c);
-                }
-            for (Collider2D* c : large_) consider(c);
+            for (Collider2D* c : all_)
+                if (!consider(c)) return;
+            return;
         }
-        // Only the oldest that fit are kept: select them, then order just those.
-        const auto older = [](const Collider2D* a, const Collider2D* b) {
-            return a->creationIndex_ < b->creationIndex_;
-        };
-        const size_t n = std::min(hits_.size(), results.size());
-        if (n < hits_.size())
-            std::nth_element(hits_.begin(), hits_.begin() + static_cast<std::ptrdiff_t>(n), hits_.end(), older);
-        std::sort(hits_.begin(), hits_.begin() + static_cast<std::ptrdiff_t>(n), older);
-        std::copy_n(hits_.begin(), n, results.begin());
-        return static_cast<int>(n);
+        for (int x = x0; x <= x1; ++x)
+            for (int y = y0; y <= y1; ++y)
+                if (const CellTable::List* list = cells_.Find(CellKey(x, y)))
+                    for (Collider2D* c : *list) {
+                        if (endOfCell(c)) break;
+                        if (!consider(c)) return;
+                    }
+        for (Collider2D* c : large_)
+            if (!consider(c)) return;
     }
 
-private:
     void PlaceOne(Collider2D* c) {
         c->valid_ = c->Place();
         if (!c->valid_) {
@@ -185,6 +227,7 @@ private:
         Unlist(c);
         for (int x = x0; x <= x1; ++x)
             for (int y = y0; y <= y1; ++y) cells_.Get(CellKey(x, y)).push_back(c);
+        cellsInOrder_ = false;
         c->cellX0_ = x0;
         c->cellX1_ = x1;
         c->cellY0_ = y0;
@@ -202,6 +245,7 @@ private:
                 CellTable::List* list = cells_.Find(CellKey(x, y));
                 if (!list) continue;
                 if (const auto at = std::find(list->begin(), list->end(), c); at != list->end()) {
+                    cellsInOrder_ = false;
                     *at = list->back();
                     list->pop_back();
                 }
@@ -217,6 +261,7 @@ private:
     std::uint64_t syncedChanges_ = 0;
     std::uint32_t stamp_ = 0;
     bool dirty_ = false;
+    bool cellsInOrder_ = true;  // every cell's list is in creation order
 };
 
 // ---- colliders ---------------------------------------------------------------------------------
@@ -324,6 +369,19 @@ int Physics2D::OverlapCircle(Vector2 point, float radius, std::span<Collider2D*>
     Engine* engine = Engine::current();
     if (!engine || results.empty()) return 0;
     return engine->module<Collider2DWorld>().Query(point, radius, results);
+}
+
+bool Physics2D::OverlapCircleLists(Vector2 point, float radius, const Collider2D& target, int bufferSize) {
+    if (!Finite(point) || !std::isfinite(radius) || radius < 0.0f) {
+        Log::Error(
+            fmt::format("OverlapCircleLists at {} with radius {} finds nothing: the circle is not finite or "
+                        "its radius is negative",
+                        point.ToString(), radius));
+        return false;
+    }
+    Engine* engine = Engine::current();
+    if (!engine || bufferSize <= 0) return false;
+    return engine->module<Collider2DWorld>().Lists(point, radius, target, static_cast<size_t>(bufferSize));
 }
 
 Collider2D* Physics2D::OverlapPoint(Vector2 point) {

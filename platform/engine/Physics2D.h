@@ -118,6 +118,10 @@ public:
     // how many it wrote (at most results.size()). A point or radius that is not finite, or a
     // negative radius, finds nothing and logs an error. Allocates nothing once warmed up.
     static int OverlapCircle(Vector2 point, float radius, std::span<Collider2D*> results);
+    // Whether OverlapCircle(point, radius) into a buffer of `bufferSize` would list `target`: it
+    // touches the circle and fewer than `bufferSize` older colliders do. The same answer as
+    // searching those results, at the cost of testing only the colliders older than `target`.
+    static bool OverlapCircleLists(Vector2 point, float radius, const Collider2D& target, int bufferSize);
     // The first collider, in creation order, whose shape holds the point; null when none.
     static Collider2D* OverlapPoint(Vector2 point);
 };

@@ -175,6 +175,16 @@ TEST(Physics2DTest, TheGridAnswersAsATestOfEveryColliderWouldAsObjectsMove) {
                 if (c->isActiveAndEnabled() && c->OverlapsCircle(point, radius)) expected.push_back(c);
             ASSERT_EQ(std::vector<Collider2D*>(buffer.begin(), buffer.begin() + n), expected)
                 << "round " << round << " query " << q;
+            // Whether a buffer of a given size would list a collider, asked without listing.
+            for (const int size : {1, 4, 1000}) {
+                std::vector<Collider2D*> first(static_cast<size_t>(size));
+                const auto end = first.begin() + Physics2D::OverlapCircle(point, radius, first);
+                for (size_t t = static_cast<size_t>(q % 7); t < colliders.size(); t += 23) {
+                    const bool listed = std::find(first.begin(), end, colliders[t]) != end;
+                    ASSERT_EQ(Physics2D::OverlapCircleLists(point, radius, *colliders[t], size), listed)
+                        << "round " << round << " query " << q << " buffer " << size << " collider " << t;
+                }
+            }
         }
         for (size_t i = 0; i < objects.size(); ++i) {
             if (i % 3 == static_cast<size_t>(round % 3))
@@ -194,6 +204,8 @@ TEST(Physics2DTest, BadCirclesFindNothingAndBadCollidersAreLeftOut) {
     lost->AddBehaviour<BoxCollider2D>();
     EXPECT_EQ(Names({0, 0}, 1.0f), (Names_{"good", "lost"}));
     EXPECT_TRUE(h.log().Contains(LogLevel::Error, "The collider of \"bad\""));
+    EXPECT_FALSE(Physics2D::OverlapCircleLists({0, 0}, 1.0f, *bad, Physics2D::DEFAULT_BUFFER_SIZE));
+    EXPECT_TRUE(Physics2D::OverlapCircleLists({0, 0}, 1.0f, *good, Physics2D::DEFAULT_BUFFER_SIZE));
 
     struct Case {
         Vector2 point;
