@@ -4,19 +4,29 @@
 #include <string>
 #include <utility>
 
+#include "core/list/ListBehaviours.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/UiEvent.h"
+#include "screens/hud/GameStateTransitionUI.h"
 #include "screens/popups/DailyRewardPopup.h"
 #include "screens/popups/GenericPopup.h"
 #include "screens/popups/LevelUpPopup.h"
 #include "screens/popups/OfflineEarningsPopup.h"
 #include "screens/popups/RestartPopup.h"
 #include "screens/popups/RevivePopup.h"
+#include "screens/popups/RewardPopup.h"
 #include "screens/popups/SettingsPopup.h"
 #include "screens/popups/ShopConfirmationPopup.h"
 #include "screens/popups/ShopPopup.h"
 #include "screens/popups/SkillUnlockPopup.h"
 #include "screens/popups/StartPopup.h"
+#include "screens/viewmodels/ViewModelBehaviours.h"
+#include "tutorial/TutorialUIBehaviours.h"
+#include "ui/binding/BindingBehaviours.h"
+#include "ui/flying/FlyingBehaviours.h"
+#include "ui/framework/UIFrameworkBehaviours.h"
+#include "ui/layers/UILayerBehaviours.h"
+#include "ui/transitions/TransitionBehaviours.h"
 
 namespace {
 
@@ -80,4 +90,18 @@ void RegisterPopupBehaviours() {
     Popup<SkillUnlockPopup>("SkillUnlockPopup");
     Popup<StartPopup>("StartPopup");
     Popup<DailyRewardPopup>("DailyRewardPopup");
+}
+
+void RegisterUISceneBehaviours() {
+    RegisterUIFrameworkBehaviours();
+    RegisterUILayerBehaviours();
+    RegisterTransitionBehaviours();
+    RegisterFlyingBehaviours();
+    RegisterListBehaviours();
+    RegisterBindingBehaviours();
+    RegisterViewModelBehaviours();
+    RegisterRewardPopupBehaviours();
+    RegisterPopupBehaviours();
+    RegisterHudBehaviours();
+    RegisterTutorialUIBehaviours();
 }

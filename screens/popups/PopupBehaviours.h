@@ -3,3 +3,8 @@
 // and its fields, and the button handlers that their templates wire by method name (every popup's
 // "Close" among them). Start-up calls it once, in its fixed order.
 void RegisterPopupBehaviours();
+
+// Everything the shipped UI scene names: the UI framework's manager, modules and layers, its
+// transitions, flyers, list controllers, binders and widgets, the reward popup and the other
+// popups, the transition curtain and the input blocker.
+void RegisterUISceneBehaviours();

@@ -9,15 +9,10 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/Tween.h"
 #include "platform/engine/UiEvent.h"
+#include "screens/popups/PopupPause.h"
 #include "ui/framework/UIScenePaths.h"
 
 namespace {
-
-// Writes the pause flag on the existing game state, so no game-state event is raised.
-void SetPauseInPlace(bool pause) {
-    GameContext& game = Contexts::sharedInstance().game();
-    if (GameEntity* state = game.gameStateEntity()) state->gameState().isPause = pause;
-}
 
 void SetAlpha(const engine::ObjectRef<engine::CanvasGroup>& group, float alpha) {
     if (engine::CanvasGroup* g = group.get()) {
@@ -56,7 +51,7 @@ void RewardPopup::OnInitialized() {
 }
 
 void RewardPopup::OnBeforeAppear() {
-    SetPauseInPlace(true);
+    PopupPause::SetInPlace(true);
     Unsubscribe();
     currentChest.reset();
     for (const auto& chest : chests)
@@ -198,7 +193,7 @@ void RewardPopup::OnAfterDisappear() {
     if (listController) listController->ClearList();
     const std::shared_ptr<RewardPopupProperties> shown = properties;
     if (shown && shown->onClose) shown->onClose();
-    SetPauseInPlace(false);
+    PopupPause::SetInPlace(false);
 }
 
 void RewardPopup::Subscribe(RewardChestAnimation& chest) {

@@ -10,7 +10,6 @@
 
 #include "core/config/ConfigManager.h"
 #include "core/handlers/AnalyticsHandlerService.h"
-#include "core/list/ListBehaviours.h"
 #include "core/services/AbstractService.h"
 #include "core/services/AppServices.h"
 #include "ecs/events/Contexts.h"
@@ -21,22 +20,15 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/UiControls.h"
 #include "platform/engine/testing/HeadlessEngine.h"
-#include "screens/hud/GameStateTransitionUI.h"
-#include "tutorial/TutorialUIBehaviours.h"
 #include "screens/popups/PopupBehaviours.h"
 #include "screens/popups/RewardPopup.h"
-#include "screens/viewmodels/ViewModelBehaviours.h"
 #include "services/analytics/tests/AnalyticsTestDoubles.h"
 #include "services/audio/AudioService.h"
 #include "services/identity/IGdprService.h"
 #include "services/notifications/INotification.h"
-#include "ui/binding/BindingBehaviours.h"
-#include "ui/flying/FlyingBehaviours.h"
 #include "ui/framework/UIControlModule.h"
-#include "ui/framework/UIFrameworkBehaviours.h"
 #include "ui/framework/UIManager.h"
 #include "ui/layers/UILayerBehaviours.h"
-#include "ui/transitions/TransitionBehaviours.h"
 
 namespace popupstest {
 
@@ -99,17 +91,7 @@ class PopupsTest : public ::testing::Test {
 protected:
     PopupsTest() {
         Contexts::sharedInstance(nullptr);
-        RegisterUIFrameworkBehaviours();
-        RegisterUILayerBehaviours();
-        RegisterTransitionBehaviours();
-        RegisterFlyingBehaviours();
-        RegisterListBehaviours();
-        RegisterBindingBehaviours();
-        RegisterViewModelBehaviours();
-        RegisterRewardPopupBehaviours();
-        RegisterPopupBehaviours();
-        RegisterHudBehaviours();
-        RegisterTutorialUIBehaviours();
+        RegisterUISceneBehaviours();
         persistence.OnInit();
         audio->OnInit();
         auto app = std::make_shared<ServiceLocator>();

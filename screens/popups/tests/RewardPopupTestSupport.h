@@ -11,27 +11,19 @@
 #include <string>
 
 #include "core/config/ConfigManager.h"
-#include "core/list/ListBehaviours.h"
 #include "ecs/events/Contexts.h"
 #include "ecs/gen/GameApi.gen.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/testing/HeadlessEngine.h"
-#include "screens/hud/GameStateTransitionUI.h"
-#include "tutorial/TutorialUIBehaviours.h"
 #include "screens/popups/PopupBehaviours.h"
 #include "screens/popups/RewardPopup.h"
-#include "screens/viewmodels/ViewModelBehaviours.h"
-#include "ui/binding/BindingBehaviours.h"
-#include "ui/flying/FlyingBehaviours.h"
 #include "ui/flying/FlyingObject.h"
 #include "ui/flying/FlyingObjectModule.h"
 #include "ui/framework/UIControlModule.h"
-#include "ui/framework/UIFrameworkBehaviours.h"
 #include "ui/framework/UIManager.h"
 #include "ui/layers/UILayerBehaviours.h"
 #include "ui/layers/UIPopupLayer.h"
-#include "ui/transitions/TransitionBehaviours.h"
 
 namespace rewardtest {
 
@@ -72,17 +64,7 @@ protected:
         harness.WriteResource("Prefabs/Test/Coin.json",
                               R"({"name": "Coin", "rect": {}, "components": [{"type": "TestCoin"}]})");
         TestCoin::flights = 0;
-        RegisterUIFrameworkBehaviours();
-        RegisterUILayerBehaviours();
-        RegisterFlyingBehaviours();
-        RegisterListBehaviours();
-        RegisterTransitionBehaviours();
-        RegisterBindingBehaviours();
-        RegisterViewModelBehaviours();
-        RegisterRewardPopupBehaviours();
-        RegisterPopupBehaviours();
-        RegisterHudBehaviours();
-        RegisterTutorialUIBehaviours();
+        RegisterUISceneBehaviours();
         engine::BehaviourRegistry::Register<TestCoin>("TestCoin");
 
         Contexts::sharedInstance(std::make_unique<Contexts>());
