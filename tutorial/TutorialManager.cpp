@@ -1,6 +1,6 @@
 #include "tutorial/TutorialManager.h"
 
-#include "core/startup/states/StartupState.h"
+#include "core/startupstates/StartupState.h"
 
 namespace {
 using Completed = engine::Event<Init*>::Listener;

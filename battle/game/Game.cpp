@@ -27,7 +27,7 @@
 #include "battle/world/ViewSystem.h"
 #include "core/config/ConfigManager.h"
 #include "core/logging/Dbg.h"
-#include "core/saving/SaveService.h"
+#include "saving/SaveService.h"
 #include "core/script/AbstractOrvelScriptFunction.h"
 #include "core/script/FunctionData.h"
 #include "core/services/AppServices.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <memory>
 
-#include "core/saving/SaveData.h"
-#include "core/saving/SaveService.h"
+#include "saving/SaveData.h"
+#include "saving/SaveService.h"
 #include "core/services/AppServices.h"
 #include "core/utils/Guid.h"
 #include "ecs/events/Contexts.h"

@@ -23,7 +23,7 @@
 #include "core/persistence/PersistenceService.h"
 #include "core/script/OrvelScript.h"
 #include "core/serialization/EntitySerializationExtensions.h"
-#include "core/startup/StartupScriptFunctions.h"
+#include "startup/StartupScriptFunctions.h"
 #include "ecs/events/Contexts.h"
 #include "ecs/gen/ConfigApi.gen.h"
 #include "ecs/gen/GameApi.gen.h"

@@ -20,7 +20,7 @@
 #include "core/gameservices/TimeService.h"
 #include "core/persistence/CorePersistenceService.h"
 #include "core/persistence/DatabaseService.h"
-#include "core/saving/SaveService.h"
+#include "saving/SaveService.h"
 #include "core/services/AppServices.h"
 #include "ecs/events/Contexts.h"
 #include "ecs/gen/ConfigApi.gen.h"

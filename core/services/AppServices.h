@@ -5,7 +5,7 @@
 // default argument names the service type, so this header needs only declarations of those types and
 // sits below every folder that calls it; a caller includes the service's own header.
 //
-// Start-up builds the services (`Initialize`, defined with start-up in core/startup); tests put a
+// Start-up builds the services (`Initialize`, defined with start-up in startup/); tests put a
 // locator of their own in place with `SetLocator`. Getters called without a locator, or for a key the
 // locator lacks, throw KeyNotFoundException as ServiceLocator::GetService does. Main thread only.
 #include <memory>

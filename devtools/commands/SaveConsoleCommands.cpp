@@ -1,6 +1,6 @@
 #include "devtools/commands/SaveConsoleCommands.h"
 
-#include "core/saving/SaveService.h"
+#include "saving/SaveService.h"
 #include "devtools/console/OrvelConsoleCommandAttribute.h"
 
 void RegisterSaveConsoleCommands() {

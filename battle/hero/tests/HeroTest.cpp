@@ -10,7 +10,7 @@
 #include "battle/views/ViewBehaviours.h"
 #include "battle/views/tests/CharacterTemplates.h"
 #include "core/persistence/DatabaseService.h"
-#include "core/saving/SaveService.h"
+#include "saving/SaveService.h"
 
 namespace {
 

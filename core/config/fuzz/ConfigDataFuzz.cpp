@@ -12,7 +12,7 @@
 #include "core/config/ConfigManager.h"
 #include "core/script/OrvelScript.h"
 #include "core/serialization/EntitySerializationExtensions.h"
-#include "core/startup/StartupScriptFunctions.h"
+#include "startup/StartupScriptFunctions.h"
 #include "ecs/events/Contexts.h"
 #include "ecs/gen/ConfigApi.gen.h"
 #include "platform/engine/Log.h"

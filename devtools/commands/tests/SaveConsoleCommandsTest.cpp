@@ -2,7 +2,7 @@
 // nothing is written afterwards, not even by the shut-down save.
 #include <gtest/gtest.h>
 
-#include "core/saving/tests/SavingFixture.h"
+#include "saving/tests/SavingFixture.h"
 #include "devtools/commands/SaveConsoleCommands.h"
 #include "devtools/console/OrvelConsoleCommandAttribute.h"
 #include "platform/engine/Application.h"

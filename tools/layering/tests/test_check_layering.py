@@ -29,7 +29,7 @@ GOOD = """engine|platform/engine|
 json|platform/json|engine
 engine_tests|platform/engine/tests|engine
 core_logging|core/logging|engine,json
-core_startup_types|core/startup/types|
+core_startup_types|startup/types|
 meta_currency|meta/currency|core_logging,battle_timers
 battle_timers|battle/timers|meta_currency
 meta_currency_tests|meta/currency/tests|meta_currency,engine
@@ -63,7 +63,7 @@ class LayeringCheck(unittest.TestCase):
              'engine_tests (platform/engine/tests, tier "platform") links meta_currency (tier "game"): a link runs up the tiers'),
             ("a target no row places", GOOD + "ui_easing|ui/easing|\n",
              "ui_easing (ui/easing) has no tier: add it to the tier table of README.md"),
-            ("a stale name in the table", GOOD.replace("core_startup_types|core/startup/types|\n", ""),
+            ("a stale name in the table", GOOD.replace("core_startup_types|startup/types|\n", ""),
              "the tier table names core_startup_types, which is no target"),
         ]
         for what, graph, message in cases:

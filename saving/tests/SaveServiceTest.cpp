@@ -1,0 +1,158 @@
+// The save points and their guards: nothing is stored before the game is launched or after the
+// player's data was deleted; the periodic save runs only past 600 s; pause and loss of focus save.
+#include "saving/tests/SavingFixture.h"
+
+#include "platform/engine/Application.h"
+#include "platform/engine/PlayerPrefs.h"
+
+namespace {
+
+using saving_testing::SavingFixture;
+
+class SaveServiceTest : public SavingFixture {
+protected:
+    // A started game: the player data loaded and saving switched on.
+    void LaunchGame() {
+        RunLoad();
+        save->SetGameLaunched(true);
+    }
+};
+
+TEST_F(SaveServiceTest, NothingIsStoredBeforeLaunch) {
+    RunLoad();
+    save->SaveAll();
+    harness.QueuePause(true);
+    harness.QueueFocus(false);
+    harness.StepFrames(7, 100.0f);  // a period of 700 s ends before launch too
+    EXPECT_EQ(SaveCount(), 0);
+    EXPECT_FALSE(database->Has("meta_data"));
+    EXPECT_FALSE(database->Has("hero_data"));
+    EXPECT_FALSE(FileRecord("core_persistence"));
+
+    // That period only reset the timer: after launch a full 600 s is needed again.
+    save->SetGameLaunched(true);
+    harness.StepFrames(5, 100.0f);
+    EXPECT_EQ(SaveCount(), 0);
+    harness.StepFrames(2, 100.0f);
+    EXPECT_EQ(SaveCount(), 1);
+}
+
+TEST_F(SaveServiceTest, ThePeriodicSaveNeedsMoreThan600Seconds) {
+    LaunchGame();
+    harness.StepFrames(6, 100.0f);  // exactly 600 s
+    EXPECT_EQ(SaveCount(), 0);
+    harness.Step(0.01f);
+    EXPECT_EQ(SaveCount(), 1);
+    EXPECT_TRUE(harness.log().Contains("600.01 seconds passed, executing periodic save"));
+    EXPECT_TRUE(FileRecord("meta_data"));
+    EXPECT_TRUE(FileRecord("hero_data"));
+    EXPECT_TRUE(FileRecord("core_persistence"));
+
+    // The period starts again from the save, and a full save from elsewhere restarts it too.
+    harness.StepFrames(5, 100.0f);
+    save->SaveAll();
+    harness.StepFrames(5, 100.0f);
+    EXPECT_EQ(SaveCount(), 2);
+    harness.StepFrames(2, 100.0f);
+    EXPECT_EQ(SaveCount(), 3);
+
+    // Scaled time counts: at half speed 700 s of frames are 350 s.
+    engine::Time::timeScale(0.5f);
+    harness.StepFrames(7, 100.0f);
+    EXPECT_EQ(SaveCount(), 3);
+}
+
+TEST_F(SaveServiceTest, PauseAndLossOfFocusSave) {
+    LaunchGame();
+    struct Case {
+        const char* what;
+        void (engine::testing::HeadlessEngine::*queue)(bool);
+        bool flag;
+        int saves;
+    };
+    const Case cases[] = {
+        {"pause", &engine::testing::HeadlessEngine::QueuePause, true, 1},
+        {"resume", &engine::testing::HeadlessEngine::QueuePause, false, 0},
+        {"focus lost", &engine::testing::HeadlessEngine::QueueFocus, false, 1},
+        {"focus gained", &engine::testing::HeadlessEngine::QueueFocus, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = SaveCount();
+        (harness.*c.queue)(c.flag);
+        harness.Step();
+        EXPECT_EQ(SaveCount() - before, c.saves);
+    }
+
+    // Resuming restarts the period: 500 s, resume, 500 s more is no save.
+    const int before = SaveCount();
+    harness.StepFrames(5, 100.0f);
+    harness.QueuePause(false);
+    harness.StepFrames(5, 100.0f);
+    EXPECT_EQ(SaveCount(), before);
+}
+
+TEST_F(SaveServiceTest, ASaveStampsTheRecordAndWritesEveryRecord) {
+    LaunchGame();
+    engine::Application::version("2.4.1");
+    harness.SetUtcNow(engine::DateTime(2026, 3, 1, 13, 14, 15, engine::DateTimeKind::Utc));
+    AppServices::CorePersistenceService()->Set("is_accepted", true);
+    save->SaveAll();
+    const std::string hero = FileRecord("hero_data").value_or("");
+    EXPECT_EQ(
+        hero,
+        R"({"heroStats":{"HeroStats":{"maxHealth":120.0,"damage":7.5}},)"
+        R"("statUpgradeCounter":{"StatsUpgradeCounter":{"healthCounter":0,"maxHealthCounter":0,"damageCounter":0}},)"
+        R"("heroHealth":0.0,"appVersion":"2.4.1","date":"2026-03-01T13:14:15.0000000Z"})");
+    EXPECT_EQ(FileRecord("core_persistence"), R"({"is_accepted":"true"})");
+}
+
+TEST_F(SaveServiceTest, DeletingTheDataQuitsAndStopsEverySave) {
+    LaunchGame();
+    save->SaveAll();
+    engine::PlayerPrefs::SetInt("some_preference", 3);
+    ASSERT_TRUE(FileRecord("meta_data"));
+
+    save->DeleteAllAndQuit();
+    EXPECT_TRUE(engine::Application::quitRequested());
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("some_preference"));
+    EXPECT_FALSE(database->Has("meta_data"));
+    EXPECT_FALSE(FileRecord("meta_data"));
+
+    const int before = SaveCount();
+    save->SaveAll();
+    save->OnPause(true);
+    save->OnFocus(false);
+    GameServices::Destroy();  // the shut-down save
+    EXPECT_EQ(SaveCount(), before);
+    EXPECT_FALSE(FileRecord("meta_data"));
+    EXPECT_FALSE(FileRecord("hero_data"));
+    EXPECT_FALSE(FileRecord("core_persistence"));
+}
+
+TEST_F(SaveServiceTest, TheOfflineOfferPaysOneKillPer100Seconds) {
+    LaunchGame();
+    save->SaveAll();
+    struct Case {
+        double secondsLater;
+        std::optional<int> killCount;
+    };
+    const Case cases[] = {{99.9, std::nullopt}, {100.0, 1}, {7250.5, 72}, {-3600.0, std::nullopt}};
+    const engine::DateTime savedAt = engine::DateTime(2026, 3, 1, 12, 0, 0, engine::DateTimeKind::Utc);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.secondsLater);
+        ui.layer.requests.clear();
+        harness.SetUtcNow(savedAt + engine::TimeSpan::FromSeconds(c.secondsLater));
+        save->AddOfflineTime();
+        const auto& requests = ui.layer.requests;
+        if (!c.killCount) {
+            EXPECT_TRUE(requests.empty());
+            continue;
+        }
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].id, "offline_earnings_popup");
+        EXPECT_EQ(dynamic_cast<const OfflineEarningsPopupProperties&>(*requests[0].properties).killCount, *c.killCount);
+    }
+}
+
+}  // namespace

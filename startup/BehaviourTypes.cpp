@@ -1,0 +1,13 @@
+#include "startup/BehaviourTypes.h"
+
+#include "battle/views/ViewBehaviours.h"
+#include "battle/world/WorldBehaviours.h"
+#include "core/gameservices/GameServiceBehaviours.h"
+#include "screens/popups/PopupBehaviours.h"
+
+void RegisterBehaviourTypes() {
+    RegisterGameServiceBehaviours();
+    RegisterWorldBehaviours();
+    RegisterViewBehaviours();
+    RegisterUISceneBehaviours();
+}

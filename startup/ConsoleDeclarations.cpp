@@ -1,0 +1,15 @@
+#include "startup/ConsoleDeclarations.h"
+
+#include "devtools/commands/GameConsoleVariables.h"
+#include "devtools/commands/GameUtilsConsoleCommands.h"
+#include "devtools/commands/PlayerConsoleCommands.h"
+#include "devtools/commands/PopupConsoleCommands.h"
+#include "devtools/commands/SaveConsoleCommands.h"
+
+void RegisterConsoleDeclarations() {
+    RegisterGameUtilsConsoleCommands();
+    RegisterPopupConsoleCommands();
+    RegisterSaveConsoleCommands();
+    RegisterGameConsoleVariables();
+    RegisterPlayerConsoleCommands();
+}

@@ -1,0 +1,112 @@
+#pragma once
+// The real start-up over a headless engine: a first scene with the splash screen's view model and
+// Init (activated once its fields are set, as the app does), a minimal "UI" scene, the shipped
+// configuration and every real service. StoreConsent() writes an accepted consent into the data
+// folder first, as an earlier run would have. Analytics events are read back from the log.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "core/logging/Dbg.h"
+#include "core/persistence/CorePersistenceService.h"
+#include "core/persistence/DatabaseService.h"
+#include "core/persistence/Sqlite.h"
+#include "startup/Init.h"
+#include "core/startupstates/StartupState.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/testing/HeadlessEngine.h"
+#include "platform/sdk/PlatformSdk.h"
+#include "screens/splash/SplashScreenViewModel.h"
+
+namespace startup_testing {
+
+class StartupFixture : public ::testing::Test {
+protected:
+    StartupFixture() {
+        Dbg::isLoggable = true;
+        engine::SceneManager::RegisterScene("UI", [] {});
+        // A scene load takes frames, as on a device.
+        engine::SceneManager::sceneLoadFrames(3);
+    }
+    ~StartupFixture() override {
+        sdk::PlatformSdk::WaitForChecks();
+        Dbg::isLoggable = false;
+    }
+
+    void StoreConsent() {
+        DatabaseService database(harness.dataPath().string());
+        database.OnInit();
+        CorePersistenceService core(database);
+        core.OnInit();
+        core.Set("is_accepted", true);
+        core.Save(true);
+        database.OnDestroy();
+    }
+
+    // The first scene; start-up runs as far as it can inside this call. `eventSystem` becomes
+    // Init's own (inactive) input event system object.
+    void WakeInit(engine::SceneObject* eventSystem = nullptr) {
+        engine::SceneObject* splashObject = harness.CreateObject("SplashScreen");
+        splash = splashObject->AddBehaviour<SplashScreenViewModel>();
+        splash->PropertyChanged.Add({this, [this](const std::string& property) {
+                                         if (property == "Current") currents.push_back(splash->Current());
+                                         if (property == "Max") maxes.push_back(splash->Max());
+                                     }});
+        engine::SceneObject* first = harness.CreateObject("Init");
+        first->SetActive(false);
+        init = first->AddBehaviour<Init>();
+        init->splashScreen = splash;
+        init->eventSystem = eventSystem;
+        first->SetActive(true);
+    }
+
+    bool IsRunning() const { return init->machine()->isRunning(); }
+    StartupState State() const { return init->machine()->currentState(); }
+
+    // Steps frames until start-up has ended (at most `limit`); false when it did not.
+    bool RunStartup(int limit = 600) {
+        for (int i = 0; i < limit && IsRunning(); ++i) harness.Step();
+        return !IsRunning();
+    }
+
+    // The "step" of every "load_funnel" event sent so far, in order.
+    std::vector<std::string> FunnelEvents() {
+        static const std::regex EVENT(R"(Name : load_funnel\] ,\[Parameters: \{step : ([A-Za-z]+)\})");
+        std::vector<std::string> steps;
+        for (const std::string& line : harness.log().Texts(engine::LogLevel::Info)) {
+            std::smatch match;
+            if (std::regex_search(line, match, EVENT)) steps.push_back(match[1]);
+        }
+        return steps;
+    }
+
+    // True when the data folder's "gameDB" holds a row under `key`.
+    bool FileHas(const std::string& key) {
+        sqlite::Database db(harness.dataPath().string() + "/gameDB", sqlite::Database::Mode::ReadOnly);
+        auto select = db.Prepare(R"(SELECT "Data" FROM "DatabaseItem" WHERE "Key" = ?)");
+        select.BindText(1, key);
+        return select.Step();
+    }
+
+    engine::testing::HeadlessEngine harness;
+    SplashScreenViewModel* splash = nullptr;
+    Init* init = nullptr;
+    std::vector<double> currents;
+    std::vector<double> maxes;
+};
+
+inline const std::vector<std::string> STEPS = {
+    "InitializeAppStartupState",
+    "InitializeAppServicesStartupState",
+    "InitializeGameServicesStartupState",
+    "LoadUISceneStartupState",
+    "LoadConfigDataStartupState",
+    "LoadSaveDataStartupState",
+    "LoadPlayerDataStartupState",
+    "StartGameStartupState",
+    "InitializationCompleted",
+};
+
+}  // namespace startup_testing
