@@ -7,6 +7,8 @@
 #include "core/list/ListBehaviours.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/UiEvent.h"
+#include "screens/contextui/ContextUIBehaviours.h"
+#include "screens/flying/GameFlyingObjects.h"
 #include "screens/hud/GameStateTransitionUI.h"
 #include "screens/popups/DailyRewardPopup.h"
 #include "screens/popups/GenericPopup.h"
@@ -97,6 +99,7 @@ void RegisterUISceneBehaviours() {
     RegisterUILayerBehaviours();
     RegisterTransitionBehaviours();
     RegisterFlyingBehaviours();
+    RegisterGameFlyingBehaviours();
     RegisterListBehaviours();
     RegisterBindingBehaviours();
     RegisterViewModelBehaviours();
@@ -104,4 +107,5 @@ void RegisterUISceneBehaviours() {
     RegisterPopupBehaviours();
     RegisterHudBehaviours();
     RegisterTutorialUIBehaviours();
+    RegisterContextUIBehaviours();
 }
