@@ -20,9 +20,11 @@ void CurrencyViewModel::Initialize(BindingValue) {
     entity_ = entity;
     if (entity == nullptr) return;
     entity->AddCurrencyListener(static_cast<ICurrencyListener*>(this));
+    // The coins in flight are counted from the first amount shown.
+    FlyingObjectModule* module = UIManager::GetModule<FlyingObjectModule>();
+    module_ = module;
     if (entity->hasCurrency()) OnCurrency(entity, entity->currency().amount);
-    if (FlyingObjectModule* module = UIManager::GetModule<FlyingObjectModule>()) {
-        module_ = module;
+    if (module != nullptr) {
         module->OnFlyingObjectCreated.Add(FlyingListener());
         module->OnFlyingObjectReached.Add(FlyingListener());
     }

@@ -31,9 +31,10 @@ protected:
     void SetUp() override { Contexts::sharedInstance(std::make_unique<Contexts>()); }
     void TearDown() override { Contexts::sharedInstance(std::make_unique<Contexts>()); }
 
-    ConfigEntity& Product(std::shared_ptr<std::vector<OrvelScriptFunctionPtr>> content) {
+    ConfigEntity& Product(std::shared_ptr<std::vector<OrvelScriptFunctionPtr>> content,
+                          const std::string& id = "gem_pack") {
         ConfigEntity* e = Contexts::sharedInstance().config().CreateEntity();
-        e->AddUniqueId("gem_pack");
+        e->AddUniqueId(id);
         e->AddShopProductConfig(1, std::move(content), nullptr, "chest_shop");
         return *e;
     }
@@ -62,7 +63,7 @@ TEST_F(ExecuteRewardScriptTest, RunsEveryContentFunctionInOneShopContext) {
 }
 
 TEST_F(ExecuteRewardScriptTest, WithoutContentsOnlyLogsAndAFailurePropagates) {
-    EXPECT_TRUE(ExecuteRewardScript(Product(nullptr)).empty());
+    EXPECT_TRUE(ExecuteRewardScript(Product(nullptr, "empty_pack")).empty());
     EXPECT_TRUE(h.log().Contains("Product doesn't have reward script."));
     EXPECT_TRUE(h.log().Contains("Script executed in "));
 

@@ -108,11 +108,12 @@ TEST_F(GameFlyingObjectsTest, ACoinWithoutSpreadOrDelayCurvesFromItsStartAndASta
     auto star = Fly("Star", R"({"type": "Image"}, {"type": "StarFlyingObject", "scaleUpDuration": 0.2,
                                 "maxScale": [2, 2, 2], "flySpeed": 400})");
     EXPECT_EQ(star->sceneObject->transform().localScale(), engine::Vector3(2, 2, 2));  // no pop-up
+    engine::Image* starImage = star->sceneObject->GetBehaviour<engine::Image>();
     h.StepFrames(8, FRAME);
     EXPECT_EQ(star->sceneObject->transform().localScale(), engine::Vector3(1.5f, 1.5f, 1.5f));
     h.StepFrames(8, FRAME);
     EXPECT_EQ(arrivals, 1);
-    EXPECT_FALSE(star->sceneObject->GetBehaviour<engine::Image>()->enabled());
+    EXPECT_FALSE(starImage->enabled());
 }
 
 TEST_F(GameFlyingObjectsTest, ABezierFlyerKeepsItsInstanceUntilItsParticlesAreGone) {

@@ -36,7 +36,7 @@ constexpr float FRAME = 1.0f / 16.0f;
 const char* const CONFIG = R"json({
   "gold": {"CurrencyConfig": {"floatingImageAsset": "Prefabs/UI/FlyingObjects/Coin",
                               "floatingImageTarget": "Currency_Gold"}},
-  "energy": {"CurrencyConfig": {"floatingImageAsset": "Prefabs/UI/FlyingObjects/Coin",
+  "energy": {"CurrencyConfig": {"floatingImageAsset": "Prefabs/UI/FlyingObjects/EnergyCoin",
                                 "floatingImageTarget": "Currency_Energy"}},
   "energy_offer": {"EnergyConfig": {"refillCost": 30, "refillCostCurrency": "gold", "adRewardAmount": 5}}
 })json";
@@ -129,7 +129,9 @@ TEST_F(GameViewModelsTest, ACounterLeavesOutCoinsInFlightAndGrowsAsEachArrives) 
         {this, [&](AViewModel*, const std::string& name) { raised.push_back(name); }});
     std::vector<std::shared_ptr<CurrencyFlyingObjectData>> coins{Coin("gold", 10), Coin("gold", 10), Coin("gold", 10)};
     for (const auto& coin : coins) flying->CreateFlyingObject(coin, true);
-    flying->CreateFlyingObject(Coin("energy", 50), true);  // another currency's coin counts for nothing
+    auto energyCoin = Coin("energy", 50);  // another currency's coins fly as another template
+    energyCoin->assetPath = "Prefabs/UI/FlyingObjects/EnergyCoin";
+    flying->CreateFlyingObject(energyCoin, true);
     counter->Initialize(BindingValue());
     EXPECT_EQ(counter->Amount(), 970);
     EXPECT_EQ(raised, std::vector<std::string>{"Amount"});

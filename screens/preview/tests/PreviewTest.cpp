@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/config/ConfigManager.h"
+#include "core/gameutils/SpriteLoader.h"
 #include "ecs/events/Contexts.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/RectTransform.h"
@@ -147,7 +148,7 @@ TEST_F(PreviewTest, AnElementShowsTheSpriteWhenThereIsOneElseTheTemplateFittedAn
     EXPECT_TRUE(withSprite->image->sceneObject().activeSelf());
     EXPECT_FALSE(withSprite->rawImage->sceneObject().activeSelf());
     ASSERT_TRUE(withSprite->image->sprite.has_value());
-    EXPECT_EQ(withSprite->image->sprite->name, "Gold");
+    EXPECT_EQ(*withSprite->image->sprite, *SpriteLoader::GetSprite("Currencies#Gold"));
 
     ObjectPreview* piece = Element(100, 100);
     piece->sceneObject().SetActive(true);
