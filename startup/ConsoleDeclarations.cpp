@@ -1,5 +1,6 @@
 #include "startup/ConsoleDeclarations.h"
 
+#include "devtools/commands/FlyingObjectConsoleCommands.h"
 #include "devtools/commands/GameConsoleVariables.h"
 #include "devtools/commands/GameUtilsConsoleCommands.h"
 #include "devtools/commands/PlayerConsoleCommands.h"
@@ -12,4 +13,5 @@ void RegisterConsoleDeclarations() {
     RegisterSaveConsoleCommands();
     RegisterGameConsoleVariables();
     RegisterPlayerConsoleCommands();
+    RegisterFlyingObjectConsoleCommands();
 }

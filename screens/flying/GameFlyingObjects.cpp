@@ -4,7 +4,15 @@
 #include <cmath>
 #include <numbers>
 
+#include "battle/camera/CameraController.h"
 #include "core/random/RandomUtils.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Fingers.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/TextAnimator.h"
+#include "platform/engine/Tween.h"
+#include "ui/flying/FlyingObjectModule.h"
+#include "ui/framework/UIManager.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
@@ -236,6 +244,128 @@ engine::Routine BoardFlyingObject::Fly(std::shared_ptr<BoardFlyingObjectData> da
     onReached();
 }
 
+std::string NewAreaTextFlyingObject::BannerText(const std::string& text) {
+    return " New Area \n <size=170>" + text + "</size> ";
+}
+
+float NewAreaTextFlyingObject::OutElastic(float t, float amplitude, float period) {
+    if (t <= 0.0f) return 0.0f;
+    if (t >= 1.0f) return 1.0f;
+    constexpr float TWO_PI = 2.0f * std::numbers::pi_v<float>;
+    float s = period / 4.0f;
+    if (amplitude < 1.0f)
+        amplitude = 1.0f;
+    else
+        s = period / TWO_PI * std::asin(1.0f / amplitude);
+    return amplitude * std::pow(2.0f, -10.0f * t) * std::sin((t - s) * TWO_PI / period) + 1.0f;
+}
+
+engine::Routine NewAreaTextFlyingObject::Fly(std::shared_ptr<TextFlyingObjectData> data,
+                                             std::function<void()> onReached) {
+    Own(*this, canvasGroup);
+    if (!confetti) confetti = sceneObject().GetBehaviourInChildren<engine::ParticleSystem>(true);
+    if (textGroup.empty())
+        for (engine::Text* t : sceneObject().GetBehavioursInChildren<engine::Text>(true)) textGroup.emplace_back(t);
+    if (engine::ParticleSystem* c = confetti.get()) c->sceneObject().SetActive(false);
+    Place(transform(), data->StartCanvasPosition);
+    if (engine::CanvasGroup* g = canvasGroup.get()) g->alpha = 0.0f;
+    co_await engine::WaitSeconds(0.3f);
+
+    if (engine::ParticleSystem* c = confetti.get()) c->sceneObject().SetActive(true);
+    int n = -1;
+    std::vector<engine::ObjectRef<engine::TextAnimator>> animators;
+    for (const auto& ref : textGroup) {
+        engine::Text* text = ref.get();
+        if (text == nullptr) continue;
+        text->text = BannerText(data->text);
+        engine::TextAnimator* chars = text->GetBehaviour<engine::TextAnimator>();
+        if (chars == nullptr) chars = text->sceneObject().AddBehaviour<engine::TextAnimator>();
+        chars->Refresh();
+        animators.emplace_back(chars);
+        const int count = chars->characterCount();
+        if (n < 0) n = count;
+        engine::ObjectRef<engine::TextAnimator> animator(chars);
+        for (int i = 0; i < count; ++i) {
+            chars->SetCharOffset(i, {0.0f, -1.0f, 0.0f});
+            chars->SetCharScale(i, {0.0f, 0.0f, 0.0f});
+            engine::TweenOptions rise;
+            rise.delay = static_cast<float>(i) * CHARACTER_DELAY;
+            rise.ease = [](float t) { return OutElastic(t, 1.0f, 0.6f); };
+            engine::Tween::Value(*chars, -1.0f, 0.0f, 0.7f, [animator, i](float y) {
+                if (engine::TextAnimator* a = animator.get()) a->SetCharOffset(i, {0.0f, y, 0.0f});
+            }, rise);
+            engine::TweenOptions grow = rise;
+            grow.ease = [](float t) { return OutElastic(t, 2.0f, 0.6f); };
+            engine::Tween::Value(*chars, 0.0f, 1.0f, 0.7f, [animator, i](float v) {
+                if (engine::TextAnimator* a = animator.get()) a->SetCharScale(i, {v, v, v});
+            }, grow);
+        }
+    }
+    if (n < 0) n = 0;
+    co_await engine::WaitEndOfFrame();
+
+    if (engine::CanvasGroup* g = canvasGroup.get()) g->alpha = 1.0f;
+    co_await engine::WaitSeconds(static_cast<float>(n) * CHARACTER_DELAY + 0.7f);
+
+    for (const auto& animator : animators) {
+        engine::TextAnimator* chars = animator.get();
+        if (chars == nullptr) continue;
+        for (int i = 0; i < chars->characterCount(); ++i) {
+            engine::TweenOptions shrink;
+            shrink.delay = static_cast<float>(i) * CHARACTER_DELAY;
+            shrink.ease = [](float t) { return (2.0f + 1.0f) * t * t * t - 2.0f * t * t; };
+            const float from = chars->GetCharScale(i).x;
+            engine::Tween::Value(*chars, from, 0.0f, 0.4f, [animator, i](float v) {
+                if (engine::TextAnimator* a = animator.get()) a->SetCharScale(i, {v, v, v});
+            }, shrink);
+        }
+    }
+    co_await engine::WaitSeconds(static_cast<float>(n) * CHARACTER_DELAY + 0.4f);
+    onReached();
+}
+
+void NewAreaTextFlyingObject::Text() {
+    FlyingObjectModule* module = UIManager::GetModule<FlyingObjectModule>();
+    if (module == nullptr) return;
+    auto data = std::make_shared<TextFlyingObjectData>();
+    data->assetPath = TEMPLATE;
+    data->text = "Test Room";
+    data->startViewportPosition = {0.5f, 0.5f, 0.5f};
+    module->CreateFlyingObject(data, false);
+}
+
+void FlyingObjectTest::Update() {
+    const bool flights = engine::Input::GetKey("f");
+    const bool text = engine::Input::GetKey("t");
+    if (!flights && !text) return;
+    const engine::Finger* click = nullptr;
+    for (const engine::Finger& finger : engine::TouchInput::fingers())
+        if (finger.id == 0 && finger.phase == engine::FingerPhase::Down) click = &finger;
+    if (click == nullptr) return;
+    engine::Camera* uiCamera = CameraController::UICamera();
+    FlyingObjectModule* module = UIManager::GetModule<FlyingObjectModule>();
+    if (uiCamera == nullptr || module == nullptr) return;
+    const engine::Vector3 viewport =
+        uiCamera->ScreenToViewportPoint({click->screenPosition.x, click->screenPosition.y, 0.0f});
+    if (flights) {
+        for (int i = 0; i < amount; ++i) {
+            auto data = std::make_shared<FlyingObjectData>();
+            data->assetPath = assetPath;
+            data->targetId = targetId;
+            const Vector2 jitter = InsideUnitCircle() * 0.001f;
+            data->startViewportPosition = {viewport.x + jitter.x, viewport.y + jitter.y, 0.0f};
+            module->CreateFlyingObject(data, false);
+        }
+    }
+    if (text) {
+        auto data = std::make_shared<TextFlyingObjectData>();
+        data->assetPath = "Prefabs/UI/FlyingObjects/DefaultFlyingText";
+        data->text = "Test";
+        data->startViewportPosition = {viewport.x, viewport.y, 0.0f};
+        module->CreateFlyingObject(data, false);
+    }
+}
+
 void RegisterGameFlyingBehaviours() {
     using engine::BehaviourRegistry;
     using engine::TemplateFields;
@@ -278,6 +408,12 @@ void RegisterGameFlyingBehaviours() {
             b.maxDuration = f.Float("maxDuration", b.maxDuration);
             b.easeType = ease(f, b.easeType);
         });
+    BehaviourRegistry::Register<NewAreaTextFlyingObject>("NewAreaTextFlyingObject");
+    BehaviourRegistry::Register<FlyingObjectTest>("FlyingObjectTest", [](FlyingObjectTest& b, const TemplateFields& f) {
+        b.assetPath = f.String("assetPath");
+        b.targetId = f.String("targetId");
+        b.amount = f.Int("amount", b.amount);
+    });
     BehaviourRegistry::Register<RemainingMoveFlyingObject>(
         "RemainingMoveFlyingObject", [ease](RemainingMoveFlyingObject& b, const TemplateFields& f) {
             b.speed = f.Float("speed", b.speed);

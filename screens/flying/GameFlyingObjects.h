@@ -4,7 +4,8 @@
 // grows or shrinks and spins, a star that pops up then shrinks along a curve, and a flyer that
 // bends to a random side. Every loop runs its body once per frame while t < d, t growing by the
 // scaled frame time after each frame; positions are the flyer's local (x, y, 0). Also the board
-// piece's flyer.
+// piece's flyer, the new area's banner and the developers' test of flights.
+#include <string>
 #include <vector>
 
 #include "platform/engine/Animation.h"
@@ -118,6 +119,40 @@ public:
 
 protected:
     engine::Routine Fly(std::shared_ptr<BoardFlyingObjectData> data, std::function<void()> onReached) override;
+};
+
+// The banner of a new area: its texts' characters spring up one after another, hold, and shrink
+// away, with confetti.
+class NewAreaTextFlyingObject : public FlyingObject<TextFlyingObjectData> {
+public:
+    static constexpr const char* TEMPLATE = "Prefabs/UI/FlyingObjects/NewAreaFlyingText";
+    static constexpr float CHARACTER_DELAY = 0.05f;
+
+    std::vector<engine::ObjectRef<engine::Text>> textGroup;
+    engine::ObjectRef<engine::CanvasGroup> canvasGroup;
+    engine::ObjectRef<engine::ParticleSystem> confetti;
+
+    // The banner's text for an area name: the second line enlarged by the size tag.
+    static std::string BannerText(const std::string& text);
+    // The out-elastic ease of the characters, with its amplitude and period.
+    static float OutElastic(float t, float amplitude, float period);
+    // The console's test banner "Test Room" from the middle of the screen.
+    static void Text();
+
+protected:
+    engine::Routine Fly(std::shared_ptr<TextFlyingObjectData> data, std::function<void()> onReached) override;
+};
+
+// A developer behaviour: with F held, a click sends `amount` flights of `assetPath` to `targetId`
+// from the pointer; with T held, a click shows the text "Test" there.
+class FlyingObjectTest : public engine::Behaviour {
+public:
+    std::string assetPath;
+    std::string targetId;
+    int amount = 1;
+
+protected:
+    void Update() override;
 };
 
 // Registers the game's flyers that templates name (their fields by name; references as paths).

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/TextAnimator.h"
 #include "platform/engine/testing/HeadlessEngine.h"
 #include "screens/flying/GameFlyingObjects.h"
 #include "ui/flying/FlyingBehaviours.h"
@@ -142,6 +143,39 @@ TEST_F(GameFlyingObjectsTest, ABoardFlightLongerThanItsCapTakesTheCapAndSwellsAt
     EXPECT_EQ(arrivals, 0);
     h.Step(FRAME);
     EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(GameFlyingObjectsTest, TheNewAreaBannerSpringsItsCharactersHoldsAndShrinksThemThenArrives) {
+    h.WriteResource(std::string(NewAreaTextFlyingObject::TEMPLATE) + ".json", R"({"name": "Banner",
+        "components": [{"type": "CanvasGroup"}, {"type": "NewAreaTextFlyingObject"}],
+        "children": [{"name": "Line", "components": [{"type": "Text"}]},
+                     {"name": "Confetti", "components": [{"type": "ParticleSystem"}]}]})");
+    NewAreaTextFlyingObject::Text();
+    const auto* flights = module->GetFlyingObjectsWithId(NewAreaTextFlyingObject::TEMPLATE);
+    ASSERT_TRUE(flights != nullptr && flights->size() == 1u);
+    auto data = std::dynamic_pointer_cast<TextFlyingObjectData>(flights->front());
+    ASSERT_NE(data, nullptr);
+    data->onReached = [this] { ++arrivals; };
+    engine::SceneObject* banner = data->sceneObject.get();
+    auto* group = banner->GetBehaviour<engine::CanvasGroup>();
+    auto* line = banner->GetBehaviourInChildren<engine::Text>(true);
+    EXPECT_EQ(group->alpha, 0.0f);
+    h.StepFrames(5, FRAME);  // 0.3 s, then the end of that frame
+    const std::string shown = " New Area \n <size=170>Test Room</size> ";
+    EXPECT_EQ(line->text, shown);
+    EXPECT_EQ(group->alpha, 1.0f);
+    auto* chars = line->GetBehaviour<engine::TextAnimator>();
+    ASSERT_NE(chars, nullptr);
+    const int n = static_cast<int>(shown.size());
+    EXPECT_EQ(chars->GetCharScale(n - 1), engine::Vector3(0, 0, 0));
+    // n x 0.05 + 0.7 s on, every character has sprung up; then n x 0.05 + 0.4 s shrinking.
+    h.StepFrames(static_cast<int>((n * 0.05f + 0.7f) / FRAME) + 1, FRAME);
+    EXPECT_NEAR(chars->GetCharScale(n - 1).x, 1.0f, 1e-3f);
+    EXPECT_EQ(chars->GetCharOffset(0), engine::Vector3(0, 0, 0));
+    EXPECT_EQ(arrivals, 0);
+    h.StepFrames(static_cast<int>((n * 0.05f + 0.4f) / FRAME) + 1, FRAME);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_EQ(chars->GetCharScale(0), engine::Vector3(0, 0, 0));
 }
 
 }  // namespace

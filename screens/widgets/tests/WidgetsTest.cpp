@@ -12,6 +12,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/testing/HeadlessEngine.h"
+#include "screens/widgets/AnimatedText.h"
 #include "screens/widgets/FadeAnimation.h"
 #include "screens/widgets/PreviewWidgets.h"
 #include "screens/widgets/ResizeRectTransform.h"
@@ -64,6 +65,38 @@ TEST_F(WidgetsTest, AFadeOutHalfwayThroughAFadeInStartsFromTheAlphaReached) {
     EXPECT_EQ(group->alpha, 0.0f);
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_FALSE(fade->isFading());
+}
+
+TEST_F(WidgetsTest, AnAppearingTextPopsItsCharactersInOneAfterAnotherAndCompletesOnce) {
+    SceneObject* label = h.CreateObject("Label");
+    label->AddBehaviour<engine::Text>()->text = "abc";
+    auto* animated = label->AddBehaviour<AnimatedText>();
+    int completed = 0;
+    animated->Appear([&] { ++completed; });
+    auto* chars = label->GetBehaviour<engine::TextAnimator>();
+    ASSERT_NE(chars, nullptr);
+    // Inserted at 0, 0.15 and 0.3 s (shares of four), 0.25 s each, then 0.5 s held: 1.05 s.
+    EXPECT_FLOAT_EQ(animated->sequence->Duration(), 1.05f);
+    EXPECT_EQ(chars->GetCharScale(2), engine::Vector3(0, 0, 0));
+    h.StepFrames(4, FRAME);  // 0.25 s
+    EXPECT_EQ(chars->GetCharScale(0), engine::Vector3(1, 1, 1));
+    EXPECT_GT(chars->GetCharScale(1).x, 0.0f);
+    EXPECT_EQ(chars->GetCharScale(2), engine::Vector3(0, 0, 0));
+    h.StepFrames(12, FRAME);  // 1 s
+    EXPECT_EQ(chars->GetCharScale(2), engine::Vector3(1, 1, 1));
+    EXPECT_EQ(completed, 0);
+    h.StepFrames(2, FRAME);
+    EXPECT_EQ(completed, 1);
+
+    // A new call replaces the running sequence: the first never completes.
+    int first = 0, second = 0;
+    animated->Disappear([&] { ++first; });
+    h.Step(FRAME);
+    animated->Disappear([&] { ++second; });
+    h.StepFrames(20, FRAME);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(chars->GetCharScale(0), engine::Vector3(0, 0, 0));
 }
 
 TEST_F(WidgetsTest, AScalePulseFollowsItsCurvesAndAReplayIsIgnoredUnlessItCancels) {
