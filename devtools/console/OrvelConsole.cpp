@@ -166,8 +166,7 @@ void OrvelConsole::AddProperty(const OrvelConsoleVariableDeclaration& declaratio
     property.type = declaration.type;
     property.typeName = declaration.typeName;
     property.enumValues = declaration.enumValues;
-    property.getter = declaration.get;
-    property.setter = declaration.set;
+    property.propertyInfo = {declaration.get, declaration.set};
     const std::string id = property.id;
     propertyMap.Add(id, std::move(property));
     maxIdLength = std::max(maxIdLength, static_cast<int>(id.size()));

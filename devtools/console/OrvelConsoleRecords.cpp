@@ -90,7 +90,7 @@ void Property::Execute(const Token& token) const {
         return;
     }
     try {
-        setter(*value);
+        propertyInfo.set(*value);
     } catch (const std::exception& error) {
         LogFailure(error);
     }

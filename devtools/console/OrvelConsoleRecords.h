@@ -52,14 +52,18 @@ public:
     OrvelConsoleParameterType type = OrvelConsoleParameterType::String;
     std::string typeName;
     OrvelConsoleEnumValues enumValues;
-    std::function<OrvelConsoleValue()> getter;  // the property, read and written
-    std::function<void(const OrvelConsoleValue&)> setter;
+    // The static property, read and written.
+    struct PropertyInfo {
+        std::function<OrvelConsoleValue()> get;
+        std::function<void(const OrvelConsoleValue&)> set;
+    };
+    PropertyInfo propertyInfo;
     OrvelConsoleAutoComplete autoCompleteMethodInfo;
 
     // Sets the property to the token's value; "Invalid parameters" and the usage when it does not
     // convert, "Execution failed" and the exception's text when the setter throws.
     void Execute(const Token& token) const;
-    OrvelConsoleValue GetValue() const { return getter(); }
+    OrvelConsoleValue GetValue() const { return propertyInfo.get(); }
     // The current value as the console prints it.
     std::string GetValueText() const;
     void PrintUsage() const;

@@ -268,6 +268,44 @@ TEST_F(OrvelConsoleTest, ARepeatedIdEndsTheInitialisation) {
     EXPECT_FALSE(console().triggerGo);
 }
 
+TEST(OrvelConsoleAliasTest, SettingsAliasesAddQuickAccessEntriesAndShortCommands) {
+    {
+        engine::testing::HeadlessEngine harness;
+        harness.UseTemporaryResources();
+        harness.WriteResource("OrvelConsoleSettings.json", R"({"commandAliases": [
+        {"name": "Five", "command": "count 5", "aliasCommand": "a_very_long_alias_id"},
+        {"name": "Loop", "command": "loop", "aliasCommand": "loop", "category": "Cheats"},
+        {"name": "Menu only", "command": "count 6", "category": ""}]})");
+        Calls().clear();
+        DeclareModule();
+        OrvelConsole& console = OrvelConsole::Instance();
+        console.Initialize();
+
+        EXPECT_EQ(console.maxIdLength, 13);  // aliases leave it
+        std::vector<std::string> names;
+        for (const auto& entry : *console.GetQuickAccesses("Default")) names.push_back(entry.Name());
+        EXPECT_EQ(names, (std::vector<std::string>{"Plain", "Five", "Menu only"}));
+        names.clear();
+        for (const auto& entry : *console.GetQuickAccesses("Cheats")) names.push_back(entry.Name());
+        EXPECT_EQ(names, (std::vector<std::string>{"Poor", "Loop", "Rich", "Richer"}));
+
+        console.ExecuteQuickAccess("Default", 2);
+        console.Execute("a_very_long_alias_id");
+        EXPECT_EQ(Calls(), (std::vector<std::string>{"count 6", "count 5"}));
+        EXPECT_EQ(console.GetHistory(), (std::vector<std::string>{"a_very_long_alias_id", "count 5", "count 6"}));
+        console.Execute("loop");  // an alias that runs itself stops at once
+        EXPECT_NE(OrvelConsole::Logger().Content().find("<color=red>The alias 'Loop' runs itself</color>"),
+                  std::string::npos);
+    }
+    // An alias command that repeats a declared id ends the initialisation.
+    engine::testing::HeadlessEngine harness;
+    harness.UseTemporaryResources();
+    harness.WriteResource("OrvelConsoleSettings.json",
+                          R"({"commandAliases": [{"name": "Twice", "command": "count 1", "aliasCommand": "count"}]})");
+    DeclareModule();
+    EXPECT_THROW(OrvelConsole::Instance().Initialize(), OrvelConsoleDuplicateIdException);
+}
+
 TEST(OrvelConsoleUninitialisedTest, WithoutInitialiseEveryLineIsAnInvalidCommand) {
     engine::testing::HeadlessEngine harness;
     OrvelConsoleDeclarations::DeclareCommand(OrvelConsoleCommandAttribute("count"), &Count, {"count"});
