@@ -59,9 +59,11 @@ void Check(int result, const char* what) {
     if (result != 0) throw GitException(fmt::format("{} failed: {}", what, std::strerror(result)));
 }
 
-// Reads both streams until the child closes them.
-void Drain(int out, int err, std::string& output, std::string& errors) {
-    pollfd fds[2] = {{out, POLLIN, 0}, {err, POLLIN, 0}};
+// Reads both streams until the child closes them. A stream that fails to read is closed, so that
+// the child is not left blocked on it.
+void Drain(Fd& out, Fd& err, std::string& output, std::string& errors) {
+    Fd* owners[2] = {&out, &err};
+    pollfd fds[2] = {{out.fd, POLLIN, 0}, {err.fd, POLLIN, 0}};
     std::string* sinks[2] = {&output, &errors};
     int open = 2;
     char buffer[4096];
@@ -77,7 +79,8 @@ void Drain(int out, int err, std::string& output, std::string& errors) {
             if (n > 0) {
                 sinks[i]->append(buffer, static_cast<std::size_t>(n));
             } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
-                fds[i].fd = -1;  // ended (or failed): stop watching it
+                owners[i]->Close();  // ended (or failed)
+                fds[i].fd = -1;
                 --open;
             }
         }
@@ -133,7 +136,7 @@ Git::Process Git::StartProcess(const ProcessStartInfo& description) {
 
     Process process;
     try {
-        Drain(out.read.fd, err.read.fd, process.standardOutput, process.standardError);
+        Drain(out.read, err.read, process.standardOutput, process.standardError);
     } catch (...) {
         int ignored = 0;
         ::waitpid(pid, &ignored, 0);
