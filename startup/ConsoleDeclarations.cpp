@@ -1,5 +1,6 @@
 #include "startup/ConsoleDeclarations.h"
 
+#include "devtools/commands/CurrencyConsoleCommands.h"
 #include "devtools/commands/FlyingObjectConsoleCommands.h"
 #include "devtools/commands/GameConsoleVariables.h"
 #include "devtools/commands/GameUtilsConsoleCommands.h"
@@ -12,6 +13,7 @@ void RegisterConsoleDeclarations() {
     RegisterPopupConsoleCommands();
     RegisterSaveConsoleCommands();
     RegisterGameConsoleVariables();
+    RegisterCurrencyConsoleCommands();
     RegisterPlayerConsoleCommands();
     RegisterFlyingObjectConsoleCommands();
 }
