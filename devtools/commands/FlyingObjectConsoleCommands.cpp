@@ -6,9 +6,8 @@
 #include "screens/flying/GameFlyingObjects.h"
 
 void RegisterFlyingObjectConsoleCommands() {
-    OrvelConsoleDeclarations::DeclareCommand(OrvelConsoleCommandAttribute("new_area_text"),
-                                             [] {
-                                                 OrvelConsole::Instance().Toggle();
-                                                 NewAreaTextFlyingObject::Text();
-                                             });
+    OrvelConsoleDeclarations::DeclareCommand(OrvelConsoleCommandAttribute("new_area_text"), [] {
+        OrvelConsole::Instance().Toggle();
+        NewAreaTextFlyingObject::Text();
+    });
 }

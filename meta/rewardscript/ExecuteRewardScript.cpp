@@ -22,7 +22,8 @@ OrderedMap<std::string, int> ExecuteRewardScript(const ConfigEntity& product) {
     } else {
         engine::Log::Info("Product doesn't have reward script.");
     }
-    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
     engine::Log::Info(fmt::format("Script executed in {}ms", elapsed.count()));
     return {};
 }

@@ -19,10 +19,8 @@ void RegisterContextUIBehaviours() {
         m.initializationMode = static_cast<ViewModelInitializationMode>(
             f.Int("initializationMode", static_cast<int>(m.initializationMode)));
     };
-    BehaviourRegistry::Register<HeroViewModel>("HeroViewModel", [mode](HeroViewModel& m, const TemplateFields& f) {
-        mode(m, f);
-    });
-    BehaviourRegistry::Register<MinionViewModel>("MinionViewModel", [mode](MinionViewModel& m, const TemplateFields& f) {
-        mode(m, f);
-    });
+    BehaviourRegistry::Register<HeroViewModel>("HeroViewModel",
+                                               [mode](HeroViewModel& m, const TemplateFields& f) { mode(m, f); });
+    BehaviourRegistry::Register<MinionViewModel>("MinionViewModel",
+                                                 [mode](MinionViewModel& m, const TemplateFields& f) { mode(m, f); });
 }

@@ -24,8 +24,7 @@ void ContextUIObject::Show(GameEntity& entity) {
 void ContextUIObject::RePosition(engine::Vector2 viewportPoint) {
     if (rectTransform == nullptr || contextParent == nullptr) return;
     const engine::Rect area = contextParent->rect();
-    rectTransform->anchoredPosition(
-        {(viewportPoint.x - 0.5f) * area.width, (viewportPoint.y - 0.5f) * area.height});
+    rectTransform->anchoredPosition({(viewportPoint.x - 0.5f) * area.width, (viewportPoint.y - 0.5f) * area.height});
 }
 
 void EnemyContextUIObject::OnShow() {

@@ -47,7 +47,8 @@ void ContextUISystem::Initialize() {
     movedOwners_ = gameContext_.CreateCollector(
         ecs::AllOf(M::AssignedContextUIs(), M::Position()).NoneOf(M::Destroyed(), M::DestroyView()));
     movedCamera_ = gameContext_.CreateCollector(ecs::AllOf(M::Camera(), M::Position()));
-    endedOwners_ = gameContext_.CreateCollector(ecs::AllOf(M::AssignedContextUIs()).AnyOf(M::Destroyed(), M::DestroyView()));
+    endedOwners_ =
+        gameContext_.CreateCollector(ecs::AllOf(M::AssignedContextUIs()).AnyOf(M::Destroyed(), M::DestroyView()));
     endedWidgets_ = gameContext_.CreateCollector(
         ecs::AllOf(M::ContextUIObject(), M::ActiveContextUIView()).AnyOf(M::Destroyed(), M::DestroyView()));
 }

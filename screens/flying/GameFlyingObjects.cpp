@@ -9,13 +9,13 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Fingers.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Template.h"
 #include "platform/engine/TextAnimator.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Tween.h"
 #include "ui/flying/FlyingObjectModule.h"
 #include "ui/framework/UIManager.h"
-#include "platform/engine/Random.h"
-#include "platform/engine/Template.h"
-#include "platform/engine/Time.h"
 #include "ui/framework/UIScenePaths.h"
 
 namespace {
@@ -291,14 +291,20 @@ engine::Routine NewAreaTextFlyingObject::Fly(std::shared_ptr<TextFlyingObjectDat
             engine::TweenOptions rise;
             rise.delay = static_cast<float>(i) * CHARACTER_DELAY;
             rise.ease = [](float t) { return OutElastic(t, 1.0f, 0.6f); };
-            engine::Tween::Value(*chars, -1.0f, 0.0f, 0.7f, [animator, i](float y) {
-                if (engine::TextAnimator* a = animator.get()) a->SetCharOffset(i, {0.0f, y, 0.0f});
-            }, rise);
+            engine::Tween::Value(
+                *chars, -1.0f, 0.0f, 0.7f,
+                [animator, i](float y) {
+                    if (engine::TextAnimator* a = animator.get()) a->SetCharOffset(i, {0.0f, y, 0.0f});
+                },
+                rise);
             engine::TweenOptions grow = rise;
             grow.ease = [](float t) { return OutElastic(t, 2.0f, 0.6f); };
-            engine::Tween::Value(*chars, 0.0f, 1.0f, 0.7f, [animator, i](float v) {
-                if (engine::TextAnimator* a = animator.get()) a->SetCharScale(i, {v, v, v});
-            }, grow);
+            engine::Tween::Value(
+                *chars, 0.0f, 1.0f, 0.7f,
+                [animator, i](float v) {
+                    if (engine::TextAnimator* a = animator.get()) a->SetCharScale(i, {v, v, v});
+                },
+                grow);
         }
     }
     if (n < 0) n = 0;
@@ -315,9 +321,12 @@ engine::Routine NewAreaTextFlyingObject::Fly(std::shared_ptr<TextFlyingObjectDat
             shrink.delay = static_cast<float>(i) * CHARACTER_DELAY;
             shrink.ease = [](float t) { return (2.0f + 1.0f) * t * t * t - 2.0f * t * t; };
             const float from = chars->GetCharScale(i).x;
-            engine::Tween::Value(*chars, from, 0.0f, 0.4f, [animator, i](float v) {
-                if (engine::TextAnimator* a = animator.get()) a->SetCharScale(i, {v, v, v});
-            }, shrink);
+            engine::Tween::Value(
+                *chars, from, 0.0f, 0.4f,
+                [animator, i](float v) {
+                    if (engine::TextAnimator* a = animator.get()) a->SetCharScale(i, {v, v, v});
+                },
+                shrink);
         }
     }
     co_await engine::WaitSeconds(static_cast<float>(n) * CHARACTER_DELAY + 0.4f);
@@ -372,11 +381,11 @@ void RegisterGameFlyingBehaviours() {
     const auto ease = [](const TemplateFields& f, Easing::EaseType fallback) {
         return static_cast<Easing::EaseType>(f.Int("easeType", static_cast<int>(fallback)));
     };
-    BehaviourRegistry::Register<BezierFlyingObject>(
-        "BezierFlyingObject", [ease](BezierFlyingObject& b, const TemplateFields& f) {
-            b.speed = f.Float("speed", b.speed);
-            b.easeType = ease(f, b.easeType);
-        });
+    BehaviourRegistry::Register<BezierFlyingObject>("BezierFlyingObject",
+                                                    [ease](BezierFlyingObject& b, const TemplateFields& f) {
+                                                        b.speed = f.Float("speed", b.speed);
+                                                        b.easeType = ease(f, b.easeType);
+                                                    });
     BehaviourRegistry::Register<CurrencyFlyingObject>(
         "CurrencyFlyingObject", [ease](CurrencyFlyingObject& b, const TemplateFields& f) {
             b.fadeInDuration = f.Float("fadeInDuration", b.fadeInDuration);
@@ -387,27 +396,27 @@ void RegisterGameFlyingBehaviours() {
             b.speed = f.Float("speed", b.speed);
             b.easeType = ease(f, b.easeType);
         });
-    BehaviourRegistry::Register<CurvedFlyingObject>(
-        "CurvedFlyingObject", [ease](CurvedFlyingObject& b, const TemplateFields& f) {
-            b.startingScale = f.Vector("startingScale", b.startingScale);
-            b.endingScale = f.Vector("endingScale", b.endingScale);
-            b.easeType = ease(f, b.easeType);
-            b.flySpeed = f.Float("flySpeed", b.flySpeed);
-            b.rotateSpeed = f.Float("rotateSpeed", b.rotateSpeed);
-            b.midPointOffset = f.Float("midPointOffset", b.midPointOffset);
-        });
+    BehaviourRegistry::Register<CurvedFlyingObject>("CurvedFlyingObject",
+                                                    [ease](CurvedFlyingObject& b, const TemplateFields& f) {
+                                                        b.startingScale = f.Vector("startingScale", b.startingScale);
+                                                        b.endingScale = f.Vector("endingScale", b.endingScale);
+                                                        b.easeType = ease(f, b.easeType);
+                                                        b.flySpeed = f.Float("flySpeed", b.flySpeed);
+                                                        b.rotateSpeed = f.Float("rotateSpeed", b.rotateSpeed);
+                                                        b.midPointOffset = f.Float("midPointOffset", b.midPointOffset);
+                                                    });
     BehaviourRegistry::Register<StarFlyingObject>("StarFlyingObject", [](StarFlyingObject& b, const TemplateFields& f) {
         b.maxScale = f.Vector("maxScale", b.maxScale);
         b.scaleUpDuration = f.Float("scaleUpDuration", b.scaleUpDuration);
         b.flySpeed = f.Float("flySpeed", b.flySpeed);
         b.rotateSpeed = f.Float("rotateSpeed", b.rotateSpeed);
     });
-    BehaviourRegistry::Register<BoardFlyingObject>(
-        "BoardFlyingObject", [ease](BoardFlyingObject& b, const TemplateFields& f) {
-            b.speed = f.Float("speed", b.speed);
-            b.maxDuration = f.Float("maxDuration", b.maxDuration);
-            b.easeType = ease(f, b.easeType);
-        });
+    BehaviourRegistry::Register<BoardFlyingObject>("BoardFlyingObject",
+                                                   [ease](BoardFlyingObject& b, const TemplateFields& f) {
+                                                       b.speed = f.Float("speed", b.speed);
+                                                       b.maxDuration = f.Float("maxDuration", b.maxDuration);
+                                                       b.easeType = ease(f, b.easeType);
+                                                   });
     BehaviourRegistry::Register<NewAreaTextFlyingObject>("NewAreaTextFlyingObject");
     BehaviourRegistry::Register<FlyingObjectTest>("FlyingObjectTest", [](FlyingObjectTest& b, const TemplateFields& f) {
         b.assetPath = f.String("assetPath");

@@ -123,11 +123,11 @@ void CurrencyViewModel::Destroy() {
 }
 
 BindingSource CurrencyViewModel::GetBindingMembers() const {
-    static const BindingTable<CurrencyViewModel> table = BindingTable<CurrencyViewModel>()
-                                                             .Property("Amount", &CurrencyViewModel::Amount)
-                                                             .Property("Time", &CurrencyViewModel::Time)
-                                                             .Property("IsInfinite", &CurrencyViewModel::IsInfinite)
-                                                             .Property("InfiniteRemainingTime",
-                                                                       &CurrencyViewModel::InfiniteRemainingTime);
+    static const BindingTable<CurrencyViewModel> table =
+        BindingTable<CurrencyViewModel>()
+            .Property("Amount", &CurrencyViewModel::Amount)
+            .Property("Time", &CurrencyViewModel::Time)
+            .Property("IsInfinite", &CurrencyViewModel::IsInfinite)
+            .Property("InfiniteRemainingTime", &CurrencyViewModel::InfiniteRemainingTime);
     return BindingSource::Of(this, table);
 }

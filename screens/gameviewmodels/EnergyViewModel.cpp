@@ -51,8 +51,9 @@ void EnergyViewModel::OnReward(bool isWatched) {
 }
 
 BindingSource EnergyViewModel::GetBindingMembers() const {
-    static const BindingTable<EnergyViewModel> table = BindingTable<EnergyViewModel>()
-                                                           .Property("RefillCost", &EnergyViewModel::RefillCost)
-                                                           .Property("AdRewardAmount", &EnergyViewModel::AdRewardAmount);
+    static const BindingTable<EnergyViewModel> table =
+        BindingTable<EnergyViewModel>()
+            .Property("RefillCost", &EnergyViewModel::RefillCost)
+            .Property("AdRewardAmount", &EnergyViewModel::AdRewardAmount);
     return BindingSource::Of(this, table);
 }

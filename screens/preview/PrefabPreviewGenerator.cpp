@@ -36,7 +36,8 @@ engine::Bounds PrefabPreviewGenerator::VisibleBounds(engine::SceneObject& instan
         if (!sprite->enabled()) continue;
         const engine::Vector3 centre = sprite->transform().position();
         const engine::Vector3 scale = sprite->transform().lossyScale();
-        const engine::Vector3 half{std::fabs(scale.x) * SPRITE_SIZE * 0.5f, std::fabs(scale.y) * SPRITE_SIZE * 0.5f, 0.0f};
+        const engine::Vector3 half{std::fabs(scale.x) * SPRITE_SIZE * 0.5f, std::fabs(scale.y) * SPRITE_SIZE * 0.5f,
+                                   0.0f};
         box.Encapsulate(centre - half);
         box.Encapsulate(centre + half);
     }

@@ -38,7 +38,8 @@ public:
     void SetupCamera();
     // Renders `prefab` at most into width x height (aspect kept), into `picture` (made or resized
     // to the render size). False, with a warning, for a zero size or an empty bounding box.
-    bool RenderPreview(const engine::Template& prefab, int width, int height, std::shared_ptr<engine::Texture2D>& picture);
+    bool RenderPreview(const engine::Template& prefab, int width, int height,
+                       std::shared_ptr<engine::Texture2D>& picture);
 
     // The bounding box of the visible parts of an instance, started at the placing point.
     static engine::Bounds VisibleBounds(engine::SceneObject& instance);

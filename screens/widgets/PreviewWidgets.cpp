@@ -19,7 +19,8 @@ void UIShopNode::Initialize(const ConfigEntity& config) {
 void UIShopNode::Showed() {
     if (engine::SceneObject* old = content.get()) engine::Destroy(old);
     content = {};
-    const ConfigEntity* config = ContextsExtensions::GetEntityWithUniqueId(Contexts::sharedInstance().config(), uniqueId);
+    const ConfigEntity* config =
+        ContextsExtensions::GetEntityWithUniqueId(Contexts::sharedInstance().config(), uniqueId);
     if (config == nullptr || !config->hasPrefab()) return;
     const auto prefab = engine::Template::Load(config->prefab().path);
     if (!prefab) return;

@@ -43,7 +43,8 @@ BindingValue BindingValue::FromAny(std::any value) {
 const BindingType& BindingType::OfEnum(const std::type_info& type, bool flags) {
     static std::map<std::type_index, std::unique_ptr<BindingType>> enums;
     auto& entry = enums[std::type_index(type)];
-    if (!entry) entry = std::make_unique<BindingType>(BindingType{std::type_index(type), BindingKind::Enum, flags, nullptr});
+    if (!entry)
+        entry = std::make_unique<BindingType>(BindingType{std::type_index(type), BindingKind::Enum, flags, nullptr});
     return *entry;
 }
 

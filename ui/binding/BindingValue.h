@@ -15,7 +15,6 @@
 
 #include "ui/framework/FlagsEnumeration.h"
 
-
 // The kinds of value that binders treat apart; everything else is Other.
 enum class BindingKind {
     Int,

@@ -14,11 +14,25 @@ TEST(NumberExtensionsTest, DoubleFormAtEachThreshold) {
         double value;
         const char* text;
     } cases[] = {
-        {0.0, "0"},          {-5.0, "-5"},           {-1500.0, "-1,500"},     {999.4, "999"},
-        {999.6, "1,000"},    {1000.0, "1.0k"},       {1500.0, "1.5k"},        {999999.0, "1,000.0k"},
-        {1e6, "1.0m"},       {2500000.0, "2.5m"},    {999999999.0, "1,000.0m"}, {1e9, "1.0b"},
-        {2.5e9, "2.5b"},     {999999995903.0, "1,000.0b"}, {1e12, "1.0t"},   {5e14, "500.0t"},
-        {999999986991103.0, "1,000.0t"}, {999999986991104.0, "999999986991104"}, {1e15, "1E+15"},
+        {0.0, "0"},
+        {-5.0, "-5"},
+        {-1500.0, "-1,500"},
+        {999.4, "999"},
+        {999.6, "1,000"},
+        {1000.0, "1.0k"},
+        {1500.0, "1.5k"},
+        {999999.0, "1,000.0k"},
+        {1e6, "1.0m"},
+        {2500000.0, "2.5m"},
+        {999999999.0, "1,000.0m"},
+        {1e9, "1.0b"},
+        {2.5e9, "2.5b"},
+        {999999995903.0, "1,000.0b"},
+        {1e12, "1.0t"},
+        {5e14, "500.0t"},
+        {999999986991103.0, "1,000.0t"},
+        {999999986991104.0, "999999986991104"},
+        {1e15, "1E+15"},
         {1.5e16, "1.5E+16"},
     };
     for (const auto& c : cases) EXPECT_EQ(NumberExtensions::FormatString(c.value, false), c.text) << c.value;
@@ -28,15 +42,22 @@ TEST(NumberExtensionsTest, IntAndLongFormsCountInSinglePrecision) {
     const struct {
         int value;
         const char* text;
-    } ints[] = {{0, "0"}, {-2000, "-2,000"}, {999, "999"}, {1000, "1.0k"}, {999999, "1,000.0k"},
-                {1000000, "1.0m"}, {999999999, "1.0b"}, {std::numeric_limits<int>::max(), "2.1b"}};
+    } ints[] = {{0, "0"},
+                {-2000, "-2,000"},
+                {999, "999"},
+                {1000, "1.0k"},
+                {999999, "1,000.0k"},
+                {1000000, "1.0m"},
+                {999999999, "1.0b"},
+                {std::numeric_limits<int>::max(), "2.1b"}};
     for (const auto& c : ints) EXPECT_EQ(NumberExtensions::FormatString(c.value, false), c.text) << c.value;
 
     const struct {
         int64_t value;
         const char* text;
-    } longs[] = {{999, "999"}, {1500, "1.5k"}, {2500000, "2.5m"}, {3000000000, "3.0b"},
-                 {1000000000000, "1.0t"}, {std::numeric_limits<int64_t>::max(), "9223372036854775807"}};
+    } longs[] = {
+        {999, "999"},         {1500, "1.5k"},          {2500000, "2.5m"},
+        {3000000000, "3.0b"}, {1000000000000, "1.0t"}, {std::numeric_limits<int64_t>::max(), "9223372036854775807"}};
     for (const auto& c : longs) EXPECT_EQ(NumberExtensions::FormatString(c.value, false), c.text) << c.value;
 }
 

@@ -45,8 +45,8 @@ protected:
 TEST_F(ExecuteRewardScriptTest, RunsEveryContentFunctionInOneShopContext) {
     auto first = std::make_shared<RecordingFunction>();
     auto second = std::make_shared<RecordingFunction>();
-    ConfigEntity& product = Product(std::make_shared<std::vector<OrvelScriptFunctionPtr>>(
-        std::vector<OrvelScriptFunctionPtr>{first, second}));
+    ConfigEntity& product = Product(
+        std::make_shared<std::vector<OrvelScriptFunctionPtr>>(std::vector<OrvelScriptFunctionPtr>{first, second}));
 
     EXPECT_TRUE(ExecuteRewardScript(product).empty());
     ASSERT_EQ(first->seen.size(), 1u);

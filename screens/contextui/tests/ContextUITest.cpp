@@ -36,8 +36,8 @@ protected:
         h.UseTemporaryResources();
         engine::Screen::SetResolution(1080, 1920);
         const std::string stretched = R"("rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]})";
-        h.WriteResource(std::string(HERO_UI) + ".json",
-                        R"({"name": "HeroContextUI", )" + stretched + R"(, "components": [{"type": "HeroContextUIObject"}]})");
+        h.WriteResource(std::string(HERO_UI) + ".json", R"({"name": "HeroContextUI", )" + stretched +
+                                                            R"(, "components": [{"type": "HeroContextUIObject"}]})");
         for (const char* path : {BOSS_UI, ENEMY_UI})
             h.WriteResource(std::string(path) + ".json",
                             R"({"name": "EnemyUI", )" + stretched +
@@ -102,7 +102,7 @@ TEST_F(ContextUITest, OnScreenIsStrictlyInsideATenthOfAMarginOnEachSide) {
     const struct {
         float x, y;
         bool on;
-    } cases[] = {{0.5f, 0.5f, true},  {1.05f, 0.5f, true}, {1.1f, 0.5f, false}, {-0.05f, 0.5f, true},
+    } cases[] = {{0.5f, 0.5f, true},   {1.05f, 0.5f, true}, {1.1f, 0.5f, false},  {-0.05f, 0.5f, true},
                  {-0.1f, 0.5f, false}, {0.5f, 1.09f, true}, {0.5f, -0.1f, false}, {0.5f, 1.2f, false}};
     for (const auto& c : cases) EXPECT_EQ(ContextUISystem::IsOnScreen({c.x, c.y}), c.on) << c.x << ", " << c.y;
 }

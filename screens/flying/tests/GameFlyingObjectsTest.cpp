@@ -38,8 +38,9 @@ protected:
     // (0, 400); `arrivals` counts its record's arrivals.
     template <class Record = FlyingObjectData>
     std::shared_ptr<Record> Fly(const std::string& name, const std::string& flyer) {
-        h.WriteResource("Prefabs/Test/" + name + ".json",
-                        R"({"name": ")" + name + R"(", "rect": {"sizeDelta": [10, 10]}, "components": [)" + flyer + "]}");
+        h.WriteResource(
+            "Prefabs/Test/" + name + ".json",
+            R"({"name": ")" + name + R"(", "rect": {"sizeDelta": [10, 10]}, "components": [)" + flyer + "]}");
         auto data = std::make_shared<Record>();
         data->assetPath = "Prefabs/Test/" + name;
         data->startViewportPosition = {0.5f, 0.5f, 0.0f};
@@ -135,7 +136,8 @@ TEST_F(GameFlyingObjectsTest, ABezierFlyerKeepsItsInstanceUntilItsParticlesAreGo
 
 TEST_F(GameFlyingObjectsTest, ABoardFlightLongerThanItsCapTakesTheCapAndSwellsAtMidFlight) {
     // 400 units at 100 per second would take 4 s; the cap is 0.5 s.
-    auto data = Fly<BoardFlyingObjectData>("Board", R"({"type": "BoardFlyingObject", "speed": 100, "maxDuration": 0.5})");
+    auto data =
+        Fly<BoardFlyingObjectData>("Board", R"({"type": "BoardFlyingObject", "speed": 100, "maxDuration": 0.5})");
     h.StepFrames(4, FRAME);
     EXPECT_FLOAT_EQ(data->sceneObject->transform().localScale().x, 2.5f);
     EXPECT_EQ(At(*data), flyers::QuadraticCurve({0, 0}, {150, 150}, {0, 400}, 0.5f));

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/config/ConfigManager.h"
-#include "core/gameutils/TimeHelper.h"
 #include "core/gameservices/TimeService.h"
+#include "core/gameutils/TimeHelper.h"
 #include "core/services/AppServices.h"
 #include "ecs/events/Contexts.h"
 #include "ecs/events/gen/GameEventSystems.gen.h"
@@ -20,9 +20,9 @@
 #include "screens/flying/CurrencyFlyingObjectData.h"
 #include "screens/gameviewmodels/CurrencyViewModel.h"
 #include "screens/gameviewmodels/EnergyViewModel.h"
+#include "screens/popups/UIViews.h"
 #include "screens/viewmodels/HeroViewModel.h"
 #include "screens/viewmodels/MinionViewModel.h"
-#include "screens/popups/UIViews.h"
 #include "ui/flying/FlyingBehaviours.h"
 #include "ui/flying/FlyingObjectModule.h"
 #include "ui/framework/UIManager.h"
@@ -125,8 +125,7 @@ TEST_F(GameViewModelsTest, ACounterLeavesOutCoinsInFlightAndGrowsAsEachArrives) 
     auto* counter = Model<CurrencyViewModel>("GoldCounter");
     counter->currencyId = "gold";
     std::vector<std::string> raised;
-    counter->PropertyChanged.Add(
-        {this, [&](AViewModel*, const std::string& name) { raised.push_back(name); }});
+    counter->PropertyChanged.Add({this, [&](AViewModel*, const std::string& name) { raised.push_back(name); }});
     std::vector<std::shared_ptr<CurrencyFlyingObjectData>> coins{Coin("gold", 10), Coin("gold", 10), Coin("gold", 10)};
     for (const auto& coin : coins) flying->CreateFlyingObject(coin, true);
     auto energyCoin = Coin("energy", 50);  // another currency's coins fly as another template

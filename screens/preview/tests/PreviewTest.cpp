@@ -37,12 +37,12 @@ protected:
           "piece": {"Prefab": {"path": "Prefabs/Test/Piece"}},
           "empty": {"Prefab": {"path": "Prefabs/Test/Empty"}}
         })"));
-        PrefabPreviewGenerator::SetRenderer(
-            [this](engine::SceneObject&, const engine::Camera& camera, int w, int hgt, std::vector<unsigned char>& rgba) {
-                renders.push_back({w, hgt, camera.orthographicSize});
-                rgba.assign(rgba.size(), 255);
-                return true;
-            });
+        PrefabPreviewGenerator::SetRenderer([this](engine::SceneObject&, const engine::Camera& camera, int w, int hgt,
+                                                   std::vector<unsigned char>& rgba) {
+            renders.push_back({w, hgt, camera.orthographicSize});
+            rgba.assign(rgba.size(), 255);
+            return true;
+        });
     }
     ~PreviewTest() override { PrefabPreviewGenerator::SetRenderer(nullptr); }
 
