@@ -10,6 +10,7 @@
 #include "screens/contextui/ContextUIBehaviours.h"
 #include "screens/flying/GameFlyingObjects.h"
 #include "screens/hud/GameStateTransitionUI.h"
+#include "screens/widgets/WidgetBehaviours.h"
 #include "screens/popups/DailyRewardPopup.h"
 #include "screens/popups/GenericPopup.h"
 #include "screens/popups/LevelUpPopup.h"
@@ -108,4 +109,5 @@ void RegisterUISceneBehaviours() {
     RegisterHudBehaviours();
     RegisterTutorialUIBehaviours();
     RegisterContextUIBehaviours();
+    RegisterWidgetBehaviours();
 }

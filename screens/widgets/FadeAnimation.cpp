@@ -7,6 +7,7 @@ void FadeAnimation::FadeIn() { Begin(1.0f, fadeInDuration, false); }
 void FadeAnimation::FadeOut() { Begin(0.0f, fadeOutDuration, disableOnFadeOut); }
 
 void FadeAnimation::Begin(float end, float fullDuration, bool deactivate) {
+    if (!canvasGroup) canvasGroup = GetBehaviour<engine::CanvasGroup>();
     engine::CanvasGroup* group = canvasGroup.get();
     if (group == nullptr) return;
     float start = 1.0f - end;

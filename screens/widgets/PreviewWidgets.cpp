@@ -6,6 +6,8 @@
 #include "platform/engine/Template.h"
 
 void UIRewardNode::Set(const std::string& objectId) {
+    if (!preview) preview = sceneObject().GetBehaviourInChildren<ObjectPreview>(true);
+    if (!title) title = sceneObject().GetBehaviourInChildren<engine::Text>(true);
     if (ObjectPreview* p = preview.get()) p->ObjectID(objectId);
     const ConfigEntity* config = ConfigManager::GetConfig(objectId);
     if (config != nullptr && config->hasInfo())

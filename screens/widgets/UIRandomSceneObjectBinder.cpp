@@ -1,9 +1,13 @@
 #include "screens/widgets/UIRandomSceneObjectBinder.h"
 
 #include "platform/engine/Random.h"
+#include "ui/framework/UIScenePaths.h"
 
 void UIRandomSceneObjectBinder::OnEnable() {
     UIBinderBase::OnEnable();
+    for (const std::string& path : sceneObjectPaths)
+        if (engine::SceneObject* candidate = FindUIObject(sceneObject(), path)) sceneObjects.emplace_back(candidate);
+    sceneObjectPaths.clear();
     Refresh();
 }
 

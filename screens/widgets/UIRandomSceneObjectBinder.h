@@ -13,6 +13,8 @@ class UIRandomSceneObjectBinder : public UIBinderBase {
 public:
     BindingProperty seedProperty;
     std::vector<engine::ObjectRef<engine::SceneObject>> sceneObjects;
+    // From a template: the candidates' paths, resolved when the binder is first enabled.
+    std::vector<std::string> sceneObjectPaths;
 
 protected:
     void OnEnable() override;
