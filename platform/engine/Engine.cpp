@@ -171,10 +171,19 @@ Engine::Engine() {
 Engine::~Engine() {
     tearingDown_ = true;
     DestroyAllRoutines();
-    // Callbacks cannot create objects now, so this ends.
+    // Callbacks cannot create objects now, so this ends. The top-level objects go in their order,
+    // as one batch per pass with one compaction of the list (not one shift per object); a pass
+    // takes the objects that callbacks of the previous one moved to the top level.
     for (auto* list : {&scenes_, &unloadedScenes_})
         for (const auto& scene : *list)
-            while (!scene->roots_.empty()) DestroyObjectNow(scene->roots_.front().get());
+            while (!scene->roots_.empty()) {
+                std::vector<SceneObject*> roots;
+                roots.reserve(scene->roots_.size());
+                for (const auto& root : scene->roots_)
+                    if (!root->unlinkPending_) roots.push_back(root.get());
+                for (SceneObject* root : roots) DestroyObjectNow(root, /*unlinkNow=*/false);
+                UnlinkDestroyed();
+            }
     FreeDead();
     pendingObjects_.clear();
     pendingBehaviours_.clear();
