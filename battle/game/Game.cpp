@@ -42,6 +42,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "screens/contextui/ContextUISystem.h"
 #include "screens/popups/UIHelper.h"
 #include "services/audio/IAudioService.h"
 
@@ -124,6 +125,7 @@ void Game::CreateSystems(Feature& systems, Contexts& contexts) {
     systems.Add(std::make_unique<DestroyTimerSystem>(contexts));
     systems.Add(std::make_unique<GameEventSystems>(contexts));
     systems.Add(std::make_unique<MetaEventSystems>(contexts));
+    systems.Add(std::make_unique<ContextUISystem>(contexts));
     systems.Add(std::make_unique<GameCleanupSystems>(contexts));
     systems.Add(std::make_unique<InputCleanupSystems>(contexts));
     systems.Add(std::make_unique<ActionQueueSystem>(GameServices::ActionQueue()));
