@@ -7,20 +7,21 @@
 #include <fmt/format.h>
 
 #include "battle/enemies/BoardExtentions.h"
-#include "battle/hero/RandomPoint.h"
 #include "battle/input/InputExtensions.h"
 #include "battle/level/LevelExtensions.h"
 #include "battle/skills/SkillExtensions.h"
 #include "battle/world/MoveExtensions.h"
+#include "battle/world/RandomPoint.h"
 #include "core/constants/Constants.h"
 #include "core/gameservices/ITimeService.h"
 #include "core/gameservices/VFXService.h"
 #include "core/services/AppServices.h"
 #include "ecs/events/Contexts.h"
 #include "ecs/gen/ConfigApi.gen.h"
+#include "ecs/gen/GameApi.gen.h"
+#include "gameui/flying/FlyingObjectHelper.h"
 #include "platform/engine/Fingers.h"
 #include "platform/engine/Random.h"
-#include "screens/flying/FlyingObjectHelper.h"
 #include "services/audio/IAudioService.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "core/list/ListBehaviours.h"
+#include "gameui/hud/GameStateTransitionUI.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/UiEvent.h"
-#include "screens/hud/GameStateTransitionUI.h"
 #include "screens/popups/DailyRewardPopup.h"
 #include "screens/popups/GenericPopup.h"
 #include "screens/popups/LevelUpPopup.h"

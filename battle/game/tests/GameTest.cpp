@@ -13,8 +13,6 @@
 #include "core/logging/Dbg.h"
 #include "core/persistence/CorePersistenceService.h"
 #include "core/persistence/DatabaseService.h"
-#include "saving/SaveService.h"
-#include "saving/testing/SavingServices.h"
 #include "core/script/AbstractOrvelScriptFunction.h"
 #include "core/script/FunctionData.h"
 #include "core/script/OrvelScript.h"
@@ -24,10 +22,12 @@
 #include "ecs/events/ContextsExtensions.h"
 #include "ecs/gen/GameApi.gen.h"
 #include "ecs/gen/MetaApi.gen.h"
+#include "gameui/shortcuts/UIViews.h"
 #include "meta/actionqueue/ActionQueueService.h"
 #include "meta/currency/AddCurrencyOrvelScriptFunction.h"
 #include "platform/engine/testing/HeadlessEngine.h"
-#include "screens/popups/UIViews.h"
+#include "saving/SaveService.h"
+#include "saving/testing/SavingServices.h"
 #include "services/audio/AudioService.h"
 #include "ui/framework/testing/RecordingUI.h"
 
@@ -115,7 +115,7 @@ class GameTest : public ::testing::Test {
 protected:
     GameTest() {
         Contexts::sharedInstance(nullptr);
-        savingtesting::SavingServices services(harness.dataPath().string());
+        saving_testing::SavingServices services(harness.dataPath().string());
         database = services.database;
         save = services.save;
         services.app->RegisterService<IAudioService>(std::make_shared<AudioService>(*services.core));
@@ -273,7 +273,7 @@ TEST_P(DeveloperKeyTest, TheKeyGrantsTheFirstChestsContentsAndAMissingChestDoesN
     MetaEntity* diamond = Contexts::sharedInstance().meta().CreateEntity();
     diamond->AddUniqueId("diamond");
     diamond->AddCurrency(10.0);
-    uitesting::RecordingUI ui(harness);
+    ui_testing::RecordingUI ui(harness);
     ui.Defaults<RewardPopupProperties>("reward_popup");
     StartGame();
     harness.Step();

@@ -1,8 +1,9 @@
-#include "meta/reward/RewardHelper.h"
+#include "gameui/rewards/RewardHelper.h"
 
 #include <fmt/format.h>
 
 #include "core/utils/UtilsErrors.h"
+#include "ecs/gen/MetaApi.gen.h"
 #include "platform/engine/Log.h"
 
 bool RewardHelper::RewardData::HasAnyReward() const {

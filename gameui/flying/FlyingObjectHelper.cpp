@@ -1,24 +1,34 @@
-#include "screens/flying/FlyingObjectHelper.h"
+#include "gameui/flying/FlyingObjectHelper.h"
 
 #include <algorithm>
 #include <memory>
 #include <vector>
 
-#include "battle/camera/CameraController.h"
-#include "battle/input/InputExtensions.h"
+#include "battle/camera/types/ICameraController.h"
 #include "core/config/ConfigManager.h"
 #include "ecs/events/Contexts.h"
 #include "ecs/gen/ConfigApi.gen.h"
+#include "gameui/flying/CurrencyFlyingObjectData.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Fingers.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Screen.h"
-#include "screens/flying/CurrencyFlyingObjectData.h"
 #include "ui/flying/FlyingObjectData.h"
 #include "ui/flying/FlyingObjectModule.h"
+#include "ui/framework/UICameraModule.h"
 #include "ui/framework/UIManager.h"
 
 namespace {
+
+// The world point under a screen point, as the camera entity's camera sees it at the entity's
+// depth; the origin without a camera or position (the battle's input does the same).
+engine::Vector3 WorldPoint(GameEntity& cameraEntity, engine::Vector2 screenPosition) {
+    ICameraController* controller = cameraEntity.hasCamera() ? cameraEntity.camera().cameraController : nullptr;
+    engine::Camera* camera = controller == nullptr ? nullptr : controller->Camera();
+    if (camera == nullptr || !cameraEntity.hasPosition()) return engine::Vector3{};
+    return camera->ScreenToWorldPoint(
+        engine::Vector3{screenPosition.x, screenPosition.y, -cameraEntity.position().value.z});
+}
 
 engine::Vector2 InsideUnitCircle() {
     for (;;) {
@@ -106,13 +116,15 @@ void FlyingObjectHelper::CreateFlyingObjects(const RewardHelper::RewardData& rew
 
 void FlyingObjectHelper::ShowFlyingTextOnClick(const std::string& text, engine::Vector3 offset) {
     GameEntity* cameraEntity = Contexts::sharedInstance().game().cameraEntity();
-    engine::Camera* uiCamera = CameraController::UICamera();
+    UICameraModule* uiCameraModule =
+        UIManager::instance() == nullptr ? nullptr : UIManager::GetModule<UICameraModule>();
+    engine::Camera* uiCamera = uiCameraModule == nullptr ? nullptr : uiCameraModule->Camera();
     if (cameraEntity == nullptr || uiCamera == nullptr) return;
     const auto& fingers = engine::TouchInput::fingers();
     const engine::Vector2 pointer =
         fingers.empty() ? engine::Vector2{engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f}
                         : fingers.back().screenPosition;
-    const engine::Vector3 world = InputExtensions::GetWorldPosition(*cameraEntity, pointer);
+    const engine::Vector3 world = WorldPoint(*cameraEntity, pointer);
     FlyingObjectModule* module = UIManager::GetModule<FlyingObjectModule>();
     if (module == nullptr) return;
     auto data = std::make_shared<TextFlyingObjectData>();

@@ -8,9 +8,9 @@
 
 #include "core/script/FunctionData.h"
 #include "core/utils/OrderedMap.h"
-#include "ecs/gen/MetaApi.gen.h"
+#include "ecs/gen/MetaFwd.gen.h"
+#include "gameui/rewards/RewardViewModel.h"
 #include "meta/itemchest/types/ItemRarity.h"
-#include "screens/viewmodels/RewardViewModel.h"
 
 // Report "items": the items granted, each with its rarity and its entity when one was made.
 struct ScriptItemReward {

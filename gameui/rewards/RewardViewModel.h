@@ -34,12 +34,12 @@ public:
         bool HasRarity = false;
 
         RewardData() = default;
-        RewardData(double amount_, FlyingObjects flyingObjects_)
-            : amount(amount_), flyingObjects(std::move(flyingObjects_)) {}
-        RewardData(MetaEntity* itemEntity_, FlyingObjects flyingObjects_)
-            : itemEntity(itemEntity_), flyingObjects(std::move(flyingObjects_)) {}
-        RewardData(ItemRarity rarity_, FlyingObjects flyingObjects_)
-            : rarity(rarity_), flyingObjects(std::move(flyingObjects_)), HasRarity(true) {}
+        RewardData(double value, FlyingObjects flyers)
+            : amount(value), flyingObjects(std::move(flyers)) {}
+        RewardData(MetaEntity* item, FlyingObjects flyers)
+            : itemEntity(item), flyingObjects(std::move(flyers)) {}
+        RewardData(ItemRarity itemRarity, FlyingObjects flyers)
+            : rarity(itemRarity), flyingObjects(std::move(flyers)), HasRarity(true) {}
     };
     using RewardPair = std::pair<std::string, std::shared_ptr<RewardData>>;
     using RewardList = std::shared_ptr<std::vector<RewardPair>>;

@@ -1,10 +1,10 @@
-#include "screens/popups/UIHelper.h"
+#include "gameui/shortcuts/UIHelper.h"
 
 #include <fmt/format.h>
 
 #include "core/config/ConfigManager.h"
 #include "ecs/gen/ConfigApi.gen.h"
-#include "screens/flying/FlyingObjectHelper.h"
+#include "gameui/flying/FlyingObjectHelper.h"
 
 std::string UIHelper::GetCurrencyRichText(const std::string& currencyId) {
     const ConfigEntity* config = ConfigManager::GetConfig(currencyId);

@@ -1,4 +1,4 @@
-#include "screens/hud/GameStateTransitionUI.h"
+#include "gameui/hud/GameStateTransitionUI.h"
 
 #include <utility>
 

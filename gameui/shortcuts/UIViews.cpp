@@ -1,4 +1,4 @@
-#include "screens/popups/UIViews.h"
+#include "gameui/shortcuts/UIViews.h"
 
 const UIPropertyTable& CurrencyPanelProperties::Fields() {
     static const UIPropertyTable table(

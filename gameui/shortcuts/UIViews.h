@@ -7,10 +7,11 @@
 #include <optional>
 #include <string>
 
-#include "battle/skills/SkillType.h"
-#include "meta/reward/RewardHelper.h"
+#include "battle/skills/types/SkillType.h"
+#include "ecs/gen/MetaApi.gen.h"
+#include "gameui/rewards/RewardHelper.h"
+#include "gameui/rewards/RewardViewModel.h"
 #include "platform/engine/SpriteAtlas.h"
-#include "screens/viewmodels/RewardViewModel.h"
 #include "ui/binding/BindingValue.h"
 #include "ui/framework/UIProperties.h"
 #include "ui/framework/UIShortcuts.h"

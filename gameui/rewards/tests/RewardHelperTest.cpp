@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/utils/UtilsErrors.h"
-#include "meta/reward/RewardHelper.h"
+#include "ecs/gen/MetaApi.gen.h"
+#include "gameui/rewards/RewardHelper.h"
 #include "platform/engine/testing/HeadlessEngine.h"
 
 namespace {

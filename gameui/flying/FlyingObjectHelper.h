@@ -4,9 +4,10 @@
 // Without the module every operation does nothing (the module lookup logs its miss).
 #include <string>
 
-#include "meta/reward/RewardHelper.h"
+#include "ecs/gen/MetaApi.gen.h"
+#include "gameui/rewards/RewardHelper.h"
+#include "gameui/rewards/RewardViewModel.h"
 #include "platform/engine/Math.h"
-#include "screens/viewmodels/RewardViewModel.h"
 
 class FlyingObjectHelper {
 public:

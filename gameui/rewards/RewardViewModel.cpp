@@ -1,9 +1,8 @@
-#include "screens/viewmodels/RewardViewModel.h"
+#include "gameui/rewards/RewardViewModel.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "battle/camera/CameraController.h"
 #include "core/config/ConfigManager.h"
 #include "core/gameutils/SpriteLoader.h"
 #include "core/utils/NumberConversions.h"
@@ -13,6 +12,7 @@
 #include "platform/engine/Time.h"
 #include "ui/easing/Easing.h"
 #include "ui/flying/FlyingObjectModule.h"
+#include "ui/framework/UICameraModule.h"
 #include "ui/framework/UIManager.h"
 
 const BindingTable<RewardViewModel>& RewardViewModel::Table() {
@@ -92,7 +92,8 @@ void RewardViewModel::Collect() {
     if (!rewardData_ || !rewardData_->flyingObjects) return;
     FlyingObjectModule* module = UIManager::GetModule<FlyingObjectModule>();
     if (module == nullptr) return;
-    engine::Camera* uiCamera = CameraController::UICamera();
+    UICameraModule* uiCameraModule = UIManager::GetModule<UICameraModule>();
+    engine::Camera* uiCamera = uiCameraModule == nullptr ? nullptr : uiCameraModule->Camera();
     const engine::Vector3 origin = transform().position();
     int i = 0;
     for (const auto& record : *rewardData_->flyingObjects) {

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "core/script/FunctionData.h"
-#include "meta/reward/RewardHelper.h"
-#include "screens/popups/UIViews.h"
+#include "ecs/gen/MetaApi.gen.h"
+#include "gameui/rewards/RewardHelper.h"
+#include "gameui/shortcuts/UIViews.h"
 
 class UIHelper {
 public:

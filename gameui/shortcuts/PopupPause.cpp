@@ -1,4 +1,4 @@
-#include "screens/popups/PopupPause.h"
+#include "gameui/shortcuts/PopupPause.h"
 
 #include "ecs/events/Contexts.h"
 #include "ecs/gen/GameApi.gen.h"
