@@ -27,6 +27,7 @@
 #include "battle/world/ViewSystem.h"
 #include "core/config/ConfigManager.h"
 #include "core/logging/Dbg.h"
+#include "saving/SaveService.h"
 #include "core/script/AbstractOrvelScriptFunction.h"
 #include "core/script/FunctionData.h"
 #include "core/services/AppServices.h"
@@ -37,14 +38,13 @@
 #include "ecs/gen/ConfigApi.gen.h"
 #include "ecs/gen/GameApi.gen.h"
 #include "ecs/gen/MetaApi.gen.h"
-#include "gameui/shortcuts/UIHelper.h"
 #include "meta/actionqueue/ActionQueueSystem.h"
 #include "meta/currency/CurrencySystems.h"
 #include "meta/player/PlayerLevelUpSystem.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
-#include "saving/SaveService.h"
+#include "gameui/shortcuts/UIHelper.h"
 #include "services/audio/IAudioService.h"
 
 namespace {

@@ -4,7 +4,6 @@
 // Without the module every operation does nothing (the module lookup logs its miss).
 #include <string>
 
-#include "ecs/gen/MetaApi.gen.h"
 #include "gameui/rewards/RewardHelper.h"
 #include "gameui/rewards/RewardViewModel.h"
 #include "platform/engine/Math.h"

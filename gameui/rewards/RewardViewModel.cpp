@@ -92,7 +92,8 @@ void RewardViewModel::Collect() {
     if (!rewardData_ || !rewardData_->flyingObjects) return;
     FlyingObjectModule* module = UIManager::GetModule<FlyingObjectModule>();
     if (module == nullptr) return;
-    UICameraModule* uiCameraModule = UIManager::GetModule<UICameraModule>();
+    UICameraModule* uiCameraModule =
+        UIManager::instance() == nullptr ? nullptr : UIManager::GetModule<UICameraModule>();
     engine::Camera* uiCamera = uiCameraModule == nullptr ? nullptr : uiCameraModule->Camera();
     const engine::Vector3 origin = transform().position();
     int i = 0;

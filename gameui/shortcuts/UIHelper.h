@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/script/FunctionData.h"
-#include "ecs/gen/MetaApi.gen.h"
 #include "gameui/rewards/RewardHelper.h"
 #include "gameui/shortcuts/UIViews.h"
 

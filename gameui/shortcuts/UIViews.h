@@ -8,7 +8,6 @@
 #include <string>
 
 #include "battle/skills/types/SkillType.h"
-#include "ecs/gen/MetaApi.gen.h"
 #include "gameui/rewards/RewardHelper.h"
 #include "gameui/rewards/RewardViewModel.h"
 #include "platform/engine/SpriteAtlas.h"
