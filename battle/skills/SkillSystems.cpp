@@ -147,7 +147,7 @@ bool AbstractSkillSystem::CanAct(GameEntity& skill) {
            game_.heroEntity() != nullptr && Playing(game_);
 }
 
-SlamSkillSystem::SlamSkillSystem(Contexts& contexts) : AbstractSkillSystem(contexts, GameComponentsLookup::SlamSkill) {}
+SlamSkillSystem::SlamSkillSystem(Contexts& contexts) : NamedSystem(contexts, GameComponentsLookup::SlamSkill) {}
 
 void SlamSkillSystem::Use(GameEntity& skill) {
     if (!CanAct(skill)) return;
@@ -160,7 +160,7 @@ void SlamSkillSystem::Use(GameEntity& skill) {
     skill.ReplaceSkillTimer(SkillsConfig().slamSkillTimer);
 }
 
-LeapSkillSystem::LeapSkillSystem(Contexts& contexts) : AbstractSkillSystem(contexts, GameComponentsLookup::LeapSkill) {}
+LeapSkillSystem::LeapSkillSystem(Contexts& contexts) : NamedSystem(contexts, GameComponentsLookup::LeapSkill) {}
 
 void LeapSkillSystem::Use(GameEntity& skill) {
     if (!CanAct(skill)) return;
@@ -199,8 +199,7 @@ void LeapJumpSystem::Execute() {
     hero->RemoveLeapJump();
 }
 
-CloneSkillSystem::CloneSkillSystem(Contexts& contexts)
-    : AbstractSkillSystem(contexts, GameComponentsLookup::CloneSkill) {}
+CloneSkillSystem::CloneSkillSystem(Contexts& contexts) : NamedSystem(contexts, GameComponentsLookup::CloneSkill) {}
 
 void CloneSkillSystem::Use(GameEntity& skill) {
     if (!skill.hasSkill() || !skill.skill().isUnlock) {
@@ -221,7 +220,7 @@ void CloneSkillSystem::Use(GameEntity& skill) {
 }
 
 FireballSkillSystem::FireballSkillSystem(Contexts& contexts)
-    : AbstractSkillSystem(contexts, GameComponentsLookup::FireballSkill) {}
+    : NamedSystem(contexts, GameComponentsLookup::FireballSkill) {}
 
 void FireballSkillSystem::Use(GameEntity& skill) {
     if (!CanAct(skill)) return;

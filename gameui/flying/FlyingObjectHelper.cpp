@@ -8,6 +8,7 @@
 #include "core/config/ConfigManager.h"
 #include "ecs/events/Contexts.h"
 #include "ecs/gen/ConfigApi.gen.h"
+#include "ecs/gen/GameApi.gen.h"
 #include "gameui/flying/CurrencyFlyingObjectData.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Fingers.h"
