@@ -12,8 +12,8 @@
 #include "ecs/events/Contexts.h"
 #include "ecs/gen/GameApi.gen.h"
 #include "ecs/gen/MetaApi.gen.h"
+#include "gameui/shortcuts/UIViews.h"
 #include "platform/engine/PlayerPrefs.h"
-#include "screens/popups/UIViews.h"
 
 using Ext = EntitySerializationExtensions;
 

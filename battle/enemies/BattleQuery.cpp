@@ -7,6 +7,7 @@
 #include "battle/input/InputExtensions.h"
 #include "core/gameservices/ViewController.h"
 #include "ecs/events/Contexts.h"
+#include "ecs/gen/GameApi.gen.h"
 #include "platform/engine/Physics2D.h"
 
 namespace {

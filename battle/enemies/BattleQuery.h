@@ -3,7 +3,8 @@
 // (the input's shared hit-test buffer of 300), each once, in the colliders' order.
 #include <vector>
 
-#include "ecs/gen/GameApi.gen.h"
+#include "ecs/ValueTypes.h"
+#include "ecs/gen/GameFwd.gen.h"
 
 class BattleQuery {
 public:

@@ -36,14 +36,16 @@
 #include "ecs/events/gen/GameEventSystems.gen.h"
 #include "ecs/events/gen/MetaEventSystems.gen.h"
 #include "ecs/gen/ConfigApi.gen.h"
+#include "ecs/gen/GameApi.gen.h"
+#include "ecs/gen/MetaApi.gen.h"
 #include "meta/actionqueue/ActionQueueSystem.h"
 #include "meta/currency/CurrencySystems.h"
 #include "meta/player/PlayerLevelUpSystem.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
-#include "screens/contextui/ContextUISystem.h"
-#include "screens/popups/UIHelper.h"
+#include "battle/contextui/ContextUISystem.h"
+#include "gameui/shortcuts/UIHelper.h"
 #include "services/audio/IAudioService.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "saving/SaveData.h"
 #include "saving/SaveService.h"
-#include "screens/contextui/ContextUIExtensions.h"
+#include "battle/contextui/ContextUIExtensions.h"
 #include "core/services/AppServices.h"
 #include "core/utils/Guid.h"
 #include "ecs/events/Contexts.h"

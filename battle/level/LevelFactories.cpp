@@ -5,7 +5,7 @@
 #include "ecs/events/Contexts.h"
 #include "ecs/gen/ConfigApi.gen.h"
 #include "ecs/gen/GameApi.gen.h"
-#include "screens/contextui/ContextUIExtensions.h"
+#include "battle/contextui/ContextUIExtensions.h"
 
 GameEntity* LevelExtensions::CreateMinion(engine::Vector3 position) {
     Contexts& contexts = Contexts::sharedInstance();

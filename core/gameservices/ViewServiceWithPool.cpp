@@ -3,6 +3,7 @@
 #include "core/gameservices/EngineSceneService.h"
 #include "core/gameservices/IEventListener.h"
 #include "core/logging/Dbg.h"
+#include "ecs/gen/GameApi.gen.h"
 #include "platform/ecs/EntityLink.h"
 
 void ViewServiceWithPool::OnInit() {

@@ -7,7 +7,7 @@
 #include "core/script/AbstractOrvelScriptFunction.h"
 #include "core/script/FunctionData.h"
 #include "platform/engine/Log.h"
-#include "screens/popups/UIHelper.h"
+#include "gameui/shortcuts/UIHelper.h"
 
 OrderedMap<std::string, int> ExecuteRewardScript(const ConfigEntity& product) {
     const auto started = std::chrono::steady_clock::now();

@@ -13,7 +13,7 @@
 #include "platform/engine/Graphics.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/TrailRenderer.h"
-#include "screens/flying/CurrencyFlyingObjectData.h"
+#include "gameui/flying/CurrencyFlyingObjectData.h"
 #include "screens/preview/ObjectPreview.h"
 #include "ui/easing/Easing.h"
 #include "ui/flying/FlyingObject.h"

@@ -7,8 +7,8 @@
 #include "ecs/events/Contexts.h"
 #include "ecs/events/ContextsExtensions.h"
 #include "ecs/gen/ConfigApi.gen.h"
-#include "screens/flying/CurrencyFlyingObjectData.h"
-#include "screens/popups/UIViews.h"
+#include "gameui/flying/CurrencyFlyingObjectData.h"
+#include "gameui/shortcuts/UIViews.h"
 #include "ui/framework/UIManager.h"
 
 FlyingObjectModule::FlyingObjectEvent::Listener CurrencyViewModel::FlyingListener() {

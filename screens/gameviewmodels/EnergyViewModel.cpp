@@ -5,8 +5,8 @@
 #include "ecs/gen/MetaApi.gen.h"
 #include "meta/currency/CurrencyExtensions.h"
 #include "platform/engine/Log.h"
-#include "screens/popups/UIHelper.h"
-#include "screens/popups/UIViews.h"
+#include "gameui/shortcuts/UIHelper.h"
+#include "gameui/shortcuts/UIViews.h"
 
 namespace {
 

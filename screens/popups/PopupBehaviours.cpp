@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "core/list/ListBehaviours.h"
+#include "gameui/hud/GameStateTransitionUI.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/UiEvent.h"
-#include "screens/contextui/ContextUIBehaviours.h"
+#include "battle/contextui/ContextUIBehaviours.h"
 #include "screens/flying/GameFlyingObjects.h"
-#include "screens/hud/GameStateTransitionUI.h"
 #include "screens/widgets/WidgetBehaviours.h"
 #include "screens/popups/DailyRewardPopup.h"
 #include "screens/popups/GenericPopup.h"

@@ -33,7 +33,7 @@ public:
     using TextCallback = std::function<void(const std::string&)>;
 
     // The integration key is kept for the headers only and never logged.
-    explicit Notion(std::string apiKey_) : apiKey(std::move(apiKey_)) {}
+    explicit Notion(std::string key) : apiKey(std::move(key)) {}
 
     bool debug = true;
 

@@ -27,7 +27,7 @@
 #include "meta/actionqueue/ActionQueueService.h"
 #include "meta/currency/AddCurrencyOrvelScriptFunction.h"
 #include "platform/engine/testing/HeadlessEngine.h"
-#include "screens/popups/UIViews.h"
+#include "gameui/shortcuts/UIViews.h"
 #include "services/audio/AudioService.h"
 #include "ui/framework/testing/RecordingUI.h"
 
@@ -115,7 +115,7 @@ class GameTest : public ::testing::Test {
 protected:
     GameTest() {
         Contexts::sharedInstance(nullptr);
-        savingtesting::SavingServices services(harness.dataPath().string());
+        saving_testing::SavingServices services(harness.dataPath().string());
         database = services.database;
         save = services.save;
         services.app->RegisterService<IAudioService>(std::make_shared<AudioService>(*services.core));
@@ -261,7 +261,7 @@ TEST_P(DeveloperKeyTest, TheKeyGrantsTheFirstChestsContentsAndAMissingChestDoesN
     MetaEntity* diamond = Contexts::sharedInstance().meta().CreateEntity();
     diamond->AddUniqueId("diamond");
     diamond->AddCurrency(10.0);
-    uitesting::RecordingUI ui(harness);
+    ui_testing::RecordingUI ui(harness);
     ui.Defaults<RewardPopupProperties>("reward_popup");
     StartGame();
     harness.Step();

@@ -10,6 +10,7 @@
 #include "battle/views/ViewBehaviours.h"
 #include "battle/views/tests/CharacterTemplates.h"
 #include "core/persistence/DatabaseService.h"
+#include "ecs/gen/GameApi.gen.h"
 #include "saving/SaveService.h"
 
 namespace {
@@ -36,8 +37,8 @@ protected:
 
 TEST_F(HeroFightTest, TheHeroWalksToTheNearestEnemyThenStrikesAtOnceAndEveryAttackTime) {
     RegisterViewBehaviours();  // the hero shown by its own view, whose character plays each blow
-    views::testing::WriteFighterTemplate(harness, "Hero", "HeroViewController", 0.0f);
-    views::testing::WriteCharacterTemplate(harness, "Prefabs/Character", "HeroView");
+    views_testing::WriteFighterTemplate(harness, "Hero", "HeroViewController", 0.0f);
+    views_testing::WriteCharacterTemplate(harness, "Prefabs/Character", "HeroView");
     GameEntity* hero = Hero({0, 0, 0});
     GameEntity* far = Enemy({0, 6, 0}, 1000);
     GameEntity* near = Enemy({0, 3, 0}, 1000);

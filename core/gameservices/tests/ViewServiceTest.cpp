@@ -8,6 +8,7 @@
 #include "core/gameservices/IEntityBehaviour.h"
 #include "core/gameservices/IEventListener.h"
 #include "core/gameservices/ViewServiceWithPool.h"
+#include "ecs/gen/GameApi.gen.h"
 #include "platform/ecs/EcsErrors.h"
 #include "platform/ecs/EntityLink.h"
 #include "platform/engine/Template.h"

@@ -1,6 +1,6 @@
 // The note-database client against a loopback server standing in for the service.
 #include <gtest/gtest.h>
-#include "services/backend/tests/LoopbackServer.h"
+#include "services/testing/LoopbackServer.h"
 
 #include <chrono>
 #include <mutex>
