@@ -42,6 +42,8 @@ public:
     void SetJson(const std::string& key, std::string text, bool flush) override;
 
     const std::string& path() const { return connection.path(); }
+    // The open connection's SQLite handle (tests trace its statements).
+    sqlite3* handle() const { return connection.handle(); }
 
 protected:
     void OnUnreadable(const std::string& key, const std::string& text, const std::string& error) override;

@@ -63,6 +63,8 @@ std::vector<SdkCall> SdkRecorder::Calls(std::string_view sdkName) {
     return result;
 }
 
+void SdkRecorder::Limits(std::size_t, std::size_t) {}
+
 void SdkRecorder::Clear() {
     RecorderState& state = State();
     std::lock_guard lock(state.mutex);

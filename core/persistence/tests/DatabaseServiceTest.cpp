@@ -513,6 +513,28 @@ TEST_F(DatabaseServiceTest, AWriterKilledMidFlushLeavesTheLastFinishedFlush) {
     }
 }
 
+// The load logs each record; a large one is logged in part, with its size, not whole.
+TEST_F(DatabaseServiceTest, ALargeRecordIsLoggedInPartWithItsSize) {
+    Dbg::isLoggable = true;
+    {
+        DatabaseService db(folder.path().string());
+        db.Set("big", std::string(3'000'000, 'x'), false);
+        db.Set("small", 5, true);
+    }
+    log.Clear();
+    DatabaseService db(folder.path().string());
+    EXPECT_EQ(db.GetJson("big")->size(), 3'000'002u);
+    EXPECT_TRUE(log.Contains("registered =>small 5"));
+    std::vector<std::string> bigLines;
+    for (const auto& line : log.Texts(engine::LogLevel::Info))
+        if (line.find("registered =>big ") != std::string::npos) bigLines.push_back(line);
+    ASSERT_EQ(bigLines.size(), 1u);
+    EXPECT_LT(bigLines[0].size(), 8192u);
+    EXPECT_NE(bigLines[0].find("\"xxxx"), std::string::npos);
+    EXPECT_NE(bigLines[0].find("(3000002 bytes)"), std::string::npos) << bigLines[0].substr(bigLines[0].size() - 80);
+    Dbg::isLoggable = false;
+}
+
 TEST_F(DatabaseServiceTest, AnUnopenableFileThrows) {
     EXPECT_THROW(DatabaseService((folder.path() / "no" / "such" / "folder").string()), sqlite::SqliteException);
 }

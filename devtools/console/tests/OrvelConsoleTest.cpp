@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+
 #include "devtools/console/OrvelConsole.h"
 #include "devtools/console/OrvelConsoleCommandAttribute.h"
 #include "devtools/console/OrvelConsoleErrors.h"
@@ -47,6 +50,11 @@ void Generic(const std::string& title, int count, double amount, bool flag) {
     Calls().push_back(title + "|" + std::to_string(count) + "|" + std::to_string(amount) + "|" + (flag ? "y" : "n"));
 }
 
+void Scale(float factor) {
+    Calls().push_back("scale " + std::to_string(factor));
+    if (!std::isfinite(factor)) Calls().push_back("not finite");
+}
+
 TEST(OrvelConsoleTest, TypedCommandsConvertTheirArgumentsOrRefuseTheLine) {
     engine::testing::HeadlessEngine harness;
     Calls().clear();
@@ -83,6 +91,25 @@ TEST(OrvelConsoleTest, TypedCommandsConvertTheirArgumentsOrRefuseTheLine) {
         }
     }
     EXPECT_EQ(Calls().size(), 1u);  // nothing ran for a refused line
+
+    // A float parameter takes what a float holds: a finite double beyond its range would become infinity.
+    OrvelConsoleDeclarations::DeclareCommand(OrvelConsoleCommandAttribute("scale"), &Scale, {"factor"});
+    const auto* scale = OrvelConsoleDeclarations::FindCommand("scale");
+    ASSERT_NE(scale, nullptr);
+    for (const char* accepted : {"3.4e38", "-3.4e38", "1e-50", "0.1"}) {
+        scale->invoke({accepted});
+        EXPECT_EQ(Calls().back(), std::string("scale ") + std::to_string(std::strtof(accepted, nullptr))) << accepted;
+    }
+    for (const char* outside : {"1e300", "3.5e38", "-1e39"}) {
+        const std::size_t before = Calls().size();
+        try {
+            scale->invoke({outside});
+            ADD_FAILURE() << outside;
+        } catch (const OrvelConsoleArgumentException& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("\"") + outside + "\" is outside the float range for factor");
+        }
+        EXPECT_EQ(Calls().size(), before);
+    }
 
     OrvelConsoleDeclarations::DeclareCommand(OrvelConsoleCommandAttribute("plain"), [] { Calls().push_back("plain"); });
     OrvelConsoleDeclarations::FindCommand("plain")->invoke({});
