@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 #include <fmt/format.h>
@@ -46,6 +47,13 @@ double ToDouble(const std::string& text, const std::string& parameter) {
     if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value))
         throw OrvelConsoleArgumentException(fmt::format("\"{}\" is not a number for {}", text, parameter));
     return value;
+}
+
+float ToFloat(const std::string& text, const std::string& parameter) {
+    const double value = ToDouble(text, parameter);
+    if (std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
+        throw OrvelConsoleArgumentException(fmt::format("\"{}\" is outside the float range for {}", text, parameter));
+    return static_cast<float>(value);
 }
 
 bool ToBool(const std::string& text, const std::string& parameter) {

@@ -45,7 +45,8 @@ struct OrvelConsoleCommandDeclaration {
     std::vector<OrvelConsoleParameterDeclaration> parameters;
     // Runs the operation with typed arguments converted to the parameter types; throws
     // OrvelConsoleArgumentException (and runs nothing) on a wrong count or a value that does not
-    // convert. Ints and bools ("true"/"false"/"1"/"0") must be whole tokens; numbers must be finite.
+    // convert. Ints and bools ("true"/"false"/"1"/"0") must be whole tokens; numbers must be finite,
+    // and floats within the float range.
     std::function<void(const std::vector<std::string>&)> invoke;
 };
 
@@ -68,6 +69,8 @@ constexpr OrvelConsoleParameterType ParameterTypeOf() {
 }
 int ToInt(const std::string& text, const std::string& parameter);
 double ToDouble(const std::string& text, const std::string& parameter);
+// A finite number that a float holds (a larger finite double would become infinity).
+float ToFloat(const std::string& text, const std::string& parameter);
 bool ToBool(const std::string& text, const std::string& parameter);
 void CheckCount(const std::string& command, std::size_t expected, std::size_t given);
 
@@ -77,7 +80,7 @@ std::remove_cvref_t<T> Convert(const std::string& text, const std::string& param
     if constexpr (std::is_same_v<U, int>)
         return ToInt(text, parameter);
     else if constexpr (std::is_same_v<U, float>)
-        return static_cast<float>(ToDouble(text, parameter));
+        return ToFloat(text, parameter);
     else if constexpr (std::is_same_v<U, double>)
         return ToDouble(text, parameter);
     else if constexpr (std::is_same_v<U, bool>)

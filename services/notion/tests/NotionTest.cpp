@@ -212,20 +212,21 @@ TEST_F(NotionTest, AStallingServerEndsTheCallAtTheTimeout) {
 
 // The debug log shows an answer up to a few kilobytes, with its size; the caller gets it whole.
 TEST_F(NotionTest, ALargeAnswerIsLoggedInPartWithItsSize) {
-    const std::string big = "{\"results\":[" + std::string(3'000'000, ' ') + "]}";
+    const std::string big = R"({"id":"big","note":")" + std::string(3'000'000, 'x') + R"("})";
     server_.Get("/v1/databases/big", [&big](const httplib::Request&, httplib::Response& res) {
         res.set_content(big, "application/json");
     });
     bool done = false;
-    std::string text;
-    Run(notion_.GetDatabaseJSON("big", [&](const std::string& t) { text = t, done = true; }), done);
-    EXPECT_EQ(text, big);
+    std::optional<Database<Row>> db;
+    Run(notion_.GetDatabase<Row>("big", [&](std::optional<Database<Row>> r) { db = std::move(r), done = true; }), done);
+    ASSERT_TRUE(db.has_value());
+    EXPECT_EQ(db->id, "big");
     std::vector<std::string> received;
     for (const auto& line : h_.log().Texts(engine::LogLevel::Info))
         if (line.find("Received: ") != std::string::npos) received.push_back(line);
     ASSERT_EQ(received.size(), 1u);
     EXPECT_LT(received[0].size(), 8192u);
-    EXPECT_NE(received[0].find("Received: {\"results\":["), std::string::npos);
+    EXPECT_NE(received[0].find(R"(Received: {"id":"big","note":"xxxx)"), std::string::npos);
     EXPECT_NE(received[0].find("(" + std::to_string(big.size()) + " bytes)"), std::string::npos);
 }
 
