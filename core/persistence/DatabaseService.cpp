@@ -97,7 +97,7 @@ std::optional<std::string> NotAFile(const std::string& path) {
     for (const char* side : SIDE_FILES) names.push_back(path + side);
     for (const std::string& name : names) {
         std::error_code ec;
-        const auto status = std::filesystem::symlink_status(name, ec);
+        const auto status = std::filesystem::status(name, ec);
         if (ec || status.type() == std::filesystem::file_type::not_found) continue;
         if (status.type() != std::filesystem::file_type::regular) return name;
     }

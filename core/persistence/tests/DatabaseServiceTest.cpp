@@ -494,6 +494,29 @@ TEST_F(DatabaseServiceTest, AFolderInTheWayIsNamedAndNothingIsMoved) {
     }
 }
 
+// Another program in the middle of a write holds the file: it is not damage, so nothing is moved.
+TEST_F(DatabaseServiceTest, AFileInUseElsewhereIsLeftAsItIs) {
+    {
+        DatabaseService db(folder.path().string());
+        db.Set("last", 1, true);
+    }
+    sqlite::Database other(dbPath());
+    other.Execute("BEGIN IMMEDIATE");
+    log.Clear();
+    try {
+        DatabaseService db(folder.path().string());
+        ADD_FAILURE() << "opened";
+    } catch (const sqlite::SqliteException& e) {
+        EXPECT_NE(std::string(e.what()).find("is in use by another program"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"" + dbPath() + "\" is in use by another program"));
+    other.Execute("ROLLBACK");
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
+    DatabaseService db(folder.path().string());
+    EXPECT_EQ(db.Get("last", 0), 1);
+}
+
 // When a new database cannot be written either, the fault is the disk (here a file-size limit
 // stands in for a full disk): the old file goes back as it was and the store refuses to open.
 TEST_F(DatabaseServiceTest, WhenANewDatabaseFailsTooTheOldOneIsPutBack) {
