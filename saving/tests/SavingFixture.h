@@ -112,6 +112,16 @@ protected:
         return shown;
     }
 
+    // Drops the services, contexts' users and the open database, leaving the data folder as it is.
+    void TearDownServices() {
+        machine_.reset();
+        if (GameServices::IsInitialized()) GameServices::Destroy();
+        AppServices::Destroy();
+        save.reset();
+        database.reset();
+        harness.Step();  // the host's object goes at the end of the frame
+    }
+
     MetaContext& meta() { return Contexts::sharedInstance().meta(); }
     GameContext& game() { return Contexts::sharedInstance().game(); }
     MetaEntity* Currency(const std::string& id) { return ContextsExtensions::GetEntityWithUniqueId(meta(), id); }
@@ -132,15 +142,6 @@ private:
         database = services.database;
         save = services.save;
         services.Start();
-    }
-
-    void TearDownServices() {
-        machine_.reset();
-        if (GameServices::IsInitialized()) GameServices::Destroy();
-        AppServices::Destroy();
-        save.reset();
-        database.reset();
-        harness.Step();  // the host's object goes at the end of the frame
     }
 
     std::unique_ptr<FSM<StartupState, StartupStateEvent>> machine_;

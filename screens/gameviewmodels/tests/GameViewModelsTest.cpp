@@ -113,7 +113,7 @@ protected:
     }
 
     engine::testing::HeadlessEngine h;
-    uitesting::RecordingLayer layer;
+    ui_testing::RecordingLayer layer;
     engine::ObjectRef<UIControlModule> control;
     FlyingObjectModule* flying = nullptr;
     std::unique_ptr<MetaEventSystems> events;
