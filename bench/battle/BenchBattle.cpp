@@ -14,14 +14,14 @@
 #include "battle/level/LevelExtensions.h"
 #include "core/persistence/CorePersistenceService.h"
 #include "core/persistence/DatabaseService.h"
-#include "startup/BehaviourTypes.h"
-#include "startup/Init.h"
 #include "ecs/events/Contexts.h"
 #include "ecs/gen/GameApi.gen.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/testing/HeadlessEngine.h"
 #include "platform/sdk/PlatformSdk.h"
-#include "screens/splash/SplashScreenViewModel.h"
+#include "startup/BehaviourTypes.h"
+#include "startup/FirstScene.h"
+#include "startup/Init.h"
 
 namespace {
 
@@ -45,13 +45,7 @@ struct Battle {
         }
         RegisterBehaviourTypes();
         engine::SceneManager::RegisterScene("UI", [] {});
-        engine::SceneObject* splashObject = harness.CreateObject("SplashScreen");
-        auto* splash = splashObject->AddBehaviour<SplashScreenViewModel>();
-        engine::SceneObject* first = harness.CreateObject("Init");
-        first->SetActive(false);
-        Init* init = first->AddBehaviour<Init>();
-        init->splashScreen = splash;
-        first->SetActive(true);
+        Init* init = CreateFirstScene(harness.engine()).init;
         for (int i = 0; i < 600 && init->machine()->isRunning(); ++i) harness.Step(DT);
         // The first wave comes in; then the crowd replaces it.
         harness.StepFrames(120, DT);

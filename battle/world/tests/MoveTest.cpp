@@ -7,7 +7,6 @@
 
 #include "Fixture.h"
 #include "battle/world/MoveExtensions.h"
-#include "battle/world/MoveSystem.h"
 
 namespace {
 
@@ -15,12 +14,13 @@ using Easing::EaseType;
 
 class MoveTest : public WorldFixture {
 protected:
+    MoveTest() { Systems(system, {"MoveSystem"}); }
     // One frame of dt, then the move rule.
     void Frame(float dt) {
         harness.Step(dt);
         system.Execute();
     }
-    MoveSystem system{contexts()};
+    Feature system;
 };
 
 TEST_F(MoveTest, AMoveShowsItsStartThenLandsExactlyOnItsEndInTheFrameItsTimeRunsOut) {
