@@ -314,7 +314,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DeveloperKeyCase{"contents",
                                        R"json({"chest_1": {"ChestConfig": {"content":
                              "#Unknown(\"a\":1) #AddCurrency(\"currency\":\"diamond\",\"amount\":5)"}},)json",
-                                       15.0, "Script function not found: Unknown", false},
+                                       15.0, "Script function not found: Unknown", true},
                       DeveloperKeyCase{"reported",
                                        R"json({"chest_1": {"ChestConfig": {"content": "#ReportDiamonds()"}},)json",
                                        10.0, "Reward data currencies", true},
