@@ -23,6 +23,7 @@
 #include "core/services/AppServices.h"
 #include "core/startupstates/StartupState.h"
 #include "devtools/bot/SessionBot.h"
+#include "devtools/console/OrvelConsole.h"
 #include "ecs/events/Contexts.h"
 #include "ecs/gen/MetaApi.gen.h"
 #include "platform/engine/Application.h"
@@ -54,12 +55,13 @@ struct Options {
     float fps = 60.0f;
     std::string dataDir;
     bool acceptConsent = false;
+    bool console = false;  // a developer's switch: the console is left uninitialised otherwise
 };
 
 void PrintUsage() {
     std::printf(
         "usage: game [--headless] [--session S | --frames N] [--seed N] [--fps F] [--data-dir DIR]\n"
-        "            [--accept-consent]\n"
+        "            [--accept-consent] [--console]\n"
         "  --headless     run without a display (the only mode so far)\n"
         "  --session S    seconds of game time the bot plays once start-up has completed (default 120),\n"
         "                 at the fixed frame step, as fast as the machine runs it\n"
@@ -70,7 +72,8 @@ void PrintUsage() {
         "  --fps F        frames per second of the fixed frame step (default 60)\n"
         "  --data-dir DIR the persistent data folder (default under the user's data home)\n"
         "  --accept-consent answer the consent window with Accept on the first frame (for runs\n"
-        "                 without a person; default off)\n");
+        "                 without a person; default off)\n"
+        "  --console      initialise the developer console: its commands, history and trigger (default off)\n");
 }
 
 // Returns false (after printing why) when the command line is not understood.
@@ -130,6 +133,8 @@ bool ParseOptions(int argc, char** argv, Options& out, bool& help) {
             out.fps = f;
         } else if (arg == "--accept-consent") {
             out.acceptConsent = true;
+        } else if (arg == "--console") {
+            out.console = true;
         } else if (arg == "--data-dir") {
             const char* v = value("--data-dir");
             if (!v) return false;
@@ -164,6 +169,19 @@ void InstallQuitSignals() {
     sigaddset(&action.sa_mask, SIGTERM);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+}
+
+// The developer console collects the declared commands, loads its history and puts its trigger on
+// screen (the toggle key opens its window). The shipped game never does this.
+void InitializeConsole() {
+    try {
+        OrvelConsole& console = OrvelConsole::Instance();
+        console.Initialize();
+        std::printf("game: developer console initialised: %zu commands, %zu variables\n", console.commandMap.size(),
+                    console.propertyMap.size());
+    } catch (const std::exception& e) {
+        std::printf("game: the developer console could not be initialised: %s\n", e.what());
+    }
 }
 
 // What the run prints: each finished start-up step with its time since launch, the services as
@@ -282,6 +300,7 @@ int main(int argc, char** argv) {
         RegisterBehaviourTypes();
         RegisterConsoleDeclarations();
         RegisterUIScene();
+        if (options.console) InitializeConsole();
         std::printf("game: headless run of %d frames at %.0f fps (a session of %.1f s), seed %u, data folder %s%s\n",
                     options.frames, options.fps, options.frames / options.fps, options.seed, dataFolder.c_str(),
                     options.acceptConsent ? ", consent answered on the first frame" : "");
