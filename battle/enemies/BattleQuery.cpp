@@ -13,7 +13,16 @@ namespace {
 
 bool Wanted(const GameEntity& entity, BattleQuery::Kind kind) {
     if (entity.isDestroyed()) return false;
-    return kind == BattleQuery::Kind::Hero ? entity.hasHero() : entity.hasEnemy();
+    switch (kind) {
+        case BattleQuery::Kind::Hero:
+            return entity.hasHero();
+        case BattleQuery::Kind::Enemy:
+            return entity.hasEnemy();
+        case BattleQuery::Kind::Collectible:
+            return entity.hasCollectibleProduct() && entity.hasPosition() && !entity.hasSpawnCollectibleProduct() &&
+                   !entity.hasCollectCollectibleProduct();
+    }
+    return false;
 }
 
 // The heroes the listing below would keep, asked of each hero's own colliders instead: the same

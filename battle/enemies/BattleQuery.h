@@ -10,7 +10,9 @@ public:
     // Which entities a query keeps.
     enum class Kind {
         Hero,
-        Enemy
+        Enemy,
+        // Pickups that lie free: not spreading, not already drawn to a target.
+        Collectible
     };
 
     // Fills `out` with the entities of `kind` that are not flagged Destroyed, within `radius` of

@@ -44,6 +44,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "saving/SaveService.h"
+#include "screens/contextui/ContextUISystem.h"
 #include "screens/popups/UIHelper.h"
 #include "services/audio/IAudioService.h"
 
@@ -135,6 +136,7 @@ const std::vector<Game::SystemEntry> ENTRIES = {
     {"DestroyTimerSystem", Make<DestroyTimerSystem>},
     {"GameEventSystems", Make<GameEventSystems>},
     {"MetaEventSystems", Make<MetaEventSystems>},
+    {"ContextUISystem", Make<ContextUISystem>},
     {"GameCleanupSystems", Make<GameCleanupSystems>},
     {"InputCleanupSystems", Make<InputCleanupSystems>},
     {"ActionQueueSystem",

@@ -27,7 +27,6 @@ public:
 private:
     Contexts& contexts_;
     ecs::Group<GameEntity>& enemies_;
-    ecs::Group<GameEntity>& collectibles_;
     std::vector<GameEntity*> buffer_;
     ConfigGuard guard_;
 };

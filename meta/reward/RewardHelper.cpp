@@ -5,6 +5,10 @@
 #include "core/utils/UtilsErrors.h"
 #include "platform/engine/Log.h"
 
+std::string ScriptItemReward::ToString() const {
+    return fmt::format("{} ({}){}", id, static_cast<int>(rarity), itemEntity ? " with an entity" : "");
+}
+
 bool RewardHelper::RewardData::HasAnyReward() const {
     return (currencies && !currencies->empty()) || (items && !items->empty());
 }

@@ -17,6 +17,9 @@ struct ScriptItemReward {
     std::string id;
     ItemRarity rarity = ItemRarity::Common;
     MetaEntity* itemEntity = nullptr;
+
+    // "id (rarity number)", and " with an entity" when one was made; the report's log line.
+    std::string ToString() const;
 };
 using ScriptItemReport = std::vector<ScriptItemReward>;
 // Report "task_set_point": task-set id to the points granted.

@@ -105,6 +105,14 @@ void FlyingObjectHelper::CreateFlyingObjects(const RewardHelper::RewardData& rew
 }
 
 void FlyingObjectHelper::ShowFlyingTextOnClick(const std::string& text, engine::Vector3 offset) {
+    ShowFlyingText(text, offset, DEFAULT_FLYING_TEXT);
+}
+
+void FlyingObjectHelper::ShowCurrencySpentFlyingText(const std::string& text, engine::Vector3 offset) {
+    ShowFlyingText(text, offset, CURRENCY_SPENT_FLYING_TEXT);
+}
+
+void FlyingObjectHelper::ShowFlyingText(const std::string& text, engine::Vector3 offset, const char* assetPath) {
     GameEntity* cameraEntity = Contexts::sharedInstance().game().cameraEntity();
     engine::Camera* uiCamera = CameraController::UICamera();
     if (cameraEntity == nullptr || uiCamera == nullptr) return;
@@ -116,7 +124,7 @@ void FlyingObjectHelper::ShowFlyingTextOnClick(const std::string& text, engine::
     FlyingObjectModule* module = UIManager::GetModule<FlyingObjectModule>();
     if (module == nullptr) return;
     auto data = std::make_shared<TextFlyingObjectData>();
-    data->assetPath = DEFAULT_FLYING_TEXT;
+    data->assetPath = assetPath;
     data->text = text;
     data->startViewportPosition =
         uiCamera->WorldToViewportPoint({world.x + offset.x, world.y + offset.y, world.z + offset.z});

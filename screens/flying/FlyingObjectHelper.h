@@ -11,6 +11,7 @@
 class FlyingObjectHelper {
 public:
     static constexpr const char* DEFAULT_FLYING_TEXT = "Prefabs/UI/FlyingObjects/DefaultFlyingText";
+    static constexpr const char* CURRENCY_SPENT_FLYING_TEXT = "Prefabs/UI/FlyingObjects/CurrencySpentFlyingText";
     // The most coins of one burst and of one reward.
     static constexpr double MAX_BURST_COINS = 12.0;
     static constexpr float MAX_REWARD_COINS = 20.0f;
@@ -40,4 +41,9 @@ public:
     // Nothing without a camera entity, a user-interface camera or the module (the module lookup
     // logs its miss).
     static void ShowFlyingTextOnClick(const std::string& text, engine::Vector3 offset);
+    // The same with the spent-currency text's template.
+    static void ShowCurrencySpentFlyingText(const std::string& text, engine::Vector3 offset);
+
+private:
+    static void ShowFlyingText(const std::string& text, engine::Vector3 offset, const char* assetPath);
 };

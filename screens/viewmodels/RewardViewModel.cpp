@@ -7,6 +7,7 @@
 #include "core/config/ConfigManager.h"
 #include "core/gameutils/SpriteLoader.h"
 #include "core/utils/NumberConversions.h"
+#include "core/utils/NumberExtensions.h"
 #include "ecs/gen/ConfigApi.gen.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Random.h"
@@ -69,8 +70,7 @@ void RewardViewModel::Initialize(const RewardPair& pair) {
 }
 
 void RewardViewModel::ShowAmount(int value) {
-    // The reward number format shows small amounts as plain whole numbers.
-    Amount_ = std::to_string(value);
+    Amount_ = NumberExtensions::FormatString(value, false);
     AmountNumber_ = value;
     OnPropertyChanged("Amount");
     OnPropertyChanged("AmountNumber");

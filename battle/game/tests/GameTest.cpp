@@ -37,7 +37,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-// The root list's entries in their order; the battle's issues add the ones that do not exist yet.
+// The root list's 64 entries in their order.
 const Strings TABLE = {
     "RestartSystem",
     "GameStateSystems",
@@ -148,20 +148,9 @@ protected:
 
 TEST_F(GameTest, TheRootListHoldsItsEntriesInTheOrderOfTheTable) {
     StartGame();
+    ASSERT_EQ(TABLE.size(), 64u);
     const Strings names = loop->updateSystems()->SystemNames();
-    // A subsequence of the table until its last entry lands.
-    auto next = TABLE.begin();
-    for (const std::string& name : names) {
-        next = std::find(next, TABLE.end(), name);
-        ASSERT_NE(next, TABLE.end()) << name << " is out of order or not in the table";
-        ++next;
-    }
-    // Every entry of the table is there but those whose systems later issues build.
-    const Strings notYetBuilt = {"ContextUISystem"};
-    for (const std::string& entry : TABLE) {
-        if (std::find(notYetBuilt.begin(), notYetBuilt.end(), entry) != notYetBuilt.end()) continue;
-        EXPECT_NE(std::find(names.begin(), names.end(), entry), names.end()) << entry;
-    }
+    EXPECT_EQ(names, TABLE);
     // Each row's name is the class name of what it builds.
     Strings rows;
     for (const Game::SystemEntry& entry : Game::SystemEntries()) rows.emplace_back(entry.name);

@@ -55,4 +55,17 @@ TEST(RewardHelperTest, NoRunOrAnEmptyReportGivesNoRewardAndPointsAloneAreNone) {
     EXPECT_THROW(RewardHelper::GetRewardData(&points, record), DuplicateKeyException);
 }
 
+TEST(RewardHelperTest, LogsEveryReportWithItsEntries) {
+    engine::testing::HeadlessEngine h;
+    FunctionData run = Granting(100.0);
+    run.GetReturnData<ScriptCurrencyReport>(RewardHelper::CURRENCIES)["gems"] = 2.5;
+    run.GetReturnData<ScriptItemReport>(RewardHelper::ITEMS).push_back({"sword", ItemRarity::Rare, nullptr});
+    run.GetReturnData<ScriptRandomBlueprintReport>(RewardHelper::RANDOM_BLUEPRINTS).push_back("gold");
+    h.log().Clear();
+    RewardHelper::GetRewardData(&run);
+    EXPECT_TRUE(h.log().Contains("Reward data currencies: {gold: 100, gems: 2.5}"));
+    EXPECT_TRUE(h.log().Contains("Reward data items: [sword (2)]"));
+    EXPECT_TRUE(h.log().Contains("Reward data random_blueprints: [gold]"));
+}
+
 }  // namespace
