@@ -106,9 +106,11 @@ TEST_F(CollectibleTest, ADrawnPickupBacksAwayThenFliesToTheHeroAndPaysOneGoldOnc
         Frame();
         if (pickup->isEnabled()) heights.push_back(pickup->position().value.y);
     }
-    // Speed factor -1, -0.375, 0.25, 0.875, then 1 (10 units/s): back 0.625 and 0.234, then in.
-    const std::vector<float> expected{3.625f,   3.859375f, 3.703125f, 3.15625f, 2.53125f,
-                                      1.90625f, 1.28125f,  0.65625f,  0.03125f};
+    // The attraction sees the pickup through its view's collider, made late in frame 1 after the
+    // hero's movement: it stays in frame 1. Then speed factor -1, -0.375, 0.25, 0.875, then 1
+    // (10 units/s): back 0.625 and 0.234, then in.
+    const std::vector<float> expected{3.0f,     3.625f,   3.859375f, 3.703125f, 3.15625f,
+                                      2.53125f, 1.90625f, 1.28125f,  0.65625f,  0.03125f};
     ASSERT_EQ(heights.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(heights[i], expected[i], 1e-4f) << i;
     EXPECT_FALSE(pickup->isEnabled());
@@ -122,7 +124,7 @@ TEST_F(CollectibleTest, ADrawnPickupBacksAwayThenFliesToTheHeroAndPaysOneGoldOnc
 TEST_F(CollectibleTest, APickupOnTheHeroLeavesInSomeDirectionAndIsNotPaidBeforeItsSpeedTurnsPositive) {
     Hero({1, 1, 0});
     GameEntity* pickup = Pickup({1, 1, 0});
-    Frame();
+    Frames(2);  // its view, and so its collider, is made late in frame 1: drawn in frame 2
     ASSERT_TRUE(pickup->isEnabled());
     const Vector3 p = pickup->position().value;
     EXPECT_NEAR(Vector3::Distance(p, {1, 1, 0}), 0.625f, 1e-4f);
