@@ -23,9 +23,6 @@
 #include "core/persistence/DatabaseService.h"
 #include "saving/SaveService.h"
 #include "core/services/AppServices.h"
-#include "startup/BehaviourTypes.h"
-#include "startup/ConsoleDeclarations.h"
-#include "startup/Init.h"
 #include "core/startupstates/StartupState.h"
 #include "devtools/bot/SessionBot.h"
 #include "devtools/console/OrvelConsole.h"
@@ -39,8 +36,11 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/sdk/PlatformSdk.h"
-#include "screens/splash/SplashScreenViewModel.h"
 #include "services/identity/GdprMenu.h"
+#include "startup/BehaviourTypes.h"
+#include "startup/ConsoleDeclarations.h"
+#include "startup/FirstScene.h"
+#include "startup/Init.h"
 #include "ui/layers/UILayerBehaviours.h"
 
 namespace {
@@ -176,17 +176,6 @@ void InstallQuitSignals() {
     sigaddset(&action.sa_mask, SIGTERM);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
-}
-
-// The first scene: the splash screen, and Init on an object that is activated once its fields are
-// set, so that its waking (start-up) runs with them.
-void CreateFirstScene(engine::Engine& eng) {
-    engine::SceneObject* splash = eng.CreateObject("SplashScreen");
-    auto* splashScreen = splash->AddBehaviour<SplashScreenViewModel>();
-    engine::SceneObject* first = eng.CreateObject("Init");
-    first->SetActive(false);
-    first->AddBehaviour<Init>()->splashScreen = splashScreen;
-    first->SetActive(true);
 }
 
 // The developer console collects the declared commands, loads its history and puts its trigger on

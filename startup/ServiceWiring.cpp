@@ -1,9 +1,5 @@
-// The construction and registration of the two service holders' services. The application
-// services are all built before any locator exists (their constructors take what they need by
-// argument), then registered in initialisation order; the game services are built one by one into
-// a locator that already exists, each taking its dependencies from AppServices at that moment.
-// Both hand the static listeners present now over to the new locator and start its
-// initialisation as a routine on the application host.
+#include "startup/ServiceWiring.h"
+
 #include <memory>
 #include <utility>
 #include <vector>
@@ -17,13 +13,14 @@
 #include "core/handlers/EffectHandlerService.h"
 #include "core/handlers/NotificationHandlerService.h"
 #include "core/handlers/RateHandlerService.h"
+#include "core/logging/ClassName.h"
 #include "core/persistence/CorePersistenceService.h"
 #include "core/persistence/DatabaseService.h"
-#include "saving/SaveService.h"
 #include "core/services/AppServices.h"
 #include "core/services/HostService.h"
 #include "ecs/gen/GameApi.gen.h"
 #include "meta/actionqueue/ActionQueueService.h"
+#include "saving/SaveService.h"
 #include "services/analytics/AnalyticsAdapters.h"
 #include "services/analytics/AnalyticsService.h"
 #include "services/audio/AudioService.h"
@@ -40,39 +37,73 @@
 
 namespace {
 
+// The override registered under T, or the service `make` builds.
+template <class T, class Make>
+std::shared_ptr<T> Take(const ServiceOverrides& overrides, Make make) {
+    if (std::shared_ptr<T> service = overrides.Find<T>()) return service;
+    return make();
+}
+
+// Registers the override under T, or the service `make` builds.
+template <class T, class Make>
+void Add(ServiceLocator& locator, const ServiceOverrides& overrides, Make make) {
+    locator.RegisterService<T>(Take<T>(overrides, make));
+}
+
 // The consent window's delete action: the save service's delete once the game services hold one;
 // before that (at a first start nothing has been saved) the store and the preferences directly.
-IGdprService::DeleteAction DeleteAction(std::weak_ptr<DatabaseService> database) {
+IGdprService::DeleteAction DeleteAction(std::weak_ptr<IPersistenceService> database) {
     return [database] {
         if (GameServices::IsInitialized()) {
             GameServices::Save()->DeleteAllAndQuit();
             return;
         }
-        if (const std::shared_ptr<DatabaseService> store = database.lock())
+        if (const std::shared_ptr<IPersistenceService> store = database.lock())
             GdprService::DeleteStoredDataAndQuit (*store)();
     };
 }
 
+// Puts the locator in its holder and starts its initialisation on the application host.
+void Install(services_detail::Holder& holder, const std::shared_ptr<ServiceLocator>& locator) {
+    holder.serviceLocator = locator;
+    holder.HandOverListeners();
+    AppServices::Host()->AttachRoutine(locator->Initialize());
+}
+
 }  // namespace
 
-void AppServices::Initialize() {
-    auto host = std::make_shared<HostService>();
-    auto platformStartup = std::make_shared<PlatformStartupService>();
-    auto database = std::make_shared<DatabaseService>();
-    auto corePersistence = std::make_shared<::CorePersistenceService>(*database);
-    auto gdpr = std::make_shared<GdprService>(*corePersistence, DeleteAction(database));
-    auto att = std::make_shared<AttService>(*host);
-    std::vector<std::unique_ptr<IAnalyticsAdapter>> adapters;
-    adapters.push_back(std::make_unique<AttributionAnalyticsAdapter>(*host));
-    adapters.push_back(std::make_unique<GameTelemetryAdapter>(*corePersistence));
-    adapters.push_back(std::make_unique<SocialAppEventsAdapter>(*host, *att));
-    auto analytics = std::make_shared<AnalyticsService>(*corePersistence, *att, *host, std::move(adapters));
-    auto user = std::make_shared<::UserService>(*corePersistence, *analytics);
-    auto audio = std::make_shared<AudioService>(*corePersistence);
-    auto notification = std::make_shared<NotificationService>(*corePersistence);
-    auto rate = std::make_shared<RateService>(*host);
-    auto errorReporting = std::make_shared<CrashReportingService>(*platformStartup, *user);
-    auto crm = std::make_shared<::CrmService>(*corePersistence, *user, *analytics);
+void ServiceOverrides::CheckAllUsed(const char* table) const {
+    for (const auto& [type, service] : services_)
+        if (used_.count(type) == 0)
+            throw ServiceLocatorException(std::string("The ") + table + " have no service registered as " +
+                                          logging::ShortClassName(type));
+}
+
+std::shared_ptr<ServiceLocator> BuildAppServices(const ServiceOverrides& o) {
+    auto host = Take<IHostService>(o, [] { return std::make_shared<HostService>(); });
+    auto platformStartup = Take<PlatformStartupService>(o, [] { return std::make_shared<PlatformStartupService>(); });
+    auto database = Take<IPersistenceService>(o, [] { return std::make_shared<DatabaseService>(); });
+    auto corePersistence =
+        Take<ICorePersistenceService>(o, [&] { return std::make_shared<::CorePersistenceService>(*database); });
+    auto gdpr =
+        Take<IGdprService>(o, [&] { return std::make_shared<GdprService>(*corePersistence, DeleteAction(database)); });
+    auto att = Take<IAttService>(o, [&] { return std::make_shared<AttService>(*host); });
+    auto analytics = Take<IAnalyticsService>(o, [&] {
+        std::vector<std::unique_ptr<IAnalyticsAdapter>> adapters;
+        adapters.push_back(std::make_unique<AttributionAnalyticsAdapter>(*host));
+        adapters.push_back(std::make_unique<GameTelemetryAdapter>(*corePersistence));
+        adapters.push_back(std::make_unique<SocialAppEventsAdapter>(*host, *att));
+        return std::make_shared<AnalyticsService>(*corePersistence, *att, *host, std::move(adapters));
+    });
+    auto user = Take<IUserService>(o, [&] { return std::make_shared<::UserService>(*corePersistence, *analytics); });
+    auto audio = Take<IAudioService>(o, [&] { return std::make_shared<AudioService>(*corePersistence); });
+    auto notification = Take<INotification>(o, [&] { return std::make_shared<NotificationService>(*corePersistence); });
+    auto rate = Take<IRateService>(o, [&] { return std::make_shared<RateService>(*host); });
+    auto errorReporting = Take<IErrorReportingService>(
+        o, [&] { return std::make_shared<CrashReportingService>(*platformStartup, *user); });
+    auto crm =
+        Take<ICrmService>(o, [&] { return std::make_shared<::CrmService>(*corePersistence, *user, *analytics); });
+    o.CheckAllUsed("application services");
 
     auto locator = std::make_shared<ServiceLocator>();
     locator->RegisterService<IHostService>(host);
@@ -89,34 +120,41 @@ void AppServices::Initialize() {
     locator->RegisterService<IRateService>(rate);
     locator->RegisterService<ICrmService>(crm);
 
-    services_detail::AppHolder().serviceLocator = locator;
     services_detail::appDestroyed() = false;
-    services_detail::AppHolder().HandOverListeners();
-    host->AttachRoutine(locator->Initialize());
+    Install(services_detail::AppHolder(), locator);
+    return locator;
 }
 
-void GameServices::Initialize() {
+std::shared_ptr<ServiceLocator> BuildGameServices(const ServiceOverrides& o) {
     auto locator = std::make_shared<ServiceLocator>();
+    // The services built below reach the ones before them through GameServices.
     services_detail::GameHolder().serviceLocator = locator;
+    Add<IViewService>(*locator, o, [] { return std::make_shared<ViewServiceWithPool>(); });
+    Add<DataService>(*locator, o, [] { return std::make_shared<DataService>(*AppServices::Host()); });
+    Add<ITimeService>(*locator, o, [] { return std::make_shared<TimeService>(); });
+    Add<ISceneService>(*locator, o, [] { return std::make_shared<EngineSceneService>(AppServices::Host()); });
+    Add<SaveService>(*locator, o, [] { return std::make_shared<SaveService>(*AppServices::Persistence()); });
+    Add<ActionQueueService>(*locator, o, [] { return std::make_shared<ActionQueueService>(); });
+    Add<EffectHandlerService>(
+        *locator, o, [] { return std::make_shared<EffectHandlerService>(AppServices::Audio(), AppServices::Host()); });
+    Add<NotificationHandlerService>(*locator, o, [] {
+        return std::make_shared<NotificationHandlerService>(AppServices::Notification(), AppServices::Host());
+    });
+    Add<AnalyticsHandlerService>(*locator, o,
+                                 [] { return std::make_shared<AnalyticsHandlerService>(AppServices::Analytics()); });
+    Add<RateHandlerService>(*locator, o, [] { return std::make_shared<RateHandlerService>(AppServices::Rate()); });
+    Add<TutorialService>(*locator, o, [] {
+        return std::make_shared<TutorialService>(std::make_unique<TutorialPersistency>(),
+                                                 std::make_unique<TutorialAnalytics>(*AppServices::Analytics()));
+    });
+    Add<TutorialManager>(*locator, o, [] { return std::make_shared<TutorialManager>(); });
+    Add<VFXService>(*locator, o, [] { return std::make_shared<VFXService>(AppServices::Host()); });
+    o.CheckAllUsed("game services");
 
-    locator->RegisterService<IViewService>(std::make_shared<ViewServiceWithPool>());
-    locator->RegisterService<DataService>(std::make_shared<DataService>(*AppServices::Host()));
-    locator->RegisterService<ITimeService>(std::make_shared<TimeService>());
-    locator->RegisterService<ISceneService>(std::make_shared<EngineSceneService>(AppServices::Host()));
-    locator->RegisterService<SaveService>(std::make_shared<SaveService>(*AppServices::Persistence()));
-    locator->RegisterService<ActionQueueService>(std::make_shared<ActionQueueService>());
-    locator->RegisterService<EffectHandlerService>(
-        std::make_shared<EffectHandlerService>(AppServices::Audio(), AppServices::Host()));
-    locator->RegisterService<NotificationHandlerService>(
-        std::make_shared<NotificationHandlerService>(AppServices::Notification(), AppServices::Host()));
-    locator->RegisterService<AnalyticsHandlerService>(
-        std::make_shared<AnalyticsHandlerService>(AppServices::Analytics()));
-    locator->RegisterService<RateHandlerService>(std::make_shared<RateHandlerService>(AppServices::Rate()));
-    locator->RegisterService<TutorialService>(std::make_shared<TutorialService>(
-        std::make_unique<TutorialPersistency>(), std::make_unique<TutorialAnalytics>(*AppServices::Analytics())));
-    locator->RegisterService<TutorialManager>(std::make_shared<TutorialManager>());
-    locator->RegisterService<VFXService>(std::make_shared<VFXService>(AppServices::Host()));
-
-    services_detail::GameHolder().HandOverListeners();
-    AppServices::Host()->AttachRoutine(locator->Initialize());
+    Install(services_detail::GameHolder(), locator);
+    return locator;
 }
+
+void AppServices::Initialize() { BuildAppServices(); }
+
+void GameServices::Initialize() { BuildGameServices(); }

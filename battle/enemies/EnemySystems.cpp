@@ -6,6 +6,7 @@
 #include "battle/enemies/BoardExtentions.h"
 #include "battle/enemies/Flyers.h"
 #include "battle/enemies/LevelTables.h"
+#include "battle/gamestate/pause/GamePause.h"
 #include "battle/level/LevelExtensions.h"
 #include "battle/views/CharacterViewExtensions.h"
 #include "battle/world/MoveExtensions.h"
@@ -34,8 +35,6 @@ constexpr float BOARD_DROP_DISTANCE = 25.0f;
 constexpr float BOARD_AHEAD_DISTANCE = 10.0f;
 
 float DeltaTime() { return GameServices::Time()->DeltaTime(); }
-
-bool Playing(GameContext& game) { return game.hasGameState() && !game.gameState().isPause; }
 
 void MoveTo(GameEntity& entity, Vector3 target, float speed) {
     MoveExtensions::AddMoveWithSpeed(entity, target, speed, NO_CAP, Easing::EaseType::Lerp, false);
@@ -174,7 +173,7 @@ void EnemyMovementSystem::Execute() {
     timer_ -= DeltaTime();
     if (!(timer_ < 0.0f)) return;
     GameEntity* hero = LiveHero(game);
-    if (hero == nullptr || !Playing(game)) return;
+    if (hero == nullptr || !GamePause::IsPlaying(game)) return;
     timer_ = Level::ENEMY_MOVEMENT_CHECK_TIME;
     if (enemies_.count() == 0 ||
         !guard_.Check(contexts_.config().hasEnemyConfig(), "EnemyMovementSystem", "EnemyConfig"))
@@ -208,7 +207,7 @@ EnemyCheckAttackSystem::EnemyCheckAttackSystem(Contexts& contexts)
 void EnemyCheckAttackSystem::Execute() {
     GameContext& game = contexts_.game();
     timer_ -= DeltaTime();
-    if (!(timer_ < 0.0f) || !Playing(game)) return;
+    if (!(timer_ < 0.0f) || !GamePause::IsPlaying(game)) return;
     timer_ = Level::ATTACK_CHECK_TIME;
     if (LiveHero(game) == nullptr || enemies_.count() == 0 ||
         !guard_.Check(contexts_.config().hasEnemyConfig(), "EnemyCheckAttackSystem", "EnemyConfig"))
@@ -239,15 +238,14 @@ void EnemyCheckSystem::Execute() {
     timer_ -= DeltaTime();
     if (!(timer_ <= 0.0f)) return;
     GameEntity* hero = LiveHero(game);
-    if (hero == nullptr || !Playing(game)) return;
+    if (hero == nullptr || !GamePause::IsPlaying(game)) return;
     timer_ = PERIOD;
     if (!guard_.Check(contexts_.config().hasHeroConfig(), "EnemyCheckSystem", "HeroConfig")) return;
     BattleQuery::Within(hero->position().value, contexts_.config().heroConfig().attackCheckRadius,
                         BattleQuery::Kind::Enemy, enemies_);
     if (enemies_.empty()) return;
-    // Without the tutorial's service no step counts as completed.
     const std::shared_ptr<TutorialService> tutorial = GameServices::Tutorial();
-    auto completed = [&](const char* step) { return tutorial && tutorial->IsStepCompleted(step); };
+    auto completed = [&](const char* step) { return tutorial->IsStepCompleted(step); };
     if (enemies_.size() > 2 && !completed("skills")) TutorialEvents::FiveEnemyGroup.SendEvent(EmptyTutorialEventData{});
     if (completed("strength") && completed("max_health")) return;
     for (GameEntity* enemy : enemies_) {
@@ -280,7 +278,7 @@ EnemyAttackSystem::EnemyAttackSystem(Contexts& contexts)
 
 void EnemyAttackSystem::Execute() {
     GameContext& game = contexts_.game();
-    if (LiveHero(game) == nullptr || !Playing(game) || enemies_.count() == 0) return;
+    if (LiveHero(game) == nullptr || !GamePause::IsPlaying(game) || enemies_.count() == 0) return;
     if (!guard_.Check(contexts_.config().hasEnemyConfig(), "EnemyAttackSystem", "EnemyConfig")) return;
     const float dt = DeltaTime();
     const EnemyConfigComponent& config = contexts_.config().enemyConfig();

@@ -1,11 +1,13 @@
 #include "battle/game/Game.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
 #include "battle/camera/CameraDraggingSystem.h"
 #include "battle/camera/CameraSystems.h"
 #include "battle/enemies/EnemySystems.h"
+#include "battle/game/GameErrors.h"
 #include "battle/game/GameStateSystem.h"
 #include "battle/game/RestartSystem.h"
 #include "battle/gamestate/GameStateSystems.h"
@@ -27,7 +29,6 @@
 #include "battle/world/ViewSystem.h"
 #include "core/config/ConfigManager.h"
 #include "core/logging/Dbg.h"
-#include "saving/SaveService.h"
 #include "core/script/AbstractOrvelScriptFunction.h"
 #include "core/script/FunctionData.h"
 #include "core/services/AppServices.h"
@@ -46,6 +47,7 @@
 #include "platform/engine/Time.h"
 #include "battle/contextui/ContextUISystem.h"
 #include "gameui/shortcuts/UIHelper.h"
+#include "saving/SaveService.h"
 #include "services/audio/IAudioService.h"
 
 namespace {
@@ -66,71 +68,101 @@ float Game::Timescale() { return engine::Time::timeScale(); }
 
 void Game::Timescale(float value) { engine::Time::timeScale(value); }
 
+namespace {
+
+template <class T>
+std::unique_ptr<ecs::ISystem> Make(Contexts& contexts) {
+    return std::make_unique<T>(contexts);
+}
+
+// The root list, one row per entry in its order. Tests and benchmarks build their systems from it
+// by name, so they run in the places the game gives them.
+const std::vector<Game::SystemEntry> ENTRIES = {
+    {"RestartSystem", Make<RestartSystem>},
+    {"GameStateSystems", Make<GameStateSystems>},
+    {"SceneSystems", Make<SceneSystems>},
+    {"DragInputSystem", Make<DragInputSystem>},
+    {"TapInputSystem", Make<TapInputSystem>},
+    {"CameraDraggingSystem", Make<CameraDraggingSystem>},
+    {"InitializeGameSystem", Make<InitializeGameSystem>},
+    {"StartCurrencyRechargeSystem", Make<StartCurrencyRechargeSystem>},
+    {"CurrencyRechargeSystem", Make<CurrencyRechargeSystem>},
+    {"AddEnergySystem", Make<AddEnergySystem>},
+    {"InfiniteCurrencyTimerSystem", Make<InfiniteCurrencyTimerSystem>},
+    {"PlayerLevelUpSystem", Make<PlayerLevelUpSystem>},
+    {"BoardGenerationSystem", Make<BoardGenerationSystem>},
+    {"MoveSystem", Make<MoveSystem>},
+    {"GenerateWaveSystem", Make<GenerateWaveSystem>},
+    {"GenerateEnemySystem", Make<GenerateEnemySystem>},
+    {"CameraHeroFollowSystem", Make<CameraHeroFollowSystem>},
+    {"HeroMovementSystem", Make<HeroMovementSystem>},
+    {"MinionMovementSystem", Make<MinionMovementSystem>},
+    {"MinionAttackSystem", Make<MinionAttackSystem>},
+    {"MinionCheckAttackSystem", Make<MinionCheckAttackSystem>},
+    {"MinionLiveSystem", Make<MinionLiveSystem>},
+    {"EnemyMovementSystem", Make<EnemyMovementSystem>},
+    {"HeroCheckAttackSystem", Make<HeroCheckAttackSystem>},
+    {"EnemyCheckAttackSystem", Make<EnemyCheckAttackSystem>},
+    {"EnemyCheckSystem", Make<EnemyCheckSystem>},
+    {"EnemyForceSystem", Make<EnemyForceSystem>},
+    {"HeroAttackSystem", Make<HeroAttackSystem>},
+    {"EnemyAttackSystem", Make<EnemyAttackSystem>},
+    {"HealthSystem", Make<HealthSystem>},
+    {"SpawnCollectibleSystem", Make<SpawnCollectibleSystem>},
+    {"CollectibleCollectSystem", Make<CollectibleCollectSystem>},
+    {"HeroStatsUpgradeSystem", Make<HeroStatsUpgradeSystem>},
+    {"GameStateSystem", Make<GameStateSystem>},
+    {"EnterSpecialWarSystem", Make<EnterSpecialWarSystem>},
+    {"ExitSpecialWarSystem", Make<ExitSpecialWarSystem>},
+    {"CheckSpecialWarSystem", Make<CheckSpecialWarSystem>},
+    {"CollectGoldSystem", Make<CollectGoldSystem>},
+    {"GenerateGoldSystem", Make<GenerateGoldSystem>},
+    {"HeroReviveSystem", Make<HeroReviveSystem>},
+    {"SlamSkillSystem", Make<SlamSkillSystem>},
+    {"LeapSkillSystem", Make<LeapSkillSystem>},
+    {"LeapJumpSystem", Make<LeapJumpSystem>},
+    {"CloneSkillSystem", Make<CloneSkillSystem>},
+    {"SkillTimerSystem", Make<SkillTimerSystem>},
+    {"DashSystem", Make<DashSystem>},
+    {"DashAttackSystem", Make<DashAttackSystem>},
+    {"FireballSkillSystem", Make<FireballSkillSystem>},
+    {"FireballAttackSystem", Make<FireballAttackSystem>},
+    {"EnteringTransitionGameStateSystem", Make<EnteringTransitionGameStateSystem>},
+    {"EnteredTransitionGameStateSystem", Make<EnteredTransitionGameStateSystem>},
+    {"SkipTimerSystem", Make<SkipTimerSystem>},
+    {"TimerSystem", Make<TimerSystem>},
+    {"CameraBoundsSystem", Make<CameraBoundsSystem>},
+    {"CameraShakeSystem", Make<CameraShakeSystem>},
+    {"CameraSystem", Make<CameraSystem>},
+    {"ViewSystem", Make<ViewSystem>},
+    {"DestroyTimerSystem", Make<DestroyTimerSystem>},
+    {"GameEventSystems", Make<GameEventSystems>},
+    {"MetaEventSystems", Make<MetaEventSystems>},
+    {"ContextUISystem", Make<ContextUISystem>},
+    {"GameCleanupSystems", Make<GameCleanupSystems>},
+    {"InputCleanupSystems", Make<InputCleanupSystems>},
+    {"ActionQueueSystem",
+     [](Contexts&) -> std::unique_ptr<ecs::ISystem> {
+         return std::make_unique<ActionQueueSystem>(GameServices::ActionQueue());
+     }},
+};
+
+}  // namespace
+
+const std::vector<Game::SystemEntry>& Game::SystemEntries() { return ENTRIES; }
+
 void Game::CreateSystems(Feature& systems, Contexts& contexts) {
-    systems.Add(std::make_unique<RestartSystem>(contexts));
-    systems.Add(std::make_unique<GameStateSystems>(contexts));
-    systems.Add(std::make_unique<SceneSystems>(contexts));
-    systems.Add(std::make_unique<DragInputSystem>(contexts));
-    systems.Add(std::make_unique<TapInputSystem>(contexts));
-    systems.Add(std::make_unique<CameraDraggingSystem>(contexts));
-    systems.Add(std::make_unique<InitializeGameSystem>(contexts));
-    systems.Add(std::make_unique<StartCurrencyRechargeSystem>(contexts));
-    systems.Add(std::make_unique<CurrencyRechargeSystem>(contexts));
-    systems.Add(std::make_unique<AddEnergySystem>(contexts));
-    systems.Add(std::make_unique<InfiniteCurrencyTimerSystem>(contexts));
-    systems.Add(std::make_unique<PlayerLevelUpSystem>(contexts));
-    systems.Add(std::make_unique<BoardGenerationSystem>(contexts));
-    systems.Add(std::make_unique<MoveSystem>(contexts));
-    systems.Add(std::make_unique<GenerateWaveSystem>(contexts));
-    systems.Add(std::make_unique<GenerateEnemySystem>(contexts));
-    systems.Add(std::make_unique<CameraHeroFollowSystem>(contexts));
-    systems.Add(std::make_unique<HeroMovementSystem>(contexts));
-    systems.Add(std::make_unique<MinionMovementSystem>(contexts));
-    systems.Add(std::make_unique<MinionAttackSystem>(contexts));
-    systems.Add(std::make_unique<MinionCheckAttackSystem>(contexts));
-    systems.Add(std::make_unique<MinionLiveSystem>(contexts));
-    systems.Add(std::make_unique<EnemyMovementSystem>(contexts));
-    systems.Add(std::make_unique<HeroCheckAttackSystem>(contexts));
-    systems.Add(std::make_unique<EnemyCheckAttackSystem>(contexts));
-    systems.Add(std::make_unique<EnemyCheckSystem>(contexts));
-    systems.Add(std::make_unique<EnemyForceSystem>(contexts));
-    systems.Add(std::make_unique<HeroAttackSystem>(contexts));
-    systems.Add(std::make_unique<EnemyAttackSystem>(contexts));
-    systems.Add(std::make_unique<HealthSystem>(contexts));
-    systems.Add(std::make_unique<SpawnCollectibleSystem>(contexts));
-    systems.Add(std::make_unique<CollectibleCollectSystem>(contexts));
-    systems.Add(std::make_unique<HeroStatsUpgradeSystem>(contexts));
-    systems.Add(std::make_unique<GameStateSystem>(contexts));
-    systems.Add(std::make_unique<EnterSpecialWarSystem>(contexts));
-    systems.Add(std::make_unique<ExitSpecialWarSystem>(contexts));
-    systems.Add(std::make_unique<CheckSpecialWarSystem>(contexts));
-    systems.Add(std::make_unique<CollectGoldSystem>(contexts));
-    systems.Add(std::make_unique<GenerateGoldSystem>(contexts));
-    systems.Add(std::make_unique<HeroReviveSystem>(contexts));
-    systems.Add(std::make_unique<SlamSkillSystem>(contexts));
-    systems.Add(std::make_unique<LeapSkillSystem>(contexts));
-    systems.Add(std::make_unique<LeapJumpSystem>(contexts));
-    systems.Add(std::make_unique<CloneSkillSystem>(contexts));
-    systems.Add(std::make_unique<SkillTimerSystem>(contexts));
-    systems.Add(std::make_unique<DashSystem>(contexts));
-    systems.Add(std::make_unique<DashAttackSystem>(contexts));
-    systems.Add(std::make_unique<FireballSkillSystem>(contexts));
-    systems.Add(std::make_unique<FireballAttackSystem>(contexts));
-    systems.Add(std::make_unique<EnteringTransitionGameStateSystem>(contexts));
-    systems.Add(std::make_unique<EnteredTransitionGameStateSystem>(contexts));
-    systems.Add(std::make_unique<SkipTimerSystem>(contexts));
-    systems.Add(std::make_unique<TimerSystem>(contexts));
-    systems.Add(std::make_unique<CameraBoundsSystem>(contexts));
-    systems.Add(std::make_unique<CameraShakeSystem>(contexts));
-    systems.Add(std::make_unique<CameraSystem>(contexts));
-    systems.Add(std::make_unique<ViewSystem>(contexts));
-    systems.Add(std::make_unique<DestroyTimerSystem>(contexts));
-    systems.Add(std::make_unique<GameEventSystems>(contexts));
-    systems.Add(std::make_unique<MetaEventSystems>(contexts));
-    systems.Add(std::make_unique<ContextUISystem>(contexts));
-    systems.Add(std::make_unique<GameCleanupSystems>(contexts));
-    systems.Add(std::make_unique<InputCleanupSystems>(contexts));
-    systems.Add(std::make_unique<ActionQueueSystem>(GameServices::ActionQueue()));
+    for (const SystemEntry& entry : ENTRIES) systems.Add(entry.create(contexts));
+}
+
+void Game::CreateSystems(Feature& systems, Contexts& contexts, const std::vector<std::string_view>& names) {
+    for (std::string_view name : names) {
+        const bool known = std::any_of(ENTRIES.begin(), ENTRIES.end(),
+                                       [name](const SystemEntry& entry) { return entry.name == name; });
+        if (!known) throw UnknownSystemException("The root list has no entry " + std::string(name));
+    }
+    for (const SystemEntry& entry : ENTRIES)
+        if (std::find(names.begin(), names.end(), entry.name) != names.end()) systems.Add(entry.create(contexts));
 }
 
 void Game::Awake() {

@@ -9,6 +9,7 @@
 // the game services, then the application services, down.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ecs/events/Feature.h"
@@ -34,8 +35,20 @@ public:
     // Exceptions that escaped the passes since the object was made; never reset.
     int numberOfExceptions() const { return numberOfExceptions_; }
 
+    // One entry of the root list: its class name and how to build it over the contexts.
+    struct SystemEntry {
+        std::string_view name;
+        std::unique_ptr<ecs::ISystem> (*create)(Contexts& contexts);
+    };
+    // The root list's entries in their order.
+    static const std::vector<SystemEntry>& SystemEntries();
+
     // Fills `systems` with the root list's entries in their order, built over `contexts`.
     static void CreateSystems(Feature& systems, Contexts& contexts);
+    // Fills `systems` with the entries named, in the root list's order whatever the order of
+    // `names`; only those are built. A name that no entry has throws UnknownSystemException and
+    // adds nothing.
+    static void CreateSystems(Feature& systems, Contexts& contexts, const std::vector<std::string_view>& names);
 
 protected:
     void Awake() override;

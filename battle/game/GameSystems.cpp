@@ -20,12 +20,14 @@ void GameStateSystem::Execute(std::vector<GameEntity*>& /*entities*/) {
 }
 
 RestartSystem::RestartSystem(Contexts& contexts)
-    : ecs::ReactiveSystem<GameEntity>(contexts.game(), ecs::Added(GameMatcher::Restart())), game_(contexts.game()) {}
+    : ecs::ReactiveSystem<GameEntity>(contexts.game(), ecs::Added(GameMatcher::Restart())),
+      contexts_(contexts),
+      game_(contexts.game()) {}
 
 bool RestartSystem::Filter(GameEntity& entity) { return entity.isRestart(); }
 
 void RestartSystem::Execute(std::vector<GameEntity*>& /*entities*/) {
-    if (SpecialWarExtensions::IsBusy(game_))
+    if (SpecialWarExtensions::IsBusy(contexts_))
         Dbg::LogWarning<RestartSystem>("A special war is under way: the restart is dropped");
     else if (GameStateContextExtensions::IsChangePending(game_))
         Dbg::LogWarning<RestartSystem>("A game state change is pending: the restart is dropped");

@@ -23,5 +23,6 @@ protected:
     void Execute(std::vector<GameEntity*>& entities) override;
 
 private:
+    Contexts& contexts_;
     GameContext& game_;
 };

@@ -26,9 +26,7 @@
 
 namespace {
 
-void PlayEffect(const char* clip, float volume, float pitch) {
-    if (auto audio = AppServices::Audio()) audio->PlayEffect(clip, volume, pitch);
-}
+void PlayEffect(const char* clip, float volume, float pitch) { AppServices::Audio()->PlayEffect(clip, volume, pitch); }
 
 float RandomPitch() { return 1.0f + engine::Random::value() * 0.25f - 0.125f; }
 
@@ -89,14 +87,12 @@ void HealthSystem::Execute(std::vector<GameEntity*>& entities) {
                     game.SetHeroDeadPosition(position);
             } else {
                 PlayEffect(Constants::Effects::SWOOSH3, 1.0f, 1.0f);
-                if (auto queues = GameServices::ActionQueue()) {
-                    ActionQueue& queue = queues->DefaultQueue();
-                    queue.Push(std::make_shared<WaitForSecondsAction>(RESTART_POPUP_DELAY));
-                    queue.Push(std::make_shared<CallbackAction>([] {
-                        UIViews::Popup::Restart().Show();
-                        return true;
-                    }));
-                }
+                ActionQueue& queue = GameServices::ActionQueue()->DefaultQueue();
+                queue.Push(std::make_shared<WaitForSecondsAction>(RESTART_POPUP_DELAY));
+                queue.Push(std::make_shared<CallbackAction>([] {
+                    UIViews::Popup::Restart().Show();
+                    return true;
+                }));
             }
             CameraExtensions::ShakeCamera(game, HERO_DEATH_SHAKE);
         } else {
@@ -110,7 +106,7 @@ void HealthSystem::Execute(std::vector<GameEntity*>& entities) {
             PlayEffect(Constants::Effects::EXPLOSION2, 0.1f, RandomPitch());
             ++kills;
         }
-        if (auto vfx = GameServices::VFX()) vfx->Play(SMOKE, position);
+        GameServices::VFX()->Play(SMOKE, position);
         entity->ReplaceHealth(0.0);
         entity->isDestroyed(true);
     }

@@ -5,6 +5,7 @@
 
 #include "battle/enemies/BattleQuery.h"
 #include "battle/enemies/EnemySystems.h"
+#include "battle/gamestate/pause/GamePause.h"
 #include "battle/views/CharacterViewExtensions.h"
 #include "battle/world/MoveExtensions.h"
 #include "battle/world/RandomPoint.h"
@@ -31,8 +32,6 @@ constexpr float MINION_SPREAD = 0.5f;
 constexpr float TOWARDS_TARGET = -1.0f;
 
 float DeltaTime() { return GameServices::Time()->DeltaTime(); }
-
-bool Playing(GameContext& game) { return game.hasGameState() && !game.gameState().isPause; }
 
 // The hero, when it stands somewhere.
 GameEntity* HeroOf(GameContext& game) {
@@ -100,7 +99,7 @@ void HeroMovementSystem::Execute() {
     GameEntity* hero = HeroOf(game);
     if (hero == nullptr || !game.hasGameState()) return;
     if (!guard_.Check(contexts_.config().hasHeroConfig(), "HeroMovementSystem", "HeroConfig")) return;
-    if (!game.gameState().isPause && !Busy(*hero)) {
+    if (GamePause::IsPlaying(game) && !Busy(*hero)) {
         if (hero->hasAttack() && hero->hasMove()) {
             hero->RemoveMove();
         } else if (!hero->hasAttack() && !hero->hasMove()) {
@@ -120,7 +119,7 @@ HeroCheckAttackSystem::HeroCheckAttackSystem(Contexts& contexts) : contexts_(con
 void HeroCheckAttackSystem::Execute() {
     GameContext& game = contexts_.game();
     timer_ -= DeltaTime();
-    if (!(timer_ < 0.0f) || !Playing(game)) return;
+    if (!(timer_ < 0.0f) || !GamePause::IsPlaying(game)) return;
     timer_ = Level::ATTACK_CHECK_TIME;
     GameEntity* hero = HeroOf(game);
     if (hero == nullptr || Busy(*hero)) return;
@@ -133,14 +132,14 @@ HeroAttackSystem::HeroAttackSystem(Contexts& contexts) : contexts_(contexts) {}
 void HeroAttackSystem::Execute() {
     GameContext& game = contexts_.game();
     GameEntity* hero = HeroOf(game);
-    if (hero == nullptr || !Playing(game) || !hero->hasAttack()) return;
+    if (hero == nullptr || !GamePause::IsPlaying(game) || !hero->hasAttack()) return;
     if (!guard_.Check(contexts_.config().hasHeroConfig(), "HeroAttackSystem", "HeroConfig")) return;
     const auto damage = static_cast<float>(game.heroStats().damage);
     Strike(*hero, damage, targets_);
     if (targets_.empty()) return;
-    if (auto audio = AppServices::Audio())
-        for (size_t i = 0; i < targets_.size(); ++i)
-            audio->PlayEffect(Constants::Effects::WHACK, 1.0f, 1.0f + engine::Random::value() * 0.25f - 0.125f);
+    const std::shared_ptr<IAudioService> audio = AppServices::Audio();
+    for (size_t i = 0; i < targets_.size(); ++i)
+        audio->PlayEffect(Constants::Effects::WHACK, 1.0f, 1.0f + engine::Random::value() * 0.25f - 0.125f);
     TutorialEvents::FirstHit.SendEvent(EmptyTutorialEventData{});
 }
 
@@ -167,7 +166,7 @@ void MinionMovementSystem::Execute() {
     GameEntity* hero = HeroOf(game);
     if (!(timer_ < 0.0f) || hero == nullptr || !game.hasGameState() || minions_.count() == 0) return;
     timer_ = Level::ENEMY_MOVEMENT_CHECK_TIME;
-    if (game.gameState().isPause || Busy(*hero)) return;
+    if (!GamePause::IsPlaying(game) || Busy(*hero)) return;
     if (!guard_.Check(contexts_.config().hasHeroConfig(), "MinionMovementSystem", "HeroConfig")) return;
     const float speed = contexts_.config().heroConfig().speed;
     const Vector3 hp = hero->position().value;
@@ -189,7 +188,7 @@ MinionCheckAttackSystem::MinionCheckAttackSystem(Contexts& contexts)
 void MinionCheckAttackSystem::Execute() {
     GameContext& game = contexts_.game();
     timer_ -= DeltaTime();
-    if (!(timer_ < 0.0f) || !Playing(game)) return;
+    if (!(timer_ < 0.0f) || !GamePause::IsPlaying(game)) return;
     timer_ = Level::ATTACK_CHECK_TIME;
     if (HeroOf(game) == nullptr || minions_.count() == 0) return;
     if (!guard_.Check(contexts_.config().hasHeroConfig(), "MinionCheckAttackSystem", "HeroConfig")) return;
@@ -201,7 +200,7 @@ MinionAttackSystem::MinionAttackSystem(Contexts& contexts) : contexts_(contexts)
 
 void MinionAttackSystem::Execute() {
     GameContext& game = contexts_.game();
-    if (HeroOf(game) == nullptr || !Playing(game) || minions_.count() == 0) return;
+    if (HeroOf(game) == nullptr || !GamePause::IsPlaying(game) || minions_.count() == 0) return;
     if (!guard_.Check(contexts_.config().hasSkillsConfig() && contexts_.config().hasHeroConfig(), "MinionAttackSystem",
                       "SkillsConfig and HeroConfig"))
         return;
@@ -213,13 +212,13 @@ void MinionAttackSystem::Execute() {
 MinionLiveSystem::MinionLiveSystem(Contexts& contexts) : contexts_(contexts), minions_(MinionGroup(contexts)) {}
 
 void MinionLiveSystem::Execute() {
-    if (!Playing(contexts_.game()) || minions_.count() == 0) return;
+    if (!GamePause::IsPlaying(contexts_.game()) || minions_.count() == 0) return;
     const float dt = DeltaTime();
     for (GameEntity* minion : minions_.GetEntities(buffer_)) {
         if (!minion->hasMinionLive()) continue;
         const float t = minion->minionLive().timer - dt;
         if (t <= 0.0f) {
-            if (auto vfx = GameServices::VFX()) vfx->Play(SMOKE, minion->position().value);
+            GameServices::VFX()->Play(SMOKE, minion->position().value);
             minion->isDestroyed(true);
         } else {
             minion->ReplaceMinionLive(t);

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "battle/enemies/BoardExtentions.h"
+#include "battle/gamestate/pause/GamePause.h"
 #include "battle/input/InputExtensions.h"
 #include "battle/level/LevelExtensions.h"
 #include "battle/skills/SkillExtensions.h"
@@ -42,17 +43,9 @@ constexpr float DASH_PUSH_TIME = 0.1f;
 // Distances at most this count as no direction.
 constexpr float NO_DIRECTION = 0.00001f;
 
-void PlaySound(const char* clip, float volume, float pitch) {
-    if (auto audio = AppServices::Audio()) audio->PlayEffect(clip, volume, pitch);
-}
+void PlaySound(const char* clip, float volume, float pitch) { AppServices::Audio()->PlayEffect(clip, volume, pitch); }
 
-void PlayVfx(const char* path, Vector3 position) {
-    if (auto vfx = GameServices::VFX()) vfx->Play(path, position);
-}
-
-bool Playing(GameContext& game) { return !(game.hasGameState() && game.gameState().isPause); }
-
-float FrameTime(const std::shared_ptr<ITimeService>& time) { return time ? time->DeltaTime() : 0.0f; }
+void PlayVfx(const char* path, Vector3 position) { GameServices::VFX()->Play(path, position); }
 
 // The unit vector from `from` to `to` in x and y (of the 3D difference); none when they meet.
 Vector2 Direction(Vector3 from, Vector3 to) {
@@ -144,7 +137,7 @@ void AbstractSkillSystem::Execute(std::vector<GameEntity*>& entities) {
 
 bool AbstractSkillSystem::CanAct(GameEntity& skill) {
     return skill.hasSkill() && skill.skill().isUnlock && skill.skillTimer().timer <= 0.0f &&
-           game_.heroEntity() != nullptr && Playing(game_);
+           game_.heroEntity() != nullptr && GamePause::IsPlaying(game_);
 }
 
 SlamSkillSystem::SlamSkillSystem(Contexts& contexts) : NamedSystem(contexts, GameComponentsLookup::SlamSkill) {}
@@ -184,7 +177,7 @@ void LeapJumpSystem::Execute() {
     GameEntity* hero = game_.heroEntity();
     if (hero == nullptr || !hero->hasLeapJump()) return;
     const LeapJumpComponent jump = hero->leapJump();
-    const float left = jump.duration - FrameTime(time_);
+    const float left = jump.duration - time_->DeltaTime();
     if (left > 0.0f) {
         hero->ReplaceLeapJump(jump.targetPosition, left);
         return;
@@ -246,7 +239,7 @@ FireballAttackSystem::FireballAttackSystem(Contexts& contexts)
 
 void FireballAttackSystem::Execute() {
     if (game_.heroEntity() == nullptr) return;
-    const float dt = FrameTime(time_);
+    const float dt = time_->DeltaTime();
     for (GameEntity* fireball : fireballs_.GetEntities(buffer_)) {
         const FireballAttackComponent attack = fireball->fireballAttack();
         const float left = attack.duration - dt;
@@ -272,8 +265,8 @@ SkillTimerSystem::SkillTimerSystem(Contexts& contexts)
       timers_(contexts.game().GetGroup(GameMatcher::SkillTimer())) {}
 
 void SkillTimerSystem::Execute() {
-    if (!Playing(game_)) return;
-    const float dt = FrameTime(time_);
+    if (!GamePause::IsPlaying(game_)) return;
+    const float dt = time_->DeltaTime();
     for (GameEntity* skill : timers_.GetEntities(buffer_)) {
         if (skill->isDestroyed()) continue;
         skill->ReplaceSkillTimer(std::max(skill->skillTimer().timer - dt, 0.0f));
@@ -288,7 +281,7 @@ bool DashSystem::Filter(GameEntity& entity) { return entity.isDash(); }
 void DashSystem::Execute(std::vector<GameEntity*>& entities) {
     for (GameEntity* request : entities) {
         GameEntity* hero = game_.heroEntity();
-        if (hero != nullptr && Playing(game_) && !hero->hasDashAttack() && hero->hasPosition()) {
+        if (hero != nullptr && GamePause::IsPlaying(game_) && !hero->hasDashAttack() && hero->hasPosition()) {
             const Vector3 at = hero->position().value;
             if (GameEntity* nearest = Nearest(at, game_.GetGroup(GameMatcher::Enemy()).GetEntities(buffer_))) {
                 const Vector2 direction = Direction(at, nearest->position().value);
@@ -308,7 +301,7 @@ void DashAttackSystem::Execute() {
     GameEntity* hero = game_.heroEntity();
     if (hero == nullptr || !hero->hasDashAttack()) return;
     const DashAttackComponent dash = hero->dashAttack();
-    const float left = dash.duration - FrameTime(time_);
+    const float left = dash.duration - time_->DeltaTime();
     if (left > 0.0f) {
         hero->ReplaceDashAttack(dash.startPosition, dash.targetPosition, left);
         return;

@@ -1,35 +1,24 @@
 #include "battle/specialwar/SpecialWarExtensions.h"
 
+#include "ecs/events/Contexts.h"
 #include "ecs/gen/GameApi.gen.h"
-#include "platform/engine/ResetRegistry.h"
 
-namespace {
-
-struct WarProgress {
-    const GameContext* game = nullptr;
-    SpecialWarExtensions::Phase phase = SpecialWarExtensions::Phase::None;
-};
-
-WarProgress& Progress() {
-    static WarProgress progress = [] {
-        engine::ResetRegistry::Register("SpecialWarExtensions.progress", [] { Progress() = WarProgress{}; });
-        return WarProgress{};
-    }();
-    return progress;
+SpecialWarExtensions::Phase SpecialWarExtensions::GetPhase(const Contexts& contexts) {
+    const int phase = contexts.specialWarPhase();
+    return phase >= static_cast<int>(Phase::None) && phase <= static_cast<int>(Phase::Exiting)
+               ? static_cast<Phase>(phase)
+               : Phase::None;
 }
 
-}  // namespace
-
-SpecialWarExtensions::Phase SpecialWarExtensions::GetPhase(const GameContext& game) {
-    const WarProgress& progress = Progress();
-    return progress.game == &game ? progress.phase : Phase::None;
+void SpecialWarExtensions::SetPhase(Contexts& contexts, Phase phase) {
+    contexts.specialWarPhase(static_cast<int>(phase));
 }
-
-void SpecialWarExtensions::SetPhase(const GameContext& game, Phase phase) { Progress() = WarProgress{&game, phase}; }
 
 bool SpecialWarExtensions::IsRunning(GameContext& game) {
     GameEntity* war = game.specialWarEntity();
     return war != nullptr && !war->isDestroyed();
 }
 
-bool SpecialWarExtensions::IsBusy(GameContext& game) { return IsRunning(game) || GetPhase(game) != Phase::None; }
+bool SpecialWarExtensions::IsBusy(Contexts& contexts) {
+    return IsRunning(contexts.game()) || GetPhase(contexts) != Phase::None;
+}

@@ -9,6 +9,7 @@
 #include "battle/camera/CameraController.h"
 #include "battle/enemies/BoardExtentions.h"
 #include "battle/enemies/LevelTables.h"
+#include "battle/gamestate/pause/GamePause.h"
 #include "battle/input/InputExtensions.h"
 #include "battle/level/LevelExtensions.h"
 #include "battle/specialwar/SpecialWarExtensions.h"
@@ -38,13 +39,6 @@ namespace {
 using Phase = SpecialWarExtensions::Phase;
 
 float DeltaTime() { return GameServices::Time()->DeltaTime(); }
-
-bool Playing(GameContext& game) { return game.hasGameState() && !game.gameState().isPause; }
-
-// Pauses or resumes play in place, with no change event.
-void SetPause(GameContext& game, bool isPause) {
-    if (game.hasGameState()) game.gameState().isPause = isPause;
-}
 
 // Plays the curtain's appear or disappear and calls `done` when it has finished. Without a curtain
 // the war goes on uncovered: `done` runs at once.
@@ -89,7 +83,7 @@ auto FromStageRow(Contexts& contexts, F read) -> std::optional<decltype(read(1))
 
 void ResumeWar() {
     GameContext& game = Contexts::sharedInstance().game();
-    SetPause(game, false);
+    GamePause::Resume(game);
     ResetSkillTimers(game);
 }
 
@@ -98,7 +92,7 @@ void ResumeWar() {
 void StartWar() {
     Contexts& contexts = Contexts::sharedInstance();
     GameContext& game = contexts.game();
-    if (SpecialWarExtensions::GetPhase(game) != Phase::Starting) {
+    if (SpecialWarExtensions::GetPhase(contexts) != Phase::Starting) {
         Dbg::LogWarning<EnterSpecialWarSystem>("The special war's start was abandoned before its curtain closed");
         return;
     }
@@ -113,8 +107,8 @@ void StartWar() {
     if (GameEntity* camera = game.cameraEntity()) camera->ReplacePosition(EnterSpecialWarSystem::CAMERA_POSITION);
     const auto raidTime = FromStageRow(contexts, [](int stage) { return StageExtensions::GetCollectTimer(stage); });
     game.SetSpecialWar(raidTime.value_or(0.0f));
-    SpecialWarExtensions::SetPhase(game, Phase::Running);
-    SetPause(game, true);
+    SpecialWarExtensions::SetPhase(contexts, Phase::Running);
+    GamePause::PauseInPlace(game);
     PlayCurtain(false, ResumeWar);
 }
 
@@ -135,9 +129,9 @@ void OpenChest(const std::string& chestId) {
 }
 
 void FinishWar(const std::string& reward) {
-    GameContext& game = Contexts::sharedInstance().game();
-    SetPause(game, false);
-    SpecialWarExtensions::SetPhase(game, Phase::None);
+    Contexts& contexts = Contexts::sharedInstance();
+    GamePause::Resume(contexts.game());
+    SpecialWarExtensions::SetPhase(contexts, Phase::None);
     if (!reward.empty()) OpenChest(reward);
 }
 
@@ -146,7 +140,7 @@ void FinishWar(const std::string& reward) {
 void EndWar(bool isWin) {
     Contexts& contexts = Contexts::sharedInstance();
     GameContext& game = contexts.game();
-    if (SpecialWarExtensions::GetPhase(game) != Phase::Exiting) {
+    if (SpecialWarExtensions::GetPhase(contexts) != Phase::Exiting) {
         Dbg::LogWarning<ExitSpecialWarSystem>("The special war's end was abandoned before its curtain closed");
         return;
     }
@@ -176,14 +170,13 @@ EnterSpecialWarSystem::EnterSpecialWarSystem(Contexts& contexts)
       contexts_(contexts) {}
 
 void EnterSpecialWarSystem::Execute(std::vector<GameEntity*>& entities) {
-    GameContext& game = contexts_.game();
     for (GameEntity* request : entities) {
         request->isDestroyed(true);
-        if (SpecialWarExtensions::IsBusy(game)) {
+        if (SpecialWarExtensions::IsBusy(contexts_)) {
             Dbg::LogWarning<EnterSpecialWarSystem>("A special war is under way: the start request is dropped");
             continue;
         }
-        SpecialWarExtensions::SetPhase(game, Phase::Starting);
+        SpecialWarExtensions::SetPhase(contexts_, Phase::Starting);
         PlayCurtain(true, StartWar);
     }
 }
@@ -197,12 +190,12 @@ void ExitSpecialWarSystem::Execute(std::vector<GameEntity*>& entities) {
     for (GameEntity* request : entities) {
         const bool isWin = request->exitSpecialWar().isWin;
         request->isDestroyed(true);
-        if (!SpecialWarExtensions::IsRunning(game) || SpecialWarExtensions::GetPhase(game) == Phase::Exiting) {
+        if (!SpecialWarExtensions::IsRunning(game) || SpecialWarExtensions::GetPhase(contexts_) == Phase::Exiting) {
             Dbg::LogWarning<ExitSpecialWarSystem>("No special war is left to end: the end request is dropped");
             continue;
         }
-        SpecialWarExtensions::SetPhase(game, Phase::Exiting);
-        SetPause(game, true);
+        SpecialWarExtensions::SetPhase(contexts_, Phase::Exiting);
+        GamePause::PauseInPlace(game);
         PlayCurtain(true, [isWin] { EndWar(isWin); });
     }
 }
@@ -213,8 +206,8 @@ CheckSpecialWarSystem::CheckSpecialWarSystem(Contexts& contexts) : contexts_(con
 
 void CheckSpecialWarSystem::Execute() {
     GameContext& game = contexts_.game();
-    if (!SpecialWarExtensions::IsRunning(game) || !Playing(game)) return;
-    const Phase phase = SpecialWarExtensions::GetPhase(game);
+    if (!SpecialWarExtensions::IsRunning(game) || !GamePause::IsPlaying(game)) return;
+    const Phase phase = SpecialWarExtensions::GetPhase(contexts_);
     if (phase == Phase::Ending || phase == Phase::Exiting) return;
     const float t = game.specialWar().timer - DeltaTime();
     if (t > 0.0f) {
@@ -222,8 +215,8 @@ void CheckSpecialWarSystem::Execute() {
         return;
     }
     game.ReplaceSpecialWar(0.0f);
-    SpecialWarExtensions::SetPhase(game, Phase::Ending);
-    SetPause(game, true);
+    SpecialWarExtensions::SetPhase(contexts_, Phase::Ending);
+    GamePause::PauseInPlace(game);
     ActionQueue& queue = GameServices::ActionQueue()->DefaultQueue();
     queue.Push(std::make_shared<WaitForSecondsAction>(END_DELAY));
     queue.Push(std::make_shared<CallbackAction>([] {
@@ -236,7 +229,7 @@ GenerateGoldSystem::GenerateGoldSystem(Contexts& contexts) : contexts_(contexts)
 
 void GenerateGoldSystem::Execute() {
     GameContext& game = contexts_.game();
-    if (!SpecialWarExtensions::IsRunning(game) || !Playing(game)) return;
+    if (!SpecialWarExtensions::IsRunning(game) || !GamePause::IsPlaying(game)) return;
     timer_ -= DeltaTime();
     if (timer_ > 0.0f) return;
     timer_ = GENERATE_INTERVAL;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle/gamestate/pause/GamePause.h"
 #include "battle/level/LevelExtensions.h"
 #include "core/constants/Constants.h"
 #include "core/services/AppServices.h"
@@ -17,9 +18,7 @@ namespace {
 
 // A wait of `seconds` and then `then`, which completes at once, on the default queue.
 void AfterDelay(float seconds, std::function<void()> then) {
-    auto queues = GameServices::ActionQueue();
-    if (!queues) return;
-    ActionQueue& queue = queues->DefaultQueue();
+    ActionQueue& queue = GameServices::ActionQueue()->DefaultQueue();
     queue.Push(std::make_shared<WaitForSecondsAction>(seconds));
     queue.Push(std::make_shared<CallbackAction>([then = std::move(then)] {
         then();
@@ -59,7 +58,7 @@ void HeroReviveSystem::Revive() {
         dead->isDestroyed(true);
     }
     LevelExtensions::CreateHero(position, false);
-    AfterDelay(DELAY, [] { Contexts::sharedInstance().game().gameState().isPause = false; });
+    AfterDelay(DELAY, [] { GamePause::Resume(Contexts::sharedInstance().game()); });
 }
 
 void HeroReviveSystem::Decline() {

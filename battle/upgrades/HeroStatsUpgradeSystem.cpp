@@ -81,10 +81,8 @@ void HeroStatsUpgradeSystem::UpgradeHealth(double cost, double amount, GameEntit
     CurrencyExtensions::SpendCurrency(contexts_.meta(), Constants::Currency::GOLD, cost);
     // A refill never lowers health, also when the amount is below one.
     hero.ReplaceHealth(std::max(h, std::min(m, std::trunc(h + amount))));
-    if (auto vfx = GameServices::VFX()) {
-        const engine::Vector3 at = hero.hasPosition() ? hero.position().value : engine::Vector3{};
-        vfx->Play(HEALTH_UPGRADE_VFX, at + VFX_OFFSET);
-    }
+    const engine::Vector3 at = hero.hasPosition() ? hero.position().value : engine::Vector3{};
+    GameServices::VFX()->Play(HEALTH_UPGRADE_VFX, at + VFX_OFFSET);
     Announce(StatType::Health);
     const StatsUpgradeCounterComponent& counter = game.statsUpgradeCounter();
     game.ReplaceStatsUpgradeCounter(counter.healthCounter + 1, counter.maxHealthCounter, counter.damageCounter);

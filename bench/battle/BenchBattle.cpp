@@ -27,14 +27,14 @@
 #include "ui/layers/UILayerBehaviours.h"
 #include "core/persistence/CorePersistenceService.h"
 #include "core/persistence/DatabaseService.h"
-#include "startup/BehaviourTypes.h"
-#include "startup/Init.h"
 #include "ecs/events/Contexts.h"
 #include "ecs/gen/GameApi.gen.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/testing/HeadlessEngine.h"
 #include "platform/sdk/PlatformSdk.h"
-#include "screens/splash/SplashScreenViewModel.h"
+#include "startup/BehaviourTypes.h"
+#include "startup/FirstScene.h"
+#include "startup/Init.h"
 
 namespace {
 
@@ -59,15 +59,9 @@ void StoreConsent(engine::testing::HeadlessEngine& harness) {
     database.OnDestroy();
 }
 
-// The first scene as the app makes it; steps until start-up is done. False when it never is.
+// The game's first scene; steps until start-up is done. False when it never is.
 bool StartUp(engine::testing::HeadlessEngine& harness) {
-    engine::SceneObject* splashObject = harness.CreateObject("SplashScreen");
-    auto* splash = splashObject->AddBehaviour<SplashScreenViewModel>();
-    engine::SceneObject* first = harness.CreateObject("Init");
-    first->SetActive(false);
-    Init* init = first->AddBehaviour<Init>();
-    init->splashScreen = splash;
-    first->SetActive(true);
+    Init* init = CreateFirstScene(harness.engine()).init;
     for (int i = 0; i < 600 && init->machine()->isRunning(); ++i) harness.Step(DT);
     return !init->machine()->isRunning();
 }

@@ -68,4 +68,5 @@ std::vector<IContext*> Contexts::allContexts() const {
 
 void Contexts::Reset() {
     for (IContext* c : allContexts()) c->Reset();
+    specialWarPhase_ = 0;
 }

@@ -61,8 +61,14 @@ public:
 
     // A new list of the five contexts: config, game, input, meta, quest.
     std::vector<IContext*> allContexts() const;
-    // Resets every context, in the order of allContexts().
+    // Resets every context, in the order of allContexts(), and the state kept beside them.
     void Reset();
+
+    // Where the special war stands beyond what its components show (battle/specialwar names the
+    // values; 0 is no war under way). It is kept with the entities it belongs to, so a new root
+    // starts without a war and a hash of the root's state sees it.
+    int specialWarPhase() const { return specialWarPhase_; }
+    void specialWarPhase(int phase) { specialWarPhase_ = phase; }
 
 private:
     void InitializeEntityIndices();  // generated from the catalogues' entity-index marks
@@ -76,4 +82,5 @@ private:
     std::unique_ptr<MetaContext> meta_;
     std::unique_ptr<QuestContext> quest_;
     std::vector<std::unique_ptr<IContext>> handles_;
+    int specialWarPhase_ = 0;
 };

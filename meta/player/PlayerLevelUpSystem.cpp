@@ -57,8 +57,8 @@ void PlayerLevelUpSystem::Execute(std::vector<MetaEntity*>& entities) {
 
     CurrencyExtensions::SpendCurrency(meta_, XP, required);
     meta_.ReplacePlayerLevel(level + 1);
-    if (auto analytics = GameServices::AnalyticsHandler()) analytics->SendLevelUp();
-    if (auto effects = GameServices::EffectHandler()) effects->PlayAudio(Constants::Effects::LEVEL_UP, 1.0f, 1.0f);
+    GameServices::AnalyticsHandler()->SendLevelUp();
+    GameServices::EffectHandler()->PlayAudio(Constants::Effects::LEVEL_UP, 1.0f, 1.0f);
     const LevelStatsComponent& stats = meta_.levelStats();
     if (level >= stats.maxPlayerLevel) meta_.ReplaceLevelStats(level + 1, stats.maxWaveNumber);
     UnlockSkill(entities);

@@ -1,6 +1,6 @@
 #pragma once
-// The real start-up over a headless engine: a first scene with the splash screen's view model and
-// Init (activated once its fields are set, as the app does), a minimal "UI" scene, the shipped
+// The real start-up over a headless engine: the game's first scene (the splash screen's view model
+// and Init), a minimal "UI" scene, the shipped
 // configuration and every real service. StoreConsent() writes an accepted consent into the data
 // folder first, as an earlier run would have. Analytics events are read back from the log.
 #include <gtest/gtest.h>
@@ -13,12 +13,13 @@
 #include "core/persistence/CorePersistenceService.h"
 #include "core/persistence/DatabaseService.h"
 #include "core/persistence/Sqlite.h"
-#include "startup/Init.h"
 #include "core/startupstates/StartupState.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/testing/HeadlessEngine.h"
 #include "platform/sdk/PlatformSdk.h"
 #include "screens/splash/SplashScreenViewModel.h"
+#include "startup/FirstScene.h"
+#include "startup/Init.h"
 
 namespace startup_testing {
 
@@ -48,18 +49,14 @@ protected:
     // The first scene; start-up runs as far as it can inside this call. `eventSystem` becomes
     // Init's own (inactive) input event system object.
     void WakeInit(engine::SceneObject* eventSystem = nullptr) {
-        engine::SceneObject* splashObject = harness.CreateObject("SplashScreen");
-        splash = splashObject->AddBehaviour<SplashScreenViewModel>();
-        splash->PropertyChanged.Add({this, [this](const std::string& property) {
-                                         if (property == "Current") currents.push_back(splash->Current());
-                                         if (property == "Max") maxes.push_back(splash->Max());
-                                     }});
-        engine::SceneObject* first = harness.CreateObject("Init");
-        first->SetActive(false);
-        init = first->AddBehaviour<Init>();
-        init->splashScreen = splash;
-        init->eventSystem = eventSystem;
-        first->SetActive(true);
+        CreateFirstScene(harness.engine(), eventSystem, [this](const FirstScene& scene) {
+            splash = scene.splash;
+            init = scene.init;
+            splash->PropertyChanged.Add({this, [this](const std::string& property) {
+                                             if (property == "Current") currents.push_back(splash->Current());
+                                             if (property == "Max") maxes.push_back(splash->Max());
+                                         }});
+        });
     }
 
     bool IsRunning() const { return init->machine()->isRunning(); }

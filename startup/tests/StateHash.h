@@ -1,8 +1,9 @@
 #pragma once
 // A hash of every entity of every context of the shared root, as its components' JSON forms in
-// creation order, so that two runs from one seed can be compared whole. Generated ids come from
-// the system's entropy, not the seeded random state: each is replaced by the order of its first
-// appearance, so references between entities still have to agree.
+// creation order, and of the state the root keeps beside its contexts, so that two runs from one
+// seed can be compared whole. Generated ids come from the system's entropy, not the seeded random
+// state: each is replaced by the order of its first appearance, so references between entities
+// still have to agree.
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -46,7 +47,8 @@ inline std::size_t StateHash() {
     Contexts& contexts = Contexts::sharedInstance();
     const std::string text = StateOf("config", contexts.config()) + StateOf("game", contexts.game()) +
                              StateOf("input", contexts.input()) + StateOf("meta", contexts.meta()) +
-                             StateOf("quest", contexts.quest());
+                             StateOf("quest", contexts.quest()) + "specialWarPhase " +
+                             std::to_string(contexts.specialWarPhase()) + "\n";
     return std::hash<std::string>{}(WithGuidsNumbered(text));
 }
 

@@ -9,7 +9,8 @@ first; the targets of a tier are the backticked names of its "Targets" column, w
 end or begin with "*" (`battle_*`, `*_fuzz`). A target's tier is that of its exact name; else, for
 a test program `X_tests`, the tier of `X`; else that of the longest pattern it matches. The graph
 file has one line per target: "<target>|<folder>|<linked target>,...". A target may link targets
-of its own tier and of lower ones. Fails (exit status 1) on a link that runs up, on a target that
+of its own tier and of lower ones; a test program may also link a testing target (`X_testing`) of
+any tier. Fails (exit status 1) on a link that runs up, on a target that
 no row places, and on a name in the table that is no target, printing one line for each.
 
 With --sources (one line per target: "<target>|<source>,...", paths relative to --root) it also
@@ -123,6 +124,8 @@ def check(tiers, graph):
             theirs = tiers.of(other)
             if own is None or theirs is None or theirs <= own:
                 continue
+            if target.endswith("_tests") and other.endswith("_testing"):
+                continue  # test support, such as the composition's services for tests
             faults.append("%s (%s, %s) links %s (%s): a link runs up the tiers"
                           % (target, folder or ".", tiers.name(own), other, tiers.name(theirs)))
     for name in sorted(tiers.exact):

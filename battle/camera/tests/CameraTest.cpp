@@ -21,19 +21,15 @@
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/testing/HeadlessEngine.h"
+#include "startup/testing/TestServices.h"
 
 namespace {
 
 // A main camera at (0, 0, -10) over a 1000 x 1000 screen (100 pixels per world unit), the camera
-// entity made by the camera system, and a time service for the shake.
+// entity made by the camera system, and the game's services (the time for the shake).
 class GameCameraTest : public ::testing::Test {
 protected:
     GameCameraTest() {
-        auto locator = std::make_shared<ServiceLocator>();
-        auto time = std::make_shared<TimeService>();
-        time->OnInit();
-        locator->RegisterService<ITimeService>(time);
-        GameServices::SetLocator(locator);
         engine::Screen::SetResolution(1000, 1000);
         mainObject = harness.CreateObject("Main Camera");
         mainObject->tag(engine::Camera::MAIN_CAMERA_TAG);
@@ -41,13 +37,13 @@ protected:
         mainCamera = mainObject->AddBehaviour<engine::Camera>();
         cameraSystem.Initialize();
     }
-    ~GameCameraTest() override { GameServices::SetLocator(nullptr); }
 
     GameContext& game() { return Contexts::sharedInstance().game(); }
     GameEntity& camera() { return *game().cameraEntity(); }
     Vector3 placed() const { return mainObject->transform().position(); }
 
     engine::testing::HeadlessEngine harness;
+    startup_testing::TestServices services{harness.dataPath().string()};
     engine::SceneObject* mainObject = nullptr;
     engine::Camera* mainCamera = nullptr;
     CameraSystem cameraSystem{Contexts::sharedInstance()};
@@ -91,7 +87,7 @@ TEST_F(GameCameraTest, TheCameraEntityStandsAtItsStartAndItsPositionPlusTheShake
 
 TEST(GameCameraWithoutScene, AMainCameraIsMadeWhenTheSceneHasNoneAndOutlivesSceneChanges) {
     engine::testing::HeadlessEngine harness;
-    GameServices::SetLocator(std::make_shared<ServiceLocator>());
+    startup_testing::TestServices services(harness.dataPath().string());
     CameraSystem system{Contexts::sharedInstance()};
     system.Initialize();
     engine::Camera* made = engine::Camera::main();
@@ -101,7 +97,6 @@ TEST(GameCameraWithoutScene, AMainCameraIsMadeWhenTheSceneHasNoneAndOutlivesScen
     GameEntity* camera = Contexts::sharedInstance().game().cameraEntity();
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(camera->camera().cameraController->Camera(), made);
-    GameServices::SetLocator(nullptr);
 }
 
 TEST_F(GameCameraTest, AMainCameraDestroyedTakesItsControllerOffTheCameraEntity) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/game/Game.h"
 #include "battle/level/LevelExtensions.h"
 #include "battle/views/EnemyViewModel.h"
 #include "battle/views/ViewBehaviours.h"
@@ -59,7 +60,8 @@ protected:
         manager->modules = {cameraModule, module};
         root->SetActive(true);
 
-        system = std::make_unique<ContextUISystem>(Contexts::sharedInstance());
+        system = std::make_unique<Feature>();
+        Game::CreateSystems(*system, Contexts::sharedInstance(), {"ContextUISystem"});
         system->Initialize();
     }
     ~ContextUITest() override {
@@ -95,7 +97,7 @@ protected:
     engine::testing::HeadlessEngine h;
     engine::Camera* camera = nullptr;
     ContextUIModule* module = nullptr;
-    std::unique_ptr<ContextUISystem> system;
+    std::unique_ptr<Feature> system;  // the context widgets' entry of the game's root list
 };
 
 TEST_F(ContextUITest, OnScreenIsStrictlyInsideATenthOfAMarginOnEachSide) {

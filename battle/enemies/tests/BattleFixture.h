@@ -1,27 +1,22 @@
 #pragma once
 // A headless battle: a fresh contexts root, small tuning tables, templates whose views carry a
-// collider of radius 0 (so reach is measured between entity positions), the time and view services
-// (no audio, no effects), and the systems under test run after each engine step with the view,
-// move and cleanup systems around them.
+// collider of radius 0 (so reach is measured between entity positions), the game's services, and
+// the systems under test run after each engine step with the move, view and cleanup systems, each
+// in its place in the game's root list.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "battle/game/Game.h"
 #include "battle/world/GameElementViewController.h"
-#include "battle/world/MoveSystem.h"
-#include "battle/world/ViewSystem.h"
 #include "core/config/ConfigManager.h"
 #include "core/gameservices/GameServiceBehaviours.h"
-#include "core/gameservices/TimeService.h"
-#include "core/gameservices/VFXService.h"
-#include "core/gameservices/ViewServiceWithPool.h"
 #include "core/services/AppServices.h"
 #include "ecs/events/Contexts.h"
-#include "ecs/events/gen/CleanupSystems.gen.h"
-#include "ecs/events/gen/GameEventSystems.gen.h"
 #include "ecs/gen/ConfigApi.gen.h"
 #include "ecs/gen/GameApi.gen.h"
 #include "ecs/gen/MetaApi.gen.h"
@@ -29,8 +24,7 @@
 #include "meta/currency/CurrencyExtensions.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/testing/HeadlessEngine.h"
-#include "services/audio/IAudioService.h"
-#include "tutorial/TutorialService.h"
+#include "startup/testing/TestServices.h"
 #include "tutorial/events/TutorialEvents.h"
 
 // hero: reach 1.5, blow every 0.5 s, 10 damage per blow (HeroStats); enemies: reach 1, blow every
@@ -69,21 +63,8 @@ protected:
                                   std::string(R"({"name": ")") + name +
                                       R"(", "components": [{"type": "GameElementViewController"},
                                       {"type": "CircleCollider2D", "radius": 0}]})");
-        auto app = std::make_shared<ServiceLocator>();
-        app->RegisterService<IAudioService>(std::shared_ptr<IAudioService>{});
-        AppServices::SetLocator(app);
-        locator = std::make_shared<ServiceLocator>();
-        auto time = std::make_shared<TimeService>();
-        time->OnInit();
-        auto view = std::make_shared<ViewServiceWithPool>();
-        view->OnInit();
-        locator->RegisterService<ITimeService>(time);
-        locator->RegisterService<IViewService>(view);
-        locator->RegisterService<VFXService>(std::shared_ptr<VFXService>{});
-        locator->RegisterService<TutorialService>(std::shared_ptr<TutorialService>{});
-        locator->RegisterService<ActionQueueService>(queues);
-        GameServices::SetLocator(locator);
-
+        services = std::make_unique<startup_testing::TestServices>(harness.dataPath().string());
+        queues = GameServices::ActionQueue();
         EXPECT_TRUE(ConfigManager::LoadJsonData(BATTLE_CONFIG));
         meta().SetWave(1);
         meta().SetStage(1, 0);
@@ -98,8 +79,8 @@ protected:
     }
     ~BattleFixture() override {
         TutorialEventDispatcher::RemoveAnyEventListener({this, [](const std::string&, const TutorialEventData&) {}});
-        GameServices::SetLocator(nullptr);
-        AppServices::SetLocator(nullptr);
+        queues.reset();
+        services.reset();
     }
 
     Contexts& contexts() { return Contexts::sharedInstance(); }
@@ -107,13 +88,11 @@ protected:
     MetaContext& meta() { return contexts().meta(); }
     double Xp() { return CurrencyExtensions::GetCurrency(meta(), "xp"); }
 
-    // The view and move systems, then `systems` in the order given, then the component events (the
-    // views, and with them the colliders, follow their entities) and the cleanup.
-    template <class... S>
-    void Run() {
-        pass_.Add(std::make_unique<ViewSystem>(contexts())).Add(std::make_unique<MoveSystem>(contexts()));
-        (pass_.Add(std::make_unique<S>(contexts())), ...);
-        pass_.Add(std::make_unique<GameEventSystems>(contexts())).Add(std::make_unique<GameCleanupSystems>(contexts()));
+    // `systems` with the move, view, event and cleanup entries, all in their places in the game's
+    // root list (the views, and with them the colliders, follow their entities late in the frame).
+    void Run(std::vector<std::string_view> systems) {
+        systems.insert(systems.end(), {"MoveSystem", "ViewSystem", "GameEventSystems", "GameCleanupSystems"});
+        Game::CreateSystems(pass_, contexts(), systems);
     }
     // One engine frame of `dt`, then one execute and cleanup pass.
     void Frame() {
@@ -145,8 +124,9 @@ protected:
     }
 
     engine::testing::HeadlessEngine harness;
-    std::shared_ptr<ServiceLocator> locator;  // the game services
-    std::shared_ptr<ActionQueueService> queues = std::make_shared<ActionQueueService>();
+    // The game's services, made once the resources are the test's.
+    std::unique_ptr<startup_testing::TestServices> services;
+    std::shared_ptr<ActionQueueService> queues;
     std::vector<std::string> tutorialEvents;  // the ids sent, in order
     int Sent(const std::string& id) const {
         return static_cast<int>(std::count(tutorialEvents.begin(), tutorialEvents.end(), id));

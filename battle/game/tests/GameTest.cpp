@@ -8,13 +8,12 @@
 #include <vector>
 
 #include "battle/game/Game.h"
+#include "battle/game/GameErrors.h"
 #include "core/config/ConfigManager.h"
 #include "core/gameservices/TimeService.h"
 #include "core/logging/Dbg.h"
 #include "core/persistence/CorePersistenceService.h"
 #include "core/persistence/DatabaseService.h"
-#include "saving/SaveService.h"
-#include "saving/testing/SavingServices.h"
 #include "core/script/AbstractOrvelScriptFunction.h"
 #include "core/script/FunctionData.h"
 #include "core/script/OrvelScript.h"
@@ -26,9 +25,12 @@
 #include "ecs/gen/MetaApi.gen.h"
 #include "meta/actionqueue/ActionQueueService.h"
 #include "meta/currency/AddCurrencyOrvelScriptFunction.h"
+#include "platform/engine/OnlineServices.h"
 #include "platform/engine/testing/HeadlessEngine.h"
 #include "gameui/shortcuts/UIViews.h"
+#include "saving/SaveService.h"
 #include "services/audio/AudioService.h"
+#include "startup/testing/TestServices.h"
 #include "ui/framework/testing/RecordingUI.h"
 
 namespace {
@@ -109,18 +111,17 @@ public:
     void OnGameState(GameEntity* /*entity*/, bool /*isPause*/) override { throw std::runtime_error("listener failed"); }
 };
 
-// A headless engine with the services Game reaches: the host, the store and the core persistence,
-// the audio service; the time and save services. "_Game" is made by Start().
+// A headless engine with the game's services. "_Game" is made by StartGame().
 class GameTest : public ::testing::Test {
 protected:
     GameTest() {
         Contexts::sharedInstance(nullptr);
-        saving_testing::SavingServices services(harness.dataPath().string());
-        database = services.database;
-        save = services.save;
-        services.app->RegisterService<IAudioService>(std::make_shared<AudioService>(*services.core));
-        services.game->RegisterService<ActionQueueService>(std::make_shared<ActionQueueService>());
-        services.Start();
+        database = std::dynamic_pointer_cast<DatabaseService>(AppServices::Persistence());
+        save = GameServices::Save();
+        // The first start waits for the online services all along: no run starts here (the pipeline's
+        // tests play one), so only the main loop's own rules act.
+        engine::OnlineServices::SetState(engine::OnlineServicesState::Uninitialized);
+        engine::OnlineServices::initializationFrames(1000);
     }
 
     void StartGame() {
@@ -138,6 +139,7 @@ protected:
     }
 
     engine::testing::HeadlessEngine harness;
+    startup_testing::TestServices services{harness.dataPath().string()};
     std::shared_ptr<DatabaseService> database;
     std::shared_ptr<SaveService> save;
     engine::SceneObject* gameObject = nullptr;
@@ -147,7 +149,23 @@ protected:
 TEST_F(GameTest, TheRootListHoldsItsEntriesInTheOrderOfTheTable) {
     StartGame();
     ASSERT_EQ(TABLE.size(), 64u);
-    EXPECT_EQ(loop->updateSystems()->SystemNames(), TABLE);
+    const Strings names = loop->updateSystems()->SystemNames();
+    EXPECT_EQ(names, TABLE);
+    // Each row's name is the class name of what it builds.
+    Strings rows;
+    for (const Game::SystemEntry& entry : Game::SystemEntries()) rows.emplace_back(entry.name);
+    EXPECT_EQ(rows, names);
+}
+
+TEST_F(GameTest, ASubsetByNameComesInTheRootListsOrderAndAnUnknownNameAddsNothing) {
+    Feature subset;
+    Game::CreateSystems(subset, Contexts::sharedInstance(), {"HealthSystem", "MoveSystem", "EnemyAttackSystem"});
+    EXPECT_EQ(subset.SystemNames(), (Strings{"MoveSystem", "EnemyAttackSystem", "HealthSystem"}));
+
+    Feature none;
+    EXPECT_THROW(Game::CreateSystems(none, Contexts::sharedInstance(), {"HealthSystem", "HealthSystm"}),
+                 UnknownSystemException);
+    EXPECT_TRUE(none.SystemNames().empty());
 }
 
 TEST_F(GameTest, TheFirstFourEscapedExceptionsGoToTheEngineLaterOnesAreLoggedAndCleanupWaits) {
@@ -285,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DeveloperKeyCase{"contents",
                                        R"json({"chest_1": {"ChestConfig": {"content":
                              "#Unknown(\"a\":1) #AddCurrency(\"currency\":\"diamond\",\"amount\":5)"}},)json",
-                                       15.0, "Script function not found: Unknown", false},
+                                       15.0, "Script function not found: Unknown", true},
                       DeveloperKeyCase{"reported",
                                        R"json({"chest_1": {"ChestConfig": {"content": "#ReportDiamonds()"}},)json",
                                        10.0, "Reward data currencies", true},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,6 @@
 #include "core/logging/Dbg.h"
 #include "core/persistence/CorePersistenceService.h"
 #include "core/persistence/DatabaseService.h"
-#include "saving/SaveService.h"
-#include "saving/testing/SavingServices.h"
 #include "core/services/AbstractService.h"
 #include "core/services/AppServices.h"
 #include "core/services/HostService.h"
@@ -30,13 +29,26 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/OnlineServices.h"
 #include "platform/engine/testing/HeadlessEngine.h"
-#include "services/analytics/tests/AnalyticsTestDoubles.h"
+#include "saving/SaveService.h"
+#include "services/analytics/testing/RecordingAnalytics.h"
 #include "services/audio/AudioService.h"
+#include "startup/testing/TestServices.h"
 #include "tutorial/TutorialService.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
+
+// Records the events; refuses the global payloads when asked to, which makes a late step of the
+// first start throw.
+class PayloadAnalytics : public RecordingAnalytics {
+public:
+    void AddToPayload(const std::string& key, PayloadProvider provider) override {
+        if (refusePayload) throw std::runtime_error("the payload is refused");
+        RecordingAnalytics::AddToPayload(key, std::move(provider));
+    }
+    bool refusePayload = false;
+};
 
 // Views are not what these tests look at: the entities that ask for one get none.
 class NoViews : public AbstractService, public IViewService {
@@ -52,18 +64,10 @@ public:
 class GameStatePipelineTest : public ::testing::Test {
 protected:
     GameStatePipelineTest() {
-        saving_testing::SavingServices services(harness.dataPath().string());
-        database = services.database;
-        save = services.save;
-        gameLocator = services.game;
-        services.app->RegisterService<IAudioService>(std::make_shared<AudioService>(*services.core));
-        services.app->RegisterService<IAnalyticsService>(analytics);
-        gameLocator->RegisterService<IViewService>(std::make_shared<NoViews>());
-        gameLocator->RegisterService<ActionQueueService>(std::make_shared<ActionQueueService>());
-        gameLocator->RegisterService<TutorialService>(std::make_shared<TutorialService>(
-            std::make_unique<TutorialPersistency>(), std::make_unique<TutorialAnalytics>(*analytics)));
-        gameLocator->RegisterService<AnalyticsHandlerService>(std::make_shared<AnalyticsHandlerService>(analytics));
-        services.Start();
+        services = std::make_unique<startup_testing::TestServices>(
+            harness.dataPath().string(), ServiceOverrides().Use<IAnalyticsService>(analytics),
+            ServiceOverrides().Use<IViewService>(std::make_shared<NoViews>()));
+        save = GameServices::Save();
 
         for (auto [id, amount] : {std::pair{"gold", 50.0}, std::pair{"xp", 12.0}}) {
             MetaEntity* currency = meta().CreateEntity();
@@ -134,10 +138,9 @@ protected:
     }
 
     engine::testing::HeadlessEngine harness;
-    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
-    std::shared_ptr<DatabaseService> database;
+    std::shared_ptr<PayloadAnalytics> analytics = std::make_shared<PayloadAnalytics>();
+    std::unique_ptr<startup_testing::TestServices> services;
     std::shared_ptr<SaveService> save;
-    std::shared_ptr<ServiceLocator> gameLocator;
     GameEntity* slam = nullptr;
     GameEntity* leap = nullptr;
     GameEntity* clone = nullptr;
@@ -255,7 +258,7 @@ struct FirstStartCase {
     int initializationFrames;
     const char* failure;  // of the online services' start, empty for none
     bool pending;  // a request exists before the first start
-    bool analytics;  // the analytics handler is registered
+    bool analytics;  // the analytics service takes the global payloads
     int framesToRequest;  // frames until the request exists, -1 for never
 };
 
@@ -266,15 +269,9 @@ TEST_P(FirstStartTest, TheFirstStateIsRequestedOnceTheOnlineServicesAreUp) {
     engine::OnlineServices::SetState(c.state);
     engine::OnlineServices::initializationFrames(c.initializationFrames);
     engine::OnlineServices::SetInitializationFailure(c.failure);
-    if (!c.analytics) {
-        auto locator = std::make_shared<ServiceLocator>();
-        locator->RegisterService<IViewService>(std::make_shared<NoViews>());
-        locator->RegisterService<ITimeService>(std::make_shared<TimeService>());
-        locator->RegisterService<SaveService>(save);
-        locator->RegisterService<ActionQueueService>(std::make_shared<ActionQueueService>());
-        GameServices::SetLocator(locator);
-    }
+    analytics->refusePayload = !c.analytics;
     if (c.pending) GameStateContextExtensions::ChangeGameState(game());
+    const std::size_t payloads = analytics->payload.size();  // the services' own
     StartGame();
     for (int frame = 1; frame <= 4; ++frame) {
         harness.Step();
@@ -288,7 +285,7 @@ TEST_P(FirstStartTest, TheFirstStateIsRequestedOnceTheOnlineServicesAreUp) {
     const bool failed = *c.failure != 0 || !c.analytics;
     EXPECT_EQ(harness.log().Texts(engine::LogLevel::Exception).size(), failed ? 1u : 0u);
     EXPECT_EQ(harness.log().Contains("Tutorial Status: True"), !failed);
-    EXPECT_EQ(!analytics->payload.empty(), !failed);
+    EXPECT_EQ(analytics->payload.size() > payloads, !failed);
     EXPECT_EQ(harness.log().Contains("the first state is not requested"), c.pending);
 }
 
@@ -302,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FirstStartCase{"notBegunFinishingAtOnce", State::Uninitialized, 0, "", false, true, 1},
                       FirstStartCase{"servicesFail", State::Uninitialized, 1, "no network", false, true, -1},
                       FirstStartCase{"pending", State::Initialized, 1, "", true, true, -1},
-                      FirstStartCase{"analyticsMissing", State::Initialized, 1, "", false, false, -1}),
+                      FirstStartCase{"payloadRefused", State::Initialized, 1, "", false, false, -1}),
     [](const ::testing::TestParamInfo<FirstStartCase>& param) { return std::string(param.param.name); });
 
 TEST_F(GameStatePipelineTest, AChangeBehindTheCurtainCompletesAndMovesToItsNextState) {
@@ -330,7 +327,8 @@ TEST_F(GameStatePipelineTest, TheResetPlacesTheCameraAndEachEntryAddsALock) {
     camera->AddLockCamera(1);
     GameEntity* active = game().CreateEntity();
     active->isActiveGameState(true);
-    GameStateSystems pipeline(Contexts::sharedInstance());
+    Feature pipeline;
+    Game::CreateSystems(pipeline, Contexts::sharedInstance(), {"GameStateSystems"});
     GameStateContextExtensions::ChangeGameState(game());
     pipeline.Execute();
     EXPECT_TRUE(active->isOnExitingGameState());

@@ -18,8 +18,8 @@ namespace {
 class HeroFightTest : public BattleFixture {
 protected:
     HeroFightTest() {
-        Run<HeroMovementSystem, MinionMovementSystem, MinionAttackSystem, MinionCheckAttackSystem, MinionLiveSystem,
-            HeroCheckAttackSystem, HeroAttackSystem, HealthSystem>();
+        Run({"HeroMovementSystem", "MinionMovementSystem", "MinionAttackSystem", "MinionCheckAttackSystem",
+             "MinionLiveSystem", "HeroCheckAttackSystem", "HeroAttackSystem", "HealthSystem"});
         dt = 1.0f / 16;
     }
     // The frames (1-based) in which `enemy` lost health, over `frames` frames.
@@ -64,7 +64,10 @@ TEST_F(HeroFightTest, AnEnemyInReachIsStruckInTheFrameTheStanceIsTaken) {
     GameEntity* hero = Hero({0, 0, 0});
     hero->AddMove(Vector3{}, Vector3{0, 5, 0}, nullptr, 10.0f, 0.0f, Easing::EaseType::Lerp, false, 0);
     GameEntity* enemy = Enemy({1, 0, 0}, 1000);
-    EXPECT_EQ(HitFrames(enemy, 20), (std::vector<int>{1, 9, 17}));
+    // Reach is a circle query over the views' colliders, made late in frame 1 after that frame's
+    // stance check (every 0.1 s: frames 1, 3, 5, ...): the stance and its first blow come in frame
+    // 3, then a blow every 0.5 s (8 frames).
+    EXPECT_EQ(HitFrames(enemy, 20), (std::vector<int>{3, 11, 19}));
     // Out of reach: the stance is dropped at the next check and no blow follows.
     enemy->ReplacePosition({0, 4, 0});
     const std::vector<int> later = HitFrames(enemy, 10);
@@ -118,12 +121,14 @@ TEST_F(HeroFightTest, MinionsStrikeWithTheirOwnDamageAndVanishAfterTheirLifetime
     GameEntity* enemy = Enemy({0.5f, 1, 0}, 1000);
     GameEntity* minion = LevelExtensions::CreateMinion({0, 1, 0});
     minion->AddMove(Vector3{0, 1, 0}, Vector3{0, 1.2f, 0}, nullptr, 5.0f, 0.0f, Easing::EaseType::Lerp, false, 0);
-    Frame();
+    // The stance check (every 0.1 s: frames 1, 3, ...) finds the enemy through the views'
+    // colliders, made late in frame 1: the stance comes in frame 3.
+    Frames(3);
     ASSERT_TRUE(minion->hasAttack());  // the stance check runs after the minions' blows
     EXPECT_EQ(enemy->health().health, 1000.0);
     Frame();
     EXPECT_EQ(enemy->health().health, 1000.0 - 3.0);  // the minion's blow; the hero is out of reach
-    Frames(29);  // 2 s of life in all (32 frames)
+    Frames(27);  // 2 s of life in all (32 frames)
     EXPECT_FALSE(minion->isDestroyed());
     Frame();
     EXPECT_FALSE(minion->isEnabled());
@@ -132,7 +137,7 @@ TEST_F(HeroFightTest, MinionsStrikeWithTheirOwnDamageAndVanishAfterTheirLifetime
 class HealthTest : public BattleFixture {
 protected:
     HealthTest() {
-        Run<HealthSystem>();
+        Run({"HealthSystem"});
         cleanup = false;
     }
     int Pickups() { return static_cast<int>(game().GetGroup(GameMatcher::CollectibleProduct()).count()); }
@@ -230,14 +235,8 @@ TEST_F(HealthTest, TheHerosDeathCountsNoKillAndPaysNothing) {
 
 class HeroCreationTest : public BattleFixture {
 protected:
-    HeroCreationTest() {
-        database = std::make_shared<DatabaseService>(harness.dataPath().string());
-        save = std::make_shared<SaveService>(*database);
-        locator->RegisterService<SaveService>(save);
-        save->SetGameLaunched(true);
-    }
-    std::shared_ptr<DatabaseService> database;
-    std::shared_ptr<SaveService> save;
+    HeroCreationTest() { save->SetGameLaunched(true); }
+    std::shared_ptr<SaveService> save = GameServices::Save();
 };
 
 TEST_F(HeroCreationTest, TheFirstHeroTakesASavedHealthOnlyWhenItIsPositive) {

@@ -30,6 +30,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/UiControls.h"
 #include "platform/engine/testing/HeadlessEngine.h"
+#include "startup/testing/TestServices.h"
 #include "tutorial/events/TutorialEvents.h"
 
 namespace {
@@ -58,7 +59,6 @@ protected:
     ~InputTest() override {
         tap.TearDown();
         drag.TearDown();
-        GameServices::SetLocator(nullptr);
     }
 
     GameContext& game() { return Contexts::sharedInstance().game(); }
@@ -100,19 +100,9 @@ protected:
 
     int DashRequests() { return static_cast<int>(game().GetGroup(GameMatcher::Dash()).count()); }
 
-    // The game services' time, set up before the systems that keep it.
-    struct TimeServices {
-        TimeServices() {
-            auto locator = std::make_shared<ServiceLocator>();
-            auto time = std::make_shared<TimeService>();
-            time->OnInit();
-            locator->RegisterService<ITimeService>(time);
-            GameServices::SetLocator(locator);
-        }
-    };
-
     engine::testing::HeadlessEngine harness;
-    TimeServices services;
+    // Before the systems that keep the time service.
+    startup_testing::TestServices services{harness.dataPath().string()};
     CameraSystem cameraSystem{Contexts::sharedInstance()};
     InputController* controller = nullptr;
     DragInputSystem drag{Contexts::sharedInstance()};

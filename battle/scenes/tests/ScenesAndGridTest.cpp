@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/game/Game.h"
 #include "battle/scenes/GridElementExtensions.h"
 #include "battle/scenes/SceneSystems.h"
 #include "core/gameservices/ISceneService.h"
@@ -20,6 +21,7 @@
 #include "ecs/events/gen/CleanupSystems.gen.h"
 #include "ecs/gen/GameApi.gen.h"
 #include "platform/engine/testing/HeadlessEngine.h"
+#include "startup/testing/TestServices.h"
 
 namespace {
 
@@ -46,14 +48,12 @@ public:
 class ScenesTest : public ::testing::Test {
 protected:
     ScenesTest() {
-        auto locator = std::make_shared<ServiceLocator>();
-        locator->RegisterService<ISceneService>(scenes);
-        GameServices::SetLocator(locator);
-        list.Add(std::make_unique<SceneSystems>(Contexts::sharedInstance()));
-        list.Add(std::make_unique<GameCleanupSystems>(Contexts::sharedInstance()));
+        services = std::make_unique<startup_testing::TestServices>(harness.dataPath().string(), ServiceOverrides(),
+                                                                   ServiceOverrides().Use<ISceneService>(scenes));
+        Game::CreateSystems(list, Contexts::sharedInstance(), {"SceneSystems", "GameCleanupSystems"});
         list.Initialize();
     }
-    ~ScenesTest() override { GameServices::Destroy(); }
+    ~ScenesTest() override { services.reset(); }
 
     void Frame() {
         list.Execute();
@@ -62,6 +62,7 @@ protected:
 
     engine::testing::HeadlessEngine harness;
     std::shared_ptr<ScriptedScenes> scenes = std::make_shared<ScriptedScenes>();
+    std::unique_ptr<startup_testing::TestServices> services;
     Feature list;
 };
 

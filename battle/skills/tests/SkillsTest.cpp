@@ -8,18 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "battle/game/Game.h"
 #include "battle/skills/SkillSystems.h"
-#include "core/gameservices/TimeService.h"
-#include "core/gameservices/VFXService.h"
 #include "core/services/AppServices.h"
 #include "ecs/events/Contexts.h"
-#include "ecs/events/gen/CleanupSystems.gen.h"
 #include "ecs/gen/ConfigApi.gen.h"
 #include "ecs/gen/GameApi.gen.h"
 #include "platform/ecs/EntityLink.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/testing/HeadlessEngine.h"
-#include "services/audio/IAudioService.h"
+#include "startup/testing/TestServices.h"
 
 namespace {
 
@@ -29,26 +27,17 @@ constexpr float CLONE_COOLDOWN = 25.0f;
 constexpr float FIREBALL_COOLDOWN = 8.0f;
 
 // A fresh contexts root with the skills' configuration, the four skill entities (all unlocked and
-// ready), the play state and a hero at the origin; the game services' time. Enemies get a circle
+// ready), the play state and a hero at the origin; the game's services. Enemies get a circle
 // collider of radius 0.5 on a linked object, as their views have.
 class SkillsTest : public ::testing::Test {
 protected:
-    struct TimeServices {
-        TimeServices() {
-            // Silent: no sounds or effects are played.
-            auto app = std::make_shared<ServiceLocator>();
-            app->RegisterService<IAudioService>(std::shared_ptr<IAudioService>{});
-            AppServices::SetLocator(app);
-            auto locator = std::make_shared<ServiceLocator>();
-            auto time = std::make_shared<TimeService>();
-            time->OnInit();
-            locator->RegisterService<ITimeService>(time);
-            locator->RegisterService<VFXService>(std::shared_ptr<VFXService>{});
-            GameServices::SetLocator(locator);
-        }
-    };
-
     SkillsTest() {
+        Game::CreateSystems(
+            systems, contexts,
+            {"SlamSkillSystem", "LeapSkillSystem", "LeapJumpSystem", "CloneSkillSystem", "SkillTimerSystem",
+             "DashSystem", "DashAttackSystem", "FireballSkillSystem", "FireballAttackSystem", "GameCleanupSystems"});
+        Game::CreateSystems(slamSystem, contexts, {"SlamSkillSystem"});
+        Game::CreateSystems(cloneSystem, contexts, {"CloneSkillSystem"});
         Contexts::sharedInstance().config().CreateEntity()->AddSkillsConfig(
             SLAM_COOLDOWN, 2, LEAP_COOLDOWN, CLONE_COOLDOWN, FIREBALL_COOLDOWN, 12, 5, 1, 1, 1, 1);
         game().CreateEntity()->AddGameState(false);
@@ -60,11 +49,6 @@ protected:
         hero->AddHero(false, {0, 0});
         hero->AddPosition({0, 0, 0});
     }
-    ~SkillsTest() override {
-        GameServices::SetLocator(nullptr);
-        AppServices::SetLocator(nullptr);
-    }
-
     GameContext& game() { return Contexts::sharedInstance().game(); }
 
     template <class F>
@@ -93,34 +77,20 @@ protected:
     // One frame of dt: the skill and dash systems in the main loop's order, then the cleanup.
     void Frame(float dt = 0.1f) {
         harness.Step(dt);
-        slamSystem.Execute();
-        leapSystem.Execute();
-        leapJumpSystem.Execute();
-        cloneSystem.Execute();
-        timerSystem.Execute();
-        dashSystem.Execute();
-        dashAttackSystem.Execute();
-        fireballSystem.Execute();
-        fireballAttackSystem.Execute();
-        cleanup.Cleanup();
+        systems.Execute();
+        systems.Cleanup();
     }
     void Frames(int count, float dt = 0.1f) {
         for (int i = 0; i < count; ++i) Frame(dt);
     }
 
     engine::testing::HeadlessEngine harness;
-    TimeServices services;
+    startup_testing::TestServices services{harness.dataPath().string()};
     Contexts& contexts = Contexts::sharedInstance();
-    SlamSkillSystem slamSystem{contexts};
-    LeapSkillSystem leapSystem{contexts};
-    LeapJumpSystem leapJumpSystem{contexts};
-    CloneSkillSystem cloneSystem{contexts};
-    SkillTimerSystem timerSystem{contexts};
-    DashSystem dashSystem{contexts};
-    DashAttackSystem dashAttackSystem{contexts};
-    FireballSkillSystem fireballSystem{contexts};
-    FireballAttackSystem fireballAttackSystem{contexts};
-    GameCleanupSystems cleanup{contexts};
+    Feature systems;
+    // Single skills, for a look inside one frame.
+    Feature slamSystem;
+    Feature cloneSystem;
     GameEntity* slam = nullptr;
     GameEntity* leap = nullptr;
     GameEntity* clone = nullptr;

@@ -6,16 +6,13 @@
 #include <variant>
 #include <vector>
 
-#include "battle/camera/CameraSystems.h"
 #include "battle/enemies/tests/BattleFixture.h"
-#include "battle/game/RestartSystem.h"
 #include "battle/hero/HeroSystems.h"
 #include "battle/input/InputController.h"
 #include "battle/level/LevelExtensions.h"
 #include "battle/specialwar/CollectibleSystems.h"
 #include "battle/specialwar/SpecialWarExtensions.h"
 #include "battle/specialwar/SpecialWarSystems.h"
-#include "core/handlers/AnalyticsHandlerService.h"
 #include "core/script/OrvelScript.h"
 #include "ecs/gen/GameApi.gen.h"
 #include "ecs/gen/InputApi.gen.h"
@@ -32,6 +29,9 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/UiControls.h"
 #include "services/analytics/tests/AnalyticsTestDoubles.h"
+#include "gameui/hud/GameStateTransitionUI.h"
+#include "gameui/shortcuts/UIViews.h"
+#include "services/analytics/testing/RecordingAnalytics.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/testing/RecordingUI.h"
 
@@ -50,7 +50,6 @@ protected:
                                   std::string(R"({"name": ")") + name +
                                       R"(", "components": [{"type": "GameElementViewController"},
                                       {"type": "CircleCollider2D", "radius": 0}]})");
-        locator->RegisterService<AnalyticsHandlerService>(std::make_shared<AnalyticsHandlerService>(analytics));
         for (const char* id : {"gold", "diamond"}) {
             MetaEntity* currency = meta().CreateEntity();
             currency->AddUniqueId(id);
@@ -76,12 +75,12 @@ protected:
         return pickup;
     }
 
-    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+    std::shared_ptr<RecordingAnalytics> analytics = services->analytics;
 };
 
 class CollectibleTest : public CollectibleFixture {
 protected:
-    CollectibleTest() { Run<HeroMovementSystem, SpawnCollectibleSystem, CollectibleCollectSystem>(); }
+    CollectibleTest() { Run({"HeroMovementSystem", "SpawnCollectibleSystem", "CollectibleCollectSystem"}); }
 };
 
 TEST_F(CollectibleTest, APickupSpreadsOnAQuadOutPathOver015SecondsWhilePausedAndStopsShortOfItsTarget) {
@@ -112,9 +111,11 @@ TEST_F(CollectibleTest, ADrawnPickupBacksAwayThenFliesToTheHeroAndPaysOneGoldOnc
         Frame();
         if (pickup->isEnabled()) heights.push_back(pickup->position().value.y);
     }
-    // Speed factor -1, -0.375, 0.25, 0.875, then 1 (10 units/s): back 0.625 and 0.234, then in.
-    const std::vector<float> expected{3.625f,   3.859375f, 3.703125f, 3.15625f, 2.53125f,
-                                      1.90625f, 1.28125f,  0.65625f,  0.03125f};
+    // The attraction sees the pickup through its view's collider, made late in frame 1 after the
+    // hero's movement: it stays in frame 1. Then speed factor -1, -0.375, 0.25, 0.875, then 1
+    // (10 units/s): back 0.625 and 0.234, then in.
+    const std::vector<float> expected{3.0f,     3.625f,   3.859375f, 3.703125f, 3.15625f,
+                                      2.53125f, 1.90625f, 1.28125f,  0.65625f,  0.03125f};
     ASSERT_EQ(heights.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(heights[i], expected[i], 1e-4f) << i;
     EXPECT_FALSE(pickup->isEnabled());
@@ -128,7 +129,7 @@ TEST_F(CollectibleTest, ADrawnPickupBacksAwayThenFliesToTheHeroAndPaysOneGoldOnc
 TEST_F(CollectibleTest, APickupOnTheHeroLeavesInSomeDirectionAndIsNotPaidBeforeItsSpeedTurnsPositive) {
     Hero({1, 1, 0});
     GameEntity* pickup = Pickup({1, 1, 0});
-    Frame();
+    Frames(2);  // its view, and so its collider, is made late in frame 1: drawn in frame 2
     ASSERT_TRUE(pickup->isEnabled());
     const Vector3 p = pickup->position().value;
     EXPECT_NEAR(Vector3::Distance(p, {1, 1, 0}), 0.625f, 1e-4f);
@@ -195,19 +196,10 @@ protected:
             skill->AddSkillTimer(5.0f);
         }
 
-        Contexts& c = contexts();
-        systems.Add(std::make_unique<RestartSystem>(c))
-            .Add(std::make_unique<EnterSpecialWarSystem>(c))
-            .Add(std::make_unique<ExitSpecialWarSystem>(c))
-            .Add(std::make_unique<CheckSpecialWarSystem>(c))
-            .Add(std::make_unique<CollectGoldSystem>(c))
-            .Add(std::make_unique<GenerateGoldSystem>(c))
-            .Add(std::make_unique<CameraSystem>(c))
-            .Add(std::make_unique<ViewSystem>(c))
-            .Add(std::make_unique<GameEventSystems>(c))
-            .Add(std::make_unique<GameCleanupSystems>(c))
-            .Add(std::make_unique<InputCleanupSystems>(c))
-            .Add(std::make_unique<ActionQueueSystem>(GameServices::ActionQueue()));
+        Game::CreateSystems(systems, contexts(),
+                            {"RestartSystem", "EnterSpecialWarSystem", "ExitSpecialWarSystem", "CheckSpecialWarSystem",
+                             "CollectGoldSystem", "GenerateGoldSystem", "CameraSystem", "ViewSystem",
+                             "GameEventSystems", "GameCleanupSystems", "InputCleanupSystems", "ActionQueueSystem"});
         static_cast<ecs::IInitializeSystem&>(systems).Initialize();
     }
     ~SpecialWarTest() override { static_cast<ecs::ITearDownSystem&>(systems).TearDown(); }
@@ -285,7 +277,7 @@ TEST_F(SpecialWarTest, AWarFromItsRequestToTheChestFrameByFrame) {
     // The curtain closes first; nothing has changed behind it yet.
     Step();
     EXPECT_EQ(Count(GameMatcher::EnterSpecialWar()), 0);
-    EXPECT_EQ(SpecialWarExtensions::GetPhase(game()), Phase::Starting);
+    EXPECT_EQ(SpecialWarExtensions::GetPhase(contexts()), Phase::Starting);
     EXPECT_TRUE(hero->isEnabled());
     EXPECT_FALSE(game().hasSpecialWar());
 
@@ -335,7 +327,7 @@ TEST_F(SpecialWarTest, AWarFromItsRequestToTheChestFrameByFrame) {
 
     // 2 s on the default action queue before the end is asked for.
     game().slamSkillEntity()->ReplaceSkillTimer(3.0f);
-    const int waited = StepUntil([&] { return SpecialWarExtensions::GetPhase(game()) == Phase::Exiting; });
+    const int waited = StepUntil([&] { return SpecialWarExtensions::GetPhase(contexts()) == Phase::Exiting; });
     EXPECT_GE(waited, 31);
     EXPECT_LE(waited, 34);
     EXPECT_TRUE(game().hasSpecialWar());
@@ -356,7 +348,7 @@ TEST_F(SpecialWarTest, AWarFromItsRequestToTheChestFrameByFrame) {
     Steps(2);
     EXPECT_FALSE(Paused());
     EXPECT_EQ(Diamonds(), 5.0);
-    EXPECT_EQ(SpecialWarExtensions::GetPhase(game()), Phase::None);
+    EXPECT_EQ(SpecialWarExtensions::GetPhase(contexts()), Phase::None);
     ASSERT_EQ(RewardPopups(), 1);
     auto shown = std::dynamic_pointer_cast<RewardPopupProperties>(ui->layer.requests.back().properties);
     ASSERT_NE(shown, nullptr);
@@ -422,12 +414,12 @@ TEST_F(SpecialWarTest, ARaidTimeOfZeroEndsOnTheFirstUnpausedFrameStillAfterTheWa
     RequestWar();
     StepUntil([&] { return game().hasSpecialWar(); });
     Step();
-    EXPECT_EQ(SpecialWarExtensions::GetPhase(game()), Phase::Running);
+    EXPECT_EQ(SpecialWarExtensions::GetPhase(contexts()), Phase::Running);
     Step();  // the curtain opens, and the clock runs out in the same frame
     EXPECT_TRUE(Paused());
-    EXPECT_EQ(SpecialWarExtensions::GetPhase(game()), Phase::Ending);
+    EXPECT_EQ(SpecialWarExtensions::GetPhase(contexts()), Phase::Ending);
     EXPECT_EQ(game().specialWar().timer, 0.0f);
-    const int waited = StepUntil([&] { return SpecialWarExtensions::GetPhase(game()) == Phase::Exiting; });
+    const int waited = StepUntil([&] { return SpecialWarExtensions::GetPhase(contexts()) == Phase::Exiting; });
     EXPECT_GE(waited, 31);
     EXPECT_LE(waited, 34);
 }
@@ -441,7 +433,7 @@ TEST_F(SpecialWarTest, ResumingPlayDuringTheWaitOrASecondEndRequestEndsTheWarOnl
     Step();
     EXPECT_FALSE(Paused());
     EXPECT_EQ(game().specialWar().timer, 0.0f);
-    StepUntil([&] { return SpecialWarExtensions::GetPhase(game()) == Phase::Exiting; });
+    StepUntil([&] { return SpecialWarExtensions::GetPhase(contexts()) == Phase::Exiting; });
     game().CreateEntity()->AddExitSpecialWar(true);  // while the end's curtain closes
     Step();
     EXPECT_TRUE(harness.log().Contains(engine::LogLevel::Warning, "No special war is left to end"));
@@ -491,7 +483,7 @@ TEST_P(SpecialWarLateRequestTest, IsConsumedAndTheWarEndsWithOneHeroAndOneChest)
     RequestWar();
     bool sent = false;
     for (int frame = 0; frame < 200 && !sent; ++frame) {
-        if (SpecialWarExtensions::GetPhase(game()) == c.when && (!c.warGone || !game().hasSpecialWar())) {
+        if (SpecialWarExtensions::GetPhase(contexts()) == c.when && (!c.warGone || !game().hasSpecialWar())) {
             if (c.restart)
                 game().isRestart(true);
             else
@@ -505,7 +497,7 @@ TEST_P(SpecialWarLateRequestTest, IsConsumedAndTheWarEndsWithOneHeroAndOneChest)
     EXPECT_FALSE(game().isRestart());
     EXPECT_FALSE(game().isChangeGameState());
     StepUntil(
-        [&] { return meta().stage().currentStage == 2 && SpecialWarExtensions::GetPhase(game()) == Phase::None; });
+        [&] { return meta().stage().currentStage == 2 && SpecialWarExtensions::GetPhase(contexts()) == Phase::None; });
     Steps(60);
     EXPECT_EQ(meta().stage().currentStage, 2);
     EXPECT_EQ(Count(GameMatcher::Hero()), 1);

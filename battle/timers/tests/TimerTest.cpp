@@ -7,11 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/timers/DestroyTimerSystem.h"
-#include "battle/timers/SkipTimerSystem.h"
+#include "battle/game/Game.h"
 #include "battle/timers/TimerExtensions.h"
-#include "battle/timers/TimerSystem.h"
-#include "core/gameservices/TimeService.h"
 #include "core/services/AppServices.h"
 #include "core/utils/UtilsErrors.h"
 #include "ecs/events/Contexts.h"
@@ -20,6 +17,7 @@
 #include "ecs/gen/GameApi.gen.h"
 #include "ecs/gen/MetaApi.gen.h"
 #include "platform/engine/testing/HeadlessEngine.h"
+#include "startup/testing/TestServices.h"
 
 namespace {
 
@@ -36,40 +34,27 @@ public:
     std::vector<std::string> lines;
 };
 
-// The frame's timer part of the root list: timers, events, the timer cleanup and the game cleanup.
+// The frame's timer part of the root list, from the root list itself: skips, timers, destroy timers,
+// events, the timer cleanup and the game cleanup; the game's services.
 class TimerTest : public ::testing::Test {
 protected:
     TimerTest() {
-        auto locator = std::make_shared<ServiceLocator>();
-        auto time = std::make_shared<TimeService>();
-        time->OnInit();
-        locator->RegisterService<ITimeService>(time);
-        GameServices::SetLocator(locator);
-        timers = std::make_unique<TimerSystem>(contexts());
-        destroyTimers = std::make_unique<DestroyTimerSystem>(contexts());
-        events = std::make_unique<GameEventSystems>(contexts());
-        cleanup = std::make_unique<GameCleanupSystems>(contexts());
+        Game::CreateSystems(
+            systems, contexts(),
+            {"SkipTimerSystem", "TimerSystem", "DestroyTimerSystem", "GameEventSystems", "GameCleanupSystems"});
     }
-    ~TimerTest() override { GameServices::SetLocator(nullptr); }
 
     void Frame(float dt) {
         harness.Step(dt);
-        static_cast<ecs::IExecuteSystem&>(skips).Execute();
-        timers->Execute();
-        destroyTimers->Execute();
-        static_cast<ecs::IExecuteSystem&>(*events).Execute();
-        timers->Cleanup();
-        static_cast<ecs::ICleanupSystem&>(*cleanup).Cleanup();
+        static_cast<ecs::IExecuteSystem&>(systems).Execute();
+        static_cast<ecs::ICleanupSystem&>(systems).Cleanup();
     }
     Contexts& contexts() { return Contexts::sharedInstance(); }
     GameEntity* Entity() { return contexts().game().CreateEntity(); }
 
     engine::testing::HeadlessEngine harness;
-    std::unique_ptr<TimerSystem> timers;
-    std::unique_ptr<DestroyTimerSystem> destroyTimers;
-    std::unique_ptr<GameEventSystems> events;
-    std::unique_ptr<GameCleanupSystems> cleanup;
-    SkipTimerSystem skips{Contexts::sharedInstance()};
+    startup_testing::TestServices services{harness.dataPath().string()};
+    Feature systems;
     TimerRecorder recorder;
 };
 

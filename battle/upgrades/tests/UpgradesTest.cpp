@@ -1,34 +1,30 @@
 // The stat upgrades bought with gold (rising prices and amounts, the health refill's truncation and
 // floor, the refusals and their messages, requests without a hero) and both answers to the revive
-// offer, on a headless frame with the upgrade, revive, destroy-timer and action-queue systems.
+// offer, on a headless frame with the upgrade, revive, destroy-timer and action-queue systems in
+// their places in the game's root list.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "battle/timers/DestroyTimerSystem.h"
+#include "battle/game/Game.h"
 #include "battle/upgrades/HeroReviveSystem.h"
 #include "battle/upgrades/HeroStatsUpgradeSystem.h"
 #include "battle/upgrades/StatsUpgradeExtensions.h"
 #include "core/config/ConfigManager.h"
 #include "core/gameservices/GameServiceBehaviours.h"
-#include "core/gameservices/TimeService.h"
 #include "core/gameservices/VFXService.h"
 #include "core/services/AppServices.h"
-#include "core/services/HostService.h"
 #include "ecs/events/Contexts.h"
-#include "ecs/events/gen/CleanupSystems.gen.h"
 #include "ecs/gen/ConfigApi.gen.h"
 #include "ecs/gen/GameApi.gen.h"
 #include "ecs/gen/MetaApi.gen.h"
 #include "meta/actionqueue/ActionQueueService.h"
-#include "meta/actionqueue/ActionQueueSystem.h"
 #include "meta/currency/CurrencyExtensions.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/testing/HeadlessEngine.h"
-#include "services/audio/IAudioService.h"
-#include "tutorial/TutorialService.h"
+#include "startup/testing/TestServices.h"
 #include "tutorial/events/TutorialEvents.h"
 #include "ui/flying/FlyingBehaviours.h"
 #include "ui/flying/FlyingObjectModule.h"
@@ -48,7 +44,7 @@ constexpr const char* HERO_CONFIG = R"({"hero_config": {"HeroConfig": {
   "maxHealthUpgradeCost": 25, "maxHealthUpgradeCostMultiplier": 15, "reviveCost": 5}}})";
 
 // A fresh contexts root with the configuration above, gold and diamonds, the hero's stats (maximum
-// 100.9, damage 10) and counters, the play state and a hero; the time, effect and queue services;
+// 100.9, damage 10) and counters, the play state and a hero; the game's services;
 // a user interface with a camera and the flying-object module, whose texts are recorded.
 class UpgradesTest : public ::testing::Test {
 protected:
@@ -56,19 +52,9 @@ protected:
         Contexts::sharedInstance(nullptr);
         RegisterGameServiceBehaviours();
         RegisterFlyingBehaviours();
-        host->OnInit();
-        auto app = std::make_shared<ServiceLocator>();
-        app->RegisterService<IAudioService>(std::shared_ptr<IAudioService>{});
-        AppServices::SetLocator(app);
-        auto locator = std::make_shared<ServiceLocator>();
-        auto time = std::make_shared<TimeService>();
-        time->OnInit();
-        vfx->OnInit();
-        locator->RegisterService<ITimeService>(time);
-        locator->RegisterService<VFXService>(vfx);
-        locator->RegisterService<TutorialService>(std::shared_ptr<TutorialService>{});
-        locator->RegisterService<ActionQueueService>(queues);
-        GameServices::SetLocator(locator);
+        services = std::make_unique<startup_testing::TestServices>(harness.dataPath().string());
+        vfx = GameServices::VFX();
+        queues = GameServices::ActionQueue();
 
         EXPECT_TRUE(ConfigManager::LoadJsonData(HERO_CONFIG));
         meta().SetPlayerMetrics(std::make_shared<PlayerMetricsData>());
@@ -101,17 +87,15 @@ protected:
         TutorialEventDispatcher::AddAnyEventListener(
             {this, [this](const std::string& id, const TutorialEventData&) { tutorialEvents.push_back(id); }});
 
-        Contexts& c = Contexts::sharedInstance();
-        pass.Add(std::make_unique<HeroStatsUpgradeSystem>(c))
-            .Add(std::make_unique<HeroReviveSystem>(c))
-            .Add(std::make_unique<DestroyTimerSystem>(c))
-            .Add(std::make_unique<GameCleanupSystems>(c))
-            .Add(std::make_unique<ActionQueueSystem>(queues));
+        Game::CreateSystems(pass, Contexts::sharedInstance(),
+                            {"HeroStatsUpgradeSystem", "HeroReviveSystem", "DestroyTimerSystem", "GameCleanupSystems",
+                             "ActionQueueSystem"});
     }
     ~UpgradesTest() override {
         TutorialEventDispatcher::RemoveAnyEventListener({this, [](const std::string&, const TutorialEventData&) {}});
-        GameServices::SetLocator(nullptr);
-        AppServices::SetLocator(nullptr);
+        vfx.reset();
+        queues.reset();
+        services.reset();
     }
 
     GameContext& game() { return Contexts::sharedInstance().game(); }
@@ -156,9 +140,9 @@ protected:
     const StatsUpgradeCounterComponent& Counter() { return game().statsUpgradeCounter(); }
 
     engine::testing::HeadlessEngine harness;
-    std::shared_ptr<HostService> host = std::make_shared<HostService>();
-    std::shared_ptr<VFXService> vfx = std::make_shared<VFXService>(host);
-    std::shared_ptr<ActionQueueService> queues = std::make_shared<ActionQueueService>();
+    std::unique_ptr<startup_testing::TestServices> services;
+    std::shared_ptr<VFXService> vfx;
+    std::shared_ptr<ActionQueueService> queues;
     GameEntity* hero = nullptr;
     Strings texts;  // the flying texts, in order
     Strings tutorialEvents;

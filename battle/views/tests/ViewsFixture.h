@@ -1,25 +1,24 @@
 #pragma once
-// A headless engine with the time and view services, the view system and the game's event
-// systems, and small templates of each battle view: Frame() runs the systems (views made, events
-// delivered) and then one engine frame (the views' own per-frame steps).
+// A headless engine with the game's services, the view system and the game's event systems (from
+// the game's root list), and small templates of each battle view: Frame() runs the systems (views
+// made, events delivered) and then one engine frame (the views' own per-frame steps).
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "CharacterTemplates.h"
+#include "battle/game/Game.h"
 #include "battle/views/ViewBehaviours.h"
-#include "battle/world/ViewSystem.h"
 #include "battle/world/WorldBehaviours.h"
 #include "core/config/ConfigManager.h"
 #include "core/gameservices/GameServiceBehaviours.h"
-#include "core/gameservices/TimeService.h"
-#include "core/gameservices/ViewServiceWithPool.h"
+#include "core/gameservices/ViewController.h"
 #include "core/services/AppServices.h"
 #include "ecs/events/Contexts.h"
 #include "ecs/events/Feature.h"
-#include "ecs/events/gen/GameEventSystems.gen.h"
 #include "ecs/gen/GameApi.gen.h"
 #include "platform/engine/testing/HeadlessEngine.h"
+#include "startup/testing/TestServices.h"
 
 class ViewsFixture : public ::testing::Test {
 protected:
@@ -28,21 +27,14 @@ protected:
         RegisterGameServiceBehaviours();
         RegisterWorldBehaviours();
         RegisterViewBehaviours();
-        auto locator = std::make_shared<ServiceLocator>();
-        auto time = std::make_shared<TimeService>();
-        time->OnInit();
-        auto view = std::make_shared<ViewServiceWithPool>();
-        view->OnInit();
-        locator->RegisterService<ITimeService>(time);
-        locator->RegisterService<IViewService>(view);
-        GameServices::SetLocator(locator);
+        services = std::make_unique<startup_testing::TestServices>(harness.dataPath().string());
         WriteTemplates();
         ConfigManager::LoadJsonData(R"({
             "GreenBlob": {"Prefab": {"path": "Prefabs/Characters/GreenBlob"}},
             "Octopus": {"Prefab": {"path": "Prefabs/Characters/Octopus"}}})");
-        pass.Add(std::make_unique<ViewSystem>(contexts())).Add(std::make_unique<GameEventSystems>(contexts()));
+        Game::CreateSystems(pass, contexts(), {"ViewSystem", "GameEventSystems"});
     }
-    ~ViewsFixture() override { GameServices::SetLocator(nullptr); }
+    ~ViewsFixture() override { services.reset(); }
     // The templates and the views agree: nothing is missing, no parameter unknown.
     void TearDown() override {
         for (const auto& line : harness.log().Lines())
@@ -76,6 +68,7 @@ protected:
     }
 
     engine::testing::HeadlessEngine harness;
+    std::unique_ptr<startup_testing::TestServices> services;  // made once the resources are the test's
     Feature pass;
 
 private:

@@ -16,12 +16,13 @@ using Easing::EaseType;
 
 class MoveTest : public WorldFixture {
 protected:
+    MoveTest() { Systems(system, {"MoveSystem"}); }
     // One frame of dt, then the move rule.
     void Frame(float dt) {
         harness.Step(dt);
         system.Execute();
     }
-    MoveSystem system{contexts()};
+    Feature system;
 };
 
 TEST_F(MoveTest, AMoveShowsItsStartThenLandsExactlyOnItsEndInTheFrameItsTimeRunsOut) {

@@ -3,7 +3,6 @@
 // when the entity is destroyed or drops its view.
 #include "Fixture.h"
 #include "battle/world/GameElementViewController.h"
-#include "battle/world/ViewSystem.h"
 #include "battle/world/WorldBehaviours.h"
 #include "ecs/events/gen/GameEventSystems.gen.h"
 #include "ecs/gen/GameApi.gen.h"
@@ -17,7 +16,7 @@ protected:
         RegisterWorldBehaviours();
         harness.WriteResource("Prefabs/Characters/Blob.json",
                               R"({"name": "Blob", "components": [{"type": "GameElementViewController"}]})");
-        pass.Add(std::make_unique<ViewSystem>(contexts())).Add(std::make_unique<GameEventSystems>(contexts()));
+        Systems(pass, {"ViewSystem", "GameEventSystems"});
     }
     void Pass() { static_cast<ecs::IExecuteSystem&>(pass).Execute(); }
     GameEntity* Blob(Vector3 position) {

@@ -6,16 +6,15 @@
 #include <vector>
 
 #include "core/config/ConfigManager.h"
-#include "core/handlers/AnalyticsHandlerService.h"
 #include "core/services/AppServices.h"
-#include "core/services/ServiceLocator.h"
 #include "devtools/commands/CurrencyConsoleCommands.h"
 #include "devtools/console/OrvelConsole.h"
 #include "ecs/events/Contexts.h"
 #include "ecs/gen/MetaApi.gen.h"
 #include "meta/currency/CurrencyExtensions.h"
 #include "platform/engine/testing/HeadlessEngine.h"
-#include "services/analytics/tests/AnalyticsTestDoubles.h"
+#include "services/analytics/testing/RecordingAnalytics.h"
+#include "startup/testing/TestServices.h"
 
 namespace {
 
@@ -33,13 +32,12 @@ protected:
             e->AddCurrency(10);
         }
         meta().SetPlayerMetrics(std::make_shared<PlayerMetricsData>());
-        auto locator = std::make_shared<ServiceLocator>();
-        locator->RegisterService<AnalyticsHandlerService>(std::make_shared<AnalyticsHandlerService>(analytics));
-        GameServices::SetLocator(locator);
+        services = std::make_unique<startup_testing::TestServices>(harness.dataPath().string());
+        analytics = services->analytics;
         RegisterCurrencyConsoleCommands();
         OrvelConsole::Instance().Initialize();
     }
-    ~CurrencyConsoleCommandsTest() override { GameServices::Destroy(); }
+    ~CurrencyConsoleCommandsTest() override { services.reset(); }
 
     MetaContext& meta() { return Contexts::sharedInstance().meta(); }
     double Held(const std::string& id) { return CurrencyExtensions::GetCurrency(meta(), id); }
@@ -50,7 +48,8 @@ protected:
     }
 
     engine::testing::HeadlessEngine harness;
-    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+    std::unique_ptr<startup_testing::TestServices> services;
+    std::shared_ptr<RecordingAnalytics> analytics;
 };
 
 TEST_F(CurrencyConsoleCommandsTest, AddRemoveAndInfiniteChangeTheWalletAsConsoleChanges) {

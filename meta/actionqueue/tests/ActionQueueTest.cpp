@@ -14,6 +14,7 @@
 #include "meta/actionqueue/Actions.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/testing/HeadlessEngine.h"
+#include "startup/testing/TestServices.h"
 
 namespace {
 
@@ -49,15 +50,6 @@ private:
 
 class ActionQueueTest : public ::testing::Test {
 protected:
-    ActionQueueTest() {
-        auto locator = std::make_shared<ServiceLocator>();
-        auto time = std::make_shared<TimeService>();
-        time->OnInit();
-        locator->RegisterService<ITimeService>(time);
-        GameServices::SetLocator(locator);
-    }
-    ~ActionQueueTest() override { GameServices::SetLocator(nullptr); }
-
     // One frame of `dt` unscaled seconds, then one pass over the queues.
     void Frame(float dt = 0.125f) {
         harness.Step(dt);
@@ -70,6 +62,7 @@ protected:
     Journal Take() { return std::exchange(journal, {}); }
 
     engine::testing::HeadlessEngine harness;
+    startup_testing::TestServices services{harness.dataPath().string()};
     ActionQueueService service;
     Journal journal;
 };

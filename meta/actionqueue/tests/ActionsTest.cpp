@@ -23,6 +23,9 @@
 #include "meta/actionqueue/UIActions.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/testing/HeadlessEngine.h"
+#include "gameui/flying/CurrencyFlyingObjectData.h"
+#include "gameui/shortcuts/UIViews.h"
+#include "startup/testing/TestServices.h"
 #include "tutorial/InputBlockerUIModule.h"
 #include "ui/events/PopupEvents.h"
 #include "ui/flying/FlyingBehaviours.h"
@@ -84,11 +87,7 @@ protected:
         RegisterFlyingBehaviours();
         Contexts::sharedInstance(std::make_unique<Contexts>());
         EXPECT_TRUE(ConfigManager::LoadJsonData(CONFIG));
-        auto locator = std::make_shared<ServiceLocator>();
-        auto time = std::make_shared<TimeService>();
-        time->OnInit();
-        locator->RegisterService<ITimeService>(time);
-        GameServices::SetLocator(locator);
+        services = std::make_unique<startup_testing::TestServices>(h.dataPath().string());
 
         engine::SceneObject* root = h.CreateObject("UI");
         root->SetActive(false);
@@ -112,7 +111,7 @@ protected:
         h.Step(FRAME);
     }
     ~ActionsTest() override {
-        GameServices::SetLocator(nullptr);
+        services.reset();
         // `layer` goes before the engine's teardown.
         if (UIControlModule* c = control.get()) {
             c->popupLayer = nullptr;
@@ -136,6 +135,7 @@ protected:
     }
 
     engine::testing::HeadlessEngine h;
+    std::unique_ptr<startup_testing::TestServices> services;
     RecordingPanels layer;
     engine::ObjectRef<UIControlModule> control;
     FlyingObjectModule* flying = nullptr;

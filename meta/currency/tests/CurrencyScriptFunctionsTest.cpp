@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/handlers/AnalyticsHandlerService.h"
 #include "core/script/OrvelScript.h"
 #include "core/script/RandomNumberOrvelScriptFunction.h"
 #include "core/services/AppServices.h"
@@ -14,7 +13,7 @@
 #include "meta/currency/AddInfiniteCurrencyInfiniteOrvelScriptFunction.h"
 #include "meta/currency/CurrencyExtensions.h"
 #include "platform/engine/testing/HeadlessEngine.h"
-#include "services/analytics/tests/AnalyticsTestDoubles.h"
+#include "startup/testing/TestServices.h"
 
 namespace {
 
@@ -26,7 +25,7 @@ protected:
         OrvelScript::AddFunction<RandomNumberOrvelScriptFunction>("RandomNumber");
         NewWallet();
     }
-    void TearDown() override { GameServices::Destroy(); }
+    void TearDown() override { services.reset(); }
 
     // A fresh contexts root whose meta context holds three empty currencies.
     void NewWallet() {
@@ -39,10 +38,8 @@ protected:
         }
         meta->SetPlayerMetrics(std::make_shared<PlayerMetricsData>());
         // The grants report their earnings.
-        auto locator = std::make_shared<ServiceLocator>();
-        locator->RegisterService<AnalyticsHandlerService>(
-            std::make_shared<AnalyticsHandlerService>(std::make_shared<RecordingAnalytics>()));
-        GameServices::SetLocator(locator);
+        services.reset();
+        services = std::make_unique<startup_testing::TestServices>(harness.dataPath().string());
     }
 
     double Held(const std::string& id) { return CurrencyExtensions::GetCurrency(*meta, id); }
@@ -60,6 +57,7 @@ protected:
     // Empties the script registry and drops the contexts root before and after each test.
     engine::testing::HeadlessEngine harness;
     engine::testing::LogCapture& log = harness.log();
+    std::unique_ptr<startup_testing::TestServices> services;
     MetaContext* meta = nullptr;
 };
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/game/Game.h"
 #include "core/config/ConfigManager.h"
 #include "core/gameservices/ITimeService.h"
-#include "core/handlers/AnalyticsHandlerService.h"
 #include "core/services/AbstractService.h"
 #include "core/services/AppServices.h"
 #include "ecs/events/Contexts.h"
@@ -19,7 +19,8 @@
 #include "meta/currency/CurrencyExtensions.h"
 #include "meta/currency/CurrencySystems.h"
 #include "platform/engine/testing/HeadlessEngine.h"
-#include "services/analytics/tests/AnalyticsTestDoubles.h"
+#include "services/analytics/testing/RecordingAnalytics.h"
+#include "startup/testing/TestServices.h"
 
 namespace {
 
@@ -54,17 +55,15 @@ protected:
         }
         Entity("energy").isCurrencyRechargable(true);
         meta().SetPlayerMetrics(metrics);
-        auto locator = std::make_shared<ServiceLocator>();
-        locator->RegisterService<ITimeService>(time);
-        locator->RegisterService<AnalyticsHandlerService>(std::make_shared<AnalyticsHandlerService>(analytics));
-        GameServices::SetLocator(locator);
-        list.Add(std::make_unique<StartCurrencyRechargeSystem>(Contexts::sharedInstance()));
-        list.Add(std::make_unique<CurrencyRechargeSystem>(Contexts::sharedInstance()));
-        list.Add(std::make_unique<AddEnergySystem>(Contexts::sharedInstance()));
-        list.Add(std::make_unique<InfiniteCurrencyTimerSystem>(Contexts::sharedInstance()));
+        services = std::make_unique<startup_testing::TestServices>(harness.dataPath().string(), ServiceOverrides(),
+                                                                   ServiceOverrides().Use<ITimeService>(time));
+        analytics = services->analytics;
+        Game::CreateSystems(list, Contexts::sharedInstance(),
+                            {"StartCurrencyRechargeSystem", "CurrencyRechargeSystem", "AddEnergySystem",
+                             "InfiniteCurrencyTimerSystem"});
         list.Initialize();
     }
-    ~CurrencySystemsTest() override { GameServices::Destroy(); }
+    ~CurrencySystemsTest() override { services.reset(); }
 
     MetaContext& meta() { return Contexts::sharedInstance().meta(); }
     MetaEntity& Entity(const std::string& id) { return CurrencyExtensions::GetCurrencyEntity(meta(), id); }
@@ -92,7 +91,8 @@ protected:
 
     engine::testing::HeadlessEngine harness;
     std::shared_ptr<FixedTime> time = std::make_shared<FixedTime>();
-    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+    std::unique_ptr<startup_testing::TestServices> services;
+    std::shared_ptr<RecordingAnalytics> analytics;
     std::shared_ptr<PlayerMetricsData> metrics = std::make_shared<PlayerMetricsData>();
     Feature list;
 };

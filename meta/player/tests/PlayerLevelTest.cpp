@@ -8,12 +8,10 @@
 #include <vector>
 
 #include "battle/skills/types/SkillType.h"
+#include "battle/game/Game.h"
 #include "core/config/ConfigManager.h"
-#include "core/handlers/AnalyticsHandlerService.h"
-#include "core/handlers/EffectHandlerService.h"
 #include "core/handlers/tests/HandlerTestDoubles.h"
 #include "core/services/AppServices.h"
-#include "core/services/HostService.h"
 #include "ecs/events/Contexts.h"
 #include "ecs/gen/ConfigApi.gen.h"
 #include "ecs/gen/GameApi.gen.h"
@@ -23,6 +21,8 @@
 #include "meta/player/PlayerLevelExtensions.h"
 #include "meta/player/PlayerLevelUpSystem.h"
 #include "platform/engine/testing/HeadlessEngine.h"
+#include "gameui/shortcuts/UIViews.h"
+#include "startup/testing/TestServices.h"
 #include "ui/framework/testing/RecordingUI.h"
 
 namespace {
@@ -43,20 +43,15 @@ constexpr const char* PLAYER_CONFIG = R"({
 constexpr const char* POPUP = "skill_unlock_popup";
 
 // A fresh contexts root with the table above, level 1, LevelStats (1, 4), no experience, the four
-// skills locked or unlocked by level 1 and a hero at 100 of maximum 100; the analytics and effect
-// handlers over recording services; a user interface that records the popups it is asked for.
+// skills locked or unlocked by level 1 and a hero at 100 of maximum 100; the game's services with
+// the sound and analytics recorded; a user interface that records the popups it is asked for.
 class PlayerLevelTest : public ::testing::Test {
 protected:
     PlayerLevelTest() {
         Contexts::sharedInstance(nullptr);
-        host->OnInit();
-        auto locator = std::make_shared<ServiceLocator>();
-        analyticsHandler = std::make_shared<AnalyticsHandlerService>(analytics);
-        effects = std::make_shared<EffectHandlerService>(audio, host);
-        effects->OnInit();
-        locator->RegisterService<AnalyticsHandlerService>(analyticsHandler);
-        locator->RegisterService<EffectHandlerService>(effects);
-        GameServices::SetLocator(locator);
+        services = std::make_unique<startup_testing::TestServices>(harness.dataPath().string(),
+                                                                   ServiceOverrides().Use<IAudioService>(audio));
+        analytics = services->analytics;
         ui.Defaults<SkillUnlockPopupProperties>(POPUP);
 
         EXPECT_TRUE(ConfigManager::LoadJsonData(PLAYER_CONFIG));
@@ -72,10 +67,8 @@ protected:
         clone = Skill([](GameEntity& e) { e.isCloneSkill(true); }, false);
         fireball = Skill([](GameEntity& e) { e.isFireballSkill(true); }, false);
         hero = Hero();
-        system = std::make_unique<PlayerLevelUpSystem>(Contexts::sharedInstance());
-        system->Activate();
+        Game::CreateSystems(pass, Contexts::sharedInstance(), {"PlayerLevelUpSystem"});
     }
-    ~PlayerLevelTest() override { GameServices::SetLocator(nullptr); }
 
     GameContext& game() { return Contexts::sharedInstance().game(); }
     MetaContext& meta() { return Contexts::sharedInstance().meta(); }
@@ -98,7 +91,7 @@ protected:
         e->AddHealth(100);
         return e;
     }
-    void Pass() { static_cast<ecs::IExecuteSystem&>(*system).Execute(); }
+    void Pass() { static_cast<ecs::IExecuteSystem&>(pass).Execute(); }
 
     // The skill-unlock popups asked for, as (type, skillUnlock, healthAmount).
     struct Shown {
@@ -130,12 +123,10 @@ protected:
 
     engine::testing::HeadlessEngine harness;
     ui_testing::RecordingUI ui{harness};
-    std::shared_ptr<HostService> host = std::make_shared<HostService>();
-    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     std::shared_ptr<RecordingAudio> audio = std::make_shared<RecordingAudio>();
-    std::shared_ptr<AnalyticsHandlerService> analyticsHandler;
-    std::shared_ptr<EffectHandlerService> effects;
-    std::unique_ptr<PlayerLevelUpSystem> system;
+    std::unique_ptr<startup_testing::TestServices> services;
+    std::shared_ptr<RecordingAnalytics> analytics;
+    Feature pass;
     GameEntity* slam = nullptr;
     GameEntity* leap = nullptr;
     GameEntity* clone = nullptr;

@@ -23,6 +23,7 @@
 #include "gameui/shortcuts/UIViews.h"
 #include "battle/views/HeroViewModel.h"
 #include "battle/views/MinionViewModel.h"
+#include "startup/testing/TestServices.h"
 #include "ui/flying/FlyingBehaviours.h"
 #include "ui/flying/FlyingObjectModule.h"
 #include "ui/framework/UIManager.h"
@@ -51,11 +52,7 @@ protected:
         RegisterFlyingBehaviours();
         Contexts::sharedInstance(std::make_unique<Contexts>());
         EXPECT_TRUE(ConfigManager::LoadJsonData(CONFIG));
-        auto locator = std::make_shared<ServiceLocator>();
-        auto time = std::make_shared<TimeService>();
-        time->OnInit();
-        locator->RegisterService<ITimeService>(time);
-        GameServices::SetLocator(locator);
+        services = std::make_unique<startup_testing::TestServices>(h.dataPath().string());
 
         engine::SceneObject* root = h.CreateObject("UI");
         root->SetActive(false);
@@ -74,7 +71,7 @@ protected:
         gameEvents = std::make_unique<GameEventSystems>(Contexts::sharedInstance());
     }
     ~GameViewModelsTest() override {
-        GameServices::SetLocator(nullptr);
+        services.reset();
         if (UIControlModule* c = control.get()) {
             c->popupLayer = nullptr;
             c->panelLayer = nullptr;
@@ -113,6 +110,7 @@ protected:
     }
 
     engine::testing::HeadlessEngine h;
+    std::unique_ptr<startup_testing::TestServices> services;
     ui_testing::RecordingLayer layer;
     engine::ObjectRef<UIControlModule> control;
     FlyingObjectModule* flying = nullptr;

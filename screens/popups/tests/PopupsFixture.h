@@ -26,6 +26,7 @@
 #include "services/audio/AudioService.h"
 #include "services/identity/IGdprService.h"
 #include "services/notifications/INotification.h"
+#include "startup/testing/TestServices.h"
 #include "ui/framework/UIControlModule.h"
 #include "ui/framework/UIManager.h"
 #include "ui/layers/UILayerBehaviours.h"
@@ -93,16 +94,12 @@ protected:
         Contexts::sharedInstance(nullptr);
         RegisterUISceneBehaviours();
         persistence.OnInit();
-        audio->OnInit();
-        auto app = std::make_shared<ServiceLocator>();
-        app->RegisterService<IAudioService>(audio);
-        app->RegisterService<INotification>(notification);
-        app->RegisterService<IGdprService>(gdpr);
-        AppServices::SetLocator(app);
-        analyticsHandler = std::make_shared<AnalyticsHandlerService>(analytics);
-        auto gameServices = std::make_shared<ServiceLocator>();
-        gameServices->RegisterService<AnalyticsHandlerService>(analyticsHandler);
-        GameServices::SetLocator(gameServices);
+        services = std::make_unique<startup_testing::TestServices>(harness.dataPath().string(),
+                                                                   ServiceOverrides()
+                                                                       .Use<IAudioService>(audio)
+                                                                       .Use<INotification>(notification)
+                                                                       .Use<IGdprService>(gdpr)
+                                                                       .Use<IAnalyticsService>(analytics));
 
         EXPECT_TRUE(ConfigManager::LoadJsonData(POPUPS_CONFIG));
         MetaEntity* gold = meta().CreateEntity();
@@ -114,11 +111,7 @@ protected:
         root = engine::Template::Load(UI_ROOT_TEMPLATE)->Instantiate();
         root->SetActive(true);
     }
-    ~PopupsTest() override {
-        analyticsHandler->OnDestroy();
-        GameServices::SetLocator(nullptr);
-        AppServices::SetLocator(nullptr);
-    }
+    ~PopupsTest() override { services.reset(); }
 
     void TearDown() override { EXPECT_EQ(Problems(), std::vector<std::string>{}); }
 
@@ -172,7 +165,7 @@ protected:
     std::shared_ptr<RecordingNotification> notification = std::make_shared<RecordingNotification>();
     std::shared_ptr<RecordingGdpr> gdpr = std::make_shared<RecordingGdpr>();
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
-    std::shared_ptr<AnalyticsHandlerService> analyticsHandler;
+    std::unique_ptr<startup_testing::TestServices> services;
     std::unique_ptr<ecs::Collector<GameEntity>> gameStateChanges;
     engine::SceneObject* root = nullptr;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Small doubles shared by the analytics tests: an in-memory core persistence, a fixed tracking
-// status and an adapter that records what reaches it.
+// status and an adapter that records what reaches it (the recording service is the tests' of
+// every folder).
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "services/analytics/IAnalyticsAdapter.h"
 #include "services/analytics/IAnalyticsService.h"
 #include "services/analytics/IAttService.h"
+#include "services/analytics/testing/RecordingAnalytics.h"
 
 class MemoryCorePersistence : public AbstractService, public ICorePersistenceService {
 public:
@@ -40,12 +42,6 @@ public:
     AttStatus GetAuthorizationTrackingStatus() override { return AttStatus::AUTHORIZED; }
 };
 
-struct RecordedEvent {
-    std::string name;
-    AnalyticsEventData data;
-    bool mmp = false;
-};
-
 class RecordingAdapter : public IAnalyticsAdapter {
 public:
     explicit RecordingAdapter(std::vector<RecordedEvent>& events) : events_(events) {}
@@ -58,30 +54,4 @@ public:
 
 private:
     std::vector<RecordedEvent>& events_;
-};
-
-// An analytics service that records every event with the payload values added, in order.
-class RecordingAnalytics : public AbstractService, public IAnalyticsService {
-public:
-    void OnInit() override { Status = ServiceStatus::INITIALIZED; }
-    void OnDestroy() override {}
-    using IAnalyticsService::TrackCustomEvent;
-    void TrackCustomEvent(const std::string& eventName, AnalyticsEventData* eventData) override {
-        AnalyticsEventData data = eventData != nullptr ? *eventData : AnalyticsEventData{};
-        for (const auto& [key, provider] : payload) data[key] = provider();
-        events.push_back({eventName, data, false});
-    }
-    void TrackMMPEvent(const std::string&) override {}
-    void AddToPayload(const std::string& key, PayloadProvider provider) override {
-        if (payload.find(key) == payload.end()) payload[key] = std::move(provider);
-    }
-    const PayloadTable& GetPayload() const override { return payload; }
-    AnalyticsSettings* GetSettings() override { return nullptr; }
-    int32_t GetEventIndex() override { return 0; }
-    int32_t GetSessionIndex() override { return 0; }
-    float GetSessionDuration() override { return 0; }
-    float GetTotalDuration() override { return 0; }
-
-    PayloadTable payload;
-    std::vector<RecordedEvent> events;
 };

@@ -6,17 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include "core/handlers/AnalyticsHandlerService.h"
-#include "core/handlers/EffectHandlerService.h"
 #include "core/handlers/tests/HandlerTestDoubles.h"
 #include "core/services/AppServices.h"
-#include "core/services/HostService.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/EventSystem.h"
 #include "platform/engine/Graphics.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/UiControls.h"
 #include "platform/engine/testing/HeadlessEngine.h"
+#include "startup/testing/TestServices.h"
 #include "ui/transitions/UIButton.h"
 
 namespace {
@@ -34,16 +32,8 @@ public:
 class UIButtonTest : public ::testing::Test {
 protected:
     UIButtonTest() {
-        host->OnInit();
-        effects->OnInit();
-        handler->OnInit();
-        auto app = std::make_shared<ServiceLocator>();
-        app->RegisterService<IAnalyticsService>(analytics);
-        AppServices::SetLocator(app);
-        auto game = std::make_shared<ServiceLocator>();
-        game->RegisterService<EffectHandlerService>(effects);
-        game->RegisterService<AnalyticsHandlerService>(handler);
-        GameServices::SetLocator(game);
+        services = std::make_unique<startup_testing::TestServices>(
+            h.dataPath().string(), ServiceOverrides().Use<IAudioService>(audio).Use<IAnalyticsService>(analytics));
         engine::PersistentCalls::Register<ShopScreen, &ShopScreen::Upgrade>("ShopScreen", "Upgrade");
         engine::PersistentCalls::Register<ShopScreen, &ShopScreen::select>("ShopScreen", "select");
 
@@ -53,7 +43,9 @@ protected:
         canvas_ = canvas;
         events = h.CreateObject("EventSystem")->AddBehaviour<engine::EventSystem>();
         h.StepFrames(10);  // past the tap sound's replay limit
+        h.log().Clear();  // the services' start
     }
+    ~UIButtonTest() override { services.reset(); }
 
     // A button in the middle of the screen whose click calls `method` of the screen (none: empty).
     engine::SceneObject* MakeButton(const std::string& name, const std::string& method) {
@@ -77,11 +69,9 @@ protected:
     static constexpr engine::Vector2 CENTRE{540, 960};
 
     engine::testing::HeadlessEngine h;
-    std::shared_ptr<HostService> host = std::make_shared<HostService>();
     std::shared_ptr<RecordingAudio> audio = std::make_shared<RecordingAudio>();
     std::shared_ptr<SessionAnalytics> analytics = std::make_shared<SessionAnalytics>();
-    std::shared_ptr<EffectHandlerService> effects = std::make_shared<EffectHandlerService>(audio, host);
-    std::shared_ptr<AnalyticsHandlerService> handler = std::make_shared<AnalyticsHandlerService>(analytics);
+    std::unique_ptr<startup_testing::TestServices> services;
     engine::SceneObject* canvas_ = nullptr;
     ShopScreen* screen = nullptr;
     engine::EventSystem* events = nullptr;
@@ -142,7 +132,12 @@ TEST_F(UIButtonTest, AReleaseBeforeAnyPressDoesNothingAndWithoutGameServicesATap
     ExpectScale(*play, 1.0f);
     EXPECT_TRUE(audio->calls.empty());
 
-    GameServices::SetLocator(nullptr);
+    // Before start-up has built the game's services.
+    services.reset();
+    analytics = std::make_shared<SessionAnalytics>();  // without the payload of the services gone
+    services = startup_testing::TestServices::AppOnly(
+        h.dataPath().string(), ServiceOverrides().Use<IAudioService>(audio).Use<IAnalyticsService>(analytics));
+    h.log().Clear();
     events->PointerDown(0, CENTRE);
     h.StepFrames(5);
     events->PointerUp(0, CENTRE);
@@ -178,9 +173,8 @@ TEST_F(UIButtonTest, TheFirstSessionReportsTheWiredHandlerOrTheObjectName) {
             EXPECT_TRUE(sent.empty());
         } else {
             ASSERT_EQ(sent.size(), 1u);
-            ASSERT_EQ(sent[0].data.size(), 1u);
-            EXPECT_EQ(sent[0].data.begin()->first, "type");
-            EXPECT_EQ(sent[0].data.begin()->second, AnalyticsValue(std::string(c.reported)));
+            ASSERT_EQ(sent[0].data.size(), 1u + analytics->payload.size());  // its type and the global payload
+            EXPECT_EQ(sent[0].data.at("type"), AnalyticsValue(std::string(c.reported)));
         }
         engine::Destroy(button);
         h.Step();
