@@ -1,7 +1,9 @@
 #pragma once
 // The game's front ends beside the headless loop: the desktop window a person plays in, the
 // screenshot of the last frame (through the window or an off-screen target), and where the log
-// goes (all of it to "game.log" in the data folder; a person sees warnings and errors).
+// goes (all of it to "game.log" in the data folder; a person sees warnings and errors). The window
+// and the drawing live in the front-end module (FrontendApi.h), loaded at the first use, so a
+// headless run without a screenshot loads none of SDL's video, image and font libraries.
 #include <memory>
 #include <string>
 
@@ -9,11 +11,12 @@ namespace engine {
 class Engine;
 }
 
-namespace window {
-class Window;
-}
+struct GameFrontendApi;
 
 namespace app {
+
+// Whether a display is there to open a window on (an X11 or Wayland display is named).
+bool DisplayAvailable();
 
 // The UI is laid out for a 1080x1920 portrait screen; a root canvas is scaled to fit the screen.
 void FitCanvasesToScreen(engine::Engine& engine);
@@ -21,7 +24,8 @@ void FitCanvasesToScreen(engine::Engine& engine);
 // The window run: events in before a frame, the drawing after it, paced to the frame rate.
 class WindowFrontend {
 public:
-    // Opens a window of that size; throws std::runtime_error when none can open.
+    // Opens a window of that size; throws std::runtime_error when none can open (or the module is
+    // not there).
     WindowFrontend(int width, int height, float fps);
     ~WindowFrontend();
     void BeforeStep(engine::Engine& engine);
@@ -31,7 +35,8 @@ public:
     bool SaveScreenshot(const std::string& path);
 
 private:
-    std::unique_ptr<window::Window> window_;
+    const GameFrontendApi* api_;
+    void* window_;
     double frameSeconds_;
     double nextFrame_ = 0.0;
 };

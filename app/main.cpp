@@ -42,7 +42,6 @@
 #include "services/identity/GdprMenu.h"
 #include "ui/layers/UILayerBehaviours.h"
 #include "app/Frontend.h"
-#include "platform/window/Window.h"
 
 namespace {
 
@@ -320,7 +319,7 @@ int main(int argc, char** argv) {
     }
 
     // In the window a person plays until closing it, unless a length is given.
-    const bool windowed = !options.headless && window::Window::DisplayAvailable();
+    const bool windowed = !options.headless && app::DisplayAvailable();
     const bool endless = windowed && options.frames < 0 && options.seconds < 0.0;
     if (options.frames < 0)
         options.frames = static_cast<int>(

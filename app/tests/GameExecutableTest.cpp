@@ -30,7 +30,8 @@ using engine::testing::TempFolder;
 class GameProcess {
 public:
     explicit GameProcess(const std::vector<std::string>& args, const std::string& xdgDataHome = "") {
-        std::vector<std::string> argText{GAME_EXECUTABLE};
+        // Headless whatever the display: these runs are the bot's (the window has its own test).
+        std::vector<std::string> argText{GAME_EXECUTABLE, "--headless"};
         argText.insert(argText.end(), args.begin(), args.end());
         std::vector<std::string> envText;
         for (char** e = environ; *e != nullptr; ++e)

@@ -514,8 +514,11 @@ struct Renderer::State {
         const int bx = std::max(1, tw / 3), by = std::max(1, th / 3);
         float dx = std::min(bx * unit, dst.w / 2), dy = std::min(by * unit, dst.h / 2);
         const std::array<int, 4> sxs{0, bx, tw - bx, tw}, sys{0, by, th - by, th};
-        const std::array<float, 4> dxs{dst.x, dst.x + dx, dst.x + dst.w - dx, dst.x + dst.w};
-        const std::array<float, 4> dys{dst.y, dst.y + dy, dst.y + dst.h - dy, dst.y + dst.h};
+        // Whole-pixel seams, so neighbouring pieces neither overlap nor leave a gap.
+        const std::array<float, 4> dxs{std::round(dst.x), std::round(dst.x + dx), std::round(dst.x + dst.w - dx),
+                                       std::round(dst.x + dst.w)};
+        const std::array<float, 4> dys{std::round(dst.y), std::round(dst.y + dy), std::round(dst.y + dst.h - dy),
+                                       std::round(dst.y + dst.h)};
         for (int j = 0; j < 3; ++j)
             for (int i = 0; i < 3; ++i) {
                 const SDL_Rect src{sxs[i], sys[j], sxs[i + 1] - sxs[i], sys[j + 1] - sys[j]};
