@@ -79,7 +79,11 @@ def run_game(game, folder, click):
     shot = os.path.join(folder, "shot.png")
     data = os.path.join(folder, "data")
     os.makedirs(data, exist_ok=True)
-    env = dict(os.environ, SDL_AUDIODRIVER="dummy")
+    # No sound hardware needed. Leak checks are off for the windowed process: the system's GL driver
+    # and D-Bus client, unloaded before the exit, leave allocations the leak checker cannot place
+    # (the off-screen renderer's tests and the headless runs keep them on).
+    options = os.environ.get("ASAN_OPTIONS", "")
+    env = dict(os.environ, SDL_AUDIODRIVER="dummy", ASAN_OPTIONS=(options + ":" if options else "") + "detect_leaks=0")
     proc = subprocess.Popen([game, "--accept-consent", "--data-dir", data, "--window-size", f"{WIDTH}x{HEIGHT}",
                              "--frames", "150", "--screenshot", shot], stdout=subprocess.PIPE,
                             stderr=subprocess.STDOUT, text=True, env=env)
