@@ -28,6 +28,7 @@
 #include "startup/Init.h"
 #include "core/startupstates/StartupState.h"
 #include "devtools/bot/SessionBot.h"
+#include "devtools/console/OrvelConsole.h"
 #include "ecs/events/Contexts.h"
 #include "ecs/gen/MetaApi.gen.h"
 #include "platform/engine/Application.h"
@@ -63,12 +64,14 @@ struct Options {
     std::string screenshot;
     int windowWidth = 540;
     int windowHeight = 960;
+    bool console = false;  // a developer's switch: the console is left uninitialised otherwise
 };
 
 void PrintUsage() {
     std::printf(
         "usage: game [--headless] [--bot] [--session S | --frames N] [--seed N] [--fps F] [--data-dir DIR]\n"
         "            [--accept-consent] [--window-size WxH] [--screenshot PATH] [--verbose]\n"
+        "            [--console]\n"
         "  --headless     run without a window even where a display is present; a seeded bot plays\n"
         "  --bot          in the window, the bot plays instead of a person\n"
         "  --session S    seconds of game time played once start-up has completed (headless default 120,\n"
@@ -85,7 +88,8 @@ void PrintUsage() {
         "  --window-size WxH the window's size in pixels (default 540x960); also the headless\n"
         "                 screenshot's size\n"
         "  --screenshot PATH write the last frame as a PNG file\n"
-        "  --verbose      print the whole log (always written to game.log in the data folder)\n");
+        "  --verbose      print the whole log (always written to game.log in the data folder)\n"
+        "  --console      initialise the developer console: its commands, history and trigger (default off)\n");
 }
 
 // Returns false (after printing why) when the command line is not understood.
@@ -169,6 +173,8 @@ bool ParseOptions(int argc, char** argv, Options& out, bool& help) {
             out.fps = f;
         } else if (arg == "--accept-consent") {
             out.acceptConsent = true;
+        } else if (arg == "--console") {
+            out.console = true;
         } else if (arg == "--data-dir") {
             const char* v = value("--data-dir");
             if (!v) return false;
@@ -214,6 +220,19 @@ void CreateFirstScene(engine::Engine& eng) {
     first->SetActive(false);
     first->AddBehaviour<Init>()->splashScreen = splashScreen;
     first->SetActive(true);
+}
+
+// The developer console collects the declared commands, loads its history and puts its trigger on
+// screen (the toggle key opens its window). The shipped game never does this.
+void InitializeConsole() {
+    try {
+        OrvelConsole& console = OrvelConsole::Instance();
+        console.Initialize();
+        std::printf("game: developer console initialised: %zu commands, %zu variables\n", console.commandMap.size(),
+                    console.propertyMap.size());
+    } catch (const std::exception& e) {
+        std::printf("game: the developer console could not be initialised: %s\n", e.what());
+    }
 }
 
 // What the run prints: each finished start-up step with its time since launch, the services as
@@ -340,6 +359,7 @@ int main(int argc, char** argv) {
         RegisterBehaviourTypes();
         RegisterConsoleDeclarations();
         RegisterUIScene();
+        if (options.console) InitializeConsole();
         std::unique_ptr<app::WindowFrontend> frontend;
         if (windowed) {
             try {

@@ -1,5 +1,6 @@
 #include "startup/ConsoleDeclarations.h"
 
+#include "devtools/commands/CurrencyConsoleCommands.h"
 #include "devtools/commands/GameConsoleVariables.h"
 #include "devtools/commands/GameUtilsConsoleCommands.h"
 #include "devtools/commands/PlayerConsoleCommands.h"
@@ -11,5 +12,6 @@ void RegisterConsoleDeclarations() {
     RegisterPopupConsoleCommands();
     RegisterSaveConsoleCommands();
     RegisterGameConsoleVariables();
+    RegisterCurrencyConsoleCommands();
     RegisterPlayerConsoleCommands();
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The developer console's table of commands and variables, filled folder by folder in a fixed
-// order: the game utilities ("safe_area"), saving ("reset_game"), the main loop ("timescale"), the
-// player level ("level_up", "player_level").
+// order: the game utilities ("safe_area"), the popups ("generic", "shop"), saving ("reset_game"),
+// the main loop ("timescale"), the wallet ("add_currency", "remove_currency", "infinite_currency"),
+// the player level ("level_up", "player_level"). The console's own commands come before them all.
 void RegisterConsoleDeclarations();

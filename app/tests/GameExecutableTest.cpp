@@ -191,6 +191,8 @@ TEST(GameExecutableTest, CommandLineIsCheckedAndTheConsentSwitchIsOffByDefault) 
     const Case cases[] = {
         {{"--frames", "2", "--data-dir", dir, "--accept-consent"}, 0, "consent answered on the first frame", "usage"},
         {{"--frames", "2", "--data-dir", dir}, 0, "; done", "consent answered"},
+        {{"--frames", "2", "--data-dir", dir}, 0, "; done", "developer console"},
+        {{"--frames", "2", "--data-dir", dir, "--console"}, 0, "developer console initialised: ", "usage"},
         {{"--accept-consent=yes"}, 2, "usage: game", "headless run"},
         {{"--frames", "-3"}, 2, "usage: game", "headless run"},
         // The services started are in the log file; --verbose prints them too.

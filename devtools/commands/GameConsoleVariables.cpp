@@ -4,6 +4,6 @@
 #include "devtools/console/OrvelConsoleCommandAttribute.h"
 
 void RegisterGameConsoleVariables() {
-    OrvelConsoleDeclarations::DeclareVariable<float>(OrvelConsoleCommandAttribute("timescale"), &Game::Timescale,
+    OrvelConsoleDeclarations::DeclareVariable<float>(OrvelConsolePropertyAttribute("timescale"), &Game::Timescale,
                                                      &Game::Timescale);
 }

@@ -6,7 +6,7 @@
 void RegisterPlayerConsoleCommands() {
     OrvelConsoleDeclarations::DeclareCommand(OrvelConsoleCommandAttribute("level_up"),
                                              &PlayerLevelUpSystem::LevelUpPlayer, {"count"});
-    OrvelConsoleDeclarations::DeclareVariable<int>(OrvelConsoleCommandAttribute("player_level"),
+    OrvelConsoleDeclarations::DeclareVariable<int>(OrvelConsolePropertyAttribute("player_level"),
                                                    &PlayerLevelUpSystem::SetPlayerLevel,
                                                    &PlayerLevelUpSystem::SetPlayerLevel);
 }

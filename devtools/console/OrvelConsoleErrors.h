@@ -9,3 +9,10 @@ class OrvelConsoleArgumentException : public std::runtime_error {
 public:
     explicit OrvelConsoleArgumentException(const std::string& message) : std::runtime_error(message) {}
 };
+
+// A second command or variable with an id already registered; it ends the console's
+// initialisation at that point.
+class OrvelConsoleDuplicateIdException : public std::runtime_error {
+public:
+    explicit OrvelConsoleDuplicateIdException(const std::string& message) : std::runtime_error(message) {}
+};

@@ -1,12 +1,12 @@
-// "level_up" and "player_level" from the console's table, on the shared contexts.
+// "level_up" and "player_level" through the console, on the shared contexts.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "core/config/ConfigManager.h"
 #include "devtools/commands/PlayerConsoleCommands.h"
-#include "devtools/console/OrvelConsoleCommandAttribute.h"
-#include "devtools/console/OrvelConsoleErrors.h"
+#include "devtools/console/OrvelConsole.h"
 #include "ecs/events/Contexts.h"
 #include "ecs/gen/MetaApi.gen.h"
 #include "meta/currency/CurrencyExtensions.h"
@@ -27,23 +27,24 @@ TEST(PlayerConsoleCommandsTest, LevelUpTakesACountAndPlayerLevelIsAnIntegerVaria
     xp->AddUniqueId("xp");
     xp->AddCurrency(1);
     RegisterPlayerConsoleCommands();
+    OrvelConsole& console = OrvelConsole::Instance();
+    console.Initialize();
 
-    const OrvelConsoleCommandDeclaration* levelUp = OrvelConsoleDeclarations::FindCommand("level_up");
-    ASSERT_NE(levelUp, nullptr);
-    ASSERT_EQ(levelUp->parameters.size(), 1u);
-    EXPECT_EQ(levelUp->parameters[0].type, OrvelConsoleParameterType::Int);
-    levelUp->invoke({"3"});  // rows 2, 3 and the last again
+    console.Execute("level_up 3");  // rows 2, 3 and the last again
     EXPECT_EQ(CurrencyExtensions::GetCurrency(meta, "xp"), 1 + 15 + 20 + 20);
-    EXPECT_THROW(levelUp->invoke({"two"}), OrvelConsoleArgumentException);
+    console.Execute("level_up two");
     EXPECT_EQ(CurrencyExtensions::GetCurrency(meta, "xp"), 56.0);
 
-    const OrvelConsoleVariableDeclaration* level = OrvelConsoleDeclarations::FindVariable("player_level");
-    ASSERT_NE(level, nullptr);
-    EXPECT_TRUE(level->isInteger);
-    EXPECT_EQ(level->get(), 2.0);
-    level->set(5);
+    console.Execute("player_level");
+    console.Execute("player_level 5");
+    EXPECT_EQ(meta.playerLevel().currentLevel, 5);
+    console.Execute("player_level 5.5");
     EXPECT_EQ(meta.playerLevel().currentLevel, 5);
     EXPECT_EQ(CurrencyExtensions::GetCurrency(meta, "xp"), 56.0);
+    const std::string& log = OrvelConsole::Logger().Content();
+    EXPECT_NE(log.find("] level_up two\n<color=red>Invalid parameters</color>\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("] player_level\nplayer_level: 2\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("Usage: player_level <int>"), std::string::npos) << log;
 }
 
 }  // namespace
