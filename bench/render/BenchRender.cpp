@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "ecs/events/Contexts.h"
 #include "ecs/gen/GameApi.gen.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/Canvas.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/testing/HeadlessEngine.h"
 #include "platform/render/Renderer.h"
@@ -73,6 +75,9 @@ struct Battle {
             LevelExtensions::GenerateEnemy({at.x + r * std::cos(angle), at.y + r * std::sin(angle), at.z}, "GreenBlob",
                                            IMMORTAL, 1.0);
         }
+        // The UI is laid out for 1080x1920; at 540x960 its root canvases draw at half scale, as in the window.
+        for (engine::Canvas* canvas : harness.engine().FindBehaviours<engine::Canvas>(true))
+            if (canvas->isRootCanvas()) canvas->scaleFactor = static_cast<float>(WIDTH) / 1080.0f;
         harness.StepFrames(10, DT);
         live = static_cast<int>(game.GetGroup(GameMatcher::Enemy()).count());
         ready = live == enemies;
@@ -99,6 +104,8 @@ void BM_RenderedFrame(benchmark::State& state) {
     if (const engine::Camera* camera = engine::Camera::main())
         enemyPixels = HEIGHT / (2.0f * camera->orthographicSize);
     for (auto _ : state) battle.target->RenderFrame();
+    // GAME_BENCH_SCREENSHOT=path keeps a picture of the frame measured.
+    if (const char* shot = std::getenv("GAME_BENCH_SCREENSHOT")) battle.target->ReadPixels().SavePng(shot);
     copiesPerFrame = battle.target->drawCount();
     state.counters["copies"] = copiesPerFrame;
     state.counters["live"] = battle.live;
