@@ -218,36 +218,32 @@ BENCHMARK(BM_IterateGroupChecked)
     ->ArgNames({"n", "components"})
     ->Unit(benchmark::kMicrosecond);
 
-// The baseline: the same values and arithmetic in a plain std::vector of records.
+// The baseline: the same values and arithmetic in a plain std::vector of rows of just those
+// fields (position, velocity, mass: 20 bytes), not of the component classes.
 void BM_PlainVectorLoop(benchmark::State& state) {
     const auto n = static_cast<std::size_t>(state.range(0));
     const int components = static_cast<int>(state.range(1));
     struct Row {
-        PositionComponent position;
-        VelocityComponent velocity;
-        MassComponent mass;
+        float px, py;
+        float vx, vy;
+        float mass;
     };
     std::vector<Row> rows(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        rows[i].position.x = static_cast<float>(i);
-        rows[i].velocity.x = 1;
-        rows[i].velocity.y = 0.5f;
-        rows[i].mass.value = 2;
-    }
+    for (std::size_t i = 0; i < n; ++i) rows[i] = {static_cast<float>(i), 0, 1, 0.5f, 2};
     float sum = 0;
     for (auto _ : state) {
         if (components == 1) {
-            for (const Row& r : rows) sum += r.position.x;
+            for (const Row& r : rows) sum += r.px;
         } else if (components == 2) {
             for (Row& r : rows) {
-                r.position.x += r.velocity.x;
-                r.position.y += r.velocity.y;
+                r.px += r.vx;
+                r.py += r.vy;
             }
         } else {
             for (Row& r : rows) {
-                const float m = r.mass.value;
-                r.position.x += r.velocity.x * m;
-                r.position.y += r.velocity.y * m;
+                const float m = r.mass;
+                r.px += r.vx * m;
+                r.py += r.vy * m;
             }
         }
         benchmark::DoNotOptimize(sum);

@@ -218,35 +218,35 @@ void BM_GameGroupEachWithEntity(benchmark::State& state) {
 }
 BENCHMARK(BM_GameGroupEachWithEntity)->Apply(Sizes);
 
-// The baseline: the same records and arithmetic in a plain std::vector.
+// The baseline: the same fields and arithmetic in a plain std::vector of rows that hold nothing
+// else: the position (3 floats), the enemy's direction (2 floats) and the health (a double), 28
+// bytes a row, without the component classes' own members.
+struct [[gnu::packed]] PlainRow {
+    double health;
+    float px, py, pz;
+    float dx, dy;
+};
+static_assert(sizeof(PlainRow) == 28);
+
 void BM_PlainGameRecordLoop(benchmark::State& state) {
     const auto n = static_cast<std::size_t>(state.range(0));
     const int components = static_cast<int>(state.range(1));
-    struct Row {
-        PositionComponent position;
-        EnemyComponent enemy;
-        HealthComponent health;
-    };
-    std::vector<Row> rows(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        rows[i].position.value = Vector3(static_cast<float>(i), 0, 0);
-        rows[i].enemy.direction = Vector2(1, 0.5f);
-        rows[i].health.health = 2;
-    }
+    std::vector<PlainRow> rows(n);
+    for (std::size_t i = 0; i < n; ++i) rows[i] = {2.0, static_cast<float>(i), 0, 0, 1, 0.5f};
     float sum = 0;
     for (auto _ : state) {
         if (components == 1) {
-            for (const Row& r : rows) sum += r.position.value.x;
+            for (const PlainRow& r : rows) sum += r.px;
         } else if (components == 2) {
-            for (Row& r : rows) {
-                r.position.value.x += r.enemy.direction.x;
-                r.position.value.y += r.enemy.direction.y;
+            for (PlainRow& r : rows) {
+                r.px += r.dx;
+                r.py += r.dy;
             }
         } else {
-            for (Row& r : rows) {
-                const auto h = static_cast<float>(r.health.health);
-                r.position.value.x += r.enemy.direction.x * h;
-                r.position.value.y += r.enemy.direction.y * h;
+            for (PlainRow& r : rows) {
+                const auto h = static_cast<float>(r.health);
+                r.px += r.dx * h;
+                r.py += r.dy * h;
             }
         }
         benchmark::DoNotOptimize(sum);

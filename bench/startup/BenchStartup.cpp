@@ -1,7 +1,11 @@
 // Start-up as a player meets it: the whole game process, from its start through start-up with the
-// shipped data (a first start: a fresh data folder each run) and the first frame of the main loop
-// to its exit after the quit save, against a process that only reads and parses the same data
-// files with nlohmann. Wall time per process, several repetitions; compare the medians.
+// shipped data and the first frame of the main loop to its exit after the quit save, for a first
+// start (a fresh data folder each run) and for a resume (a data folder that a first run filled),
+// against an empty process that loads the same shared libraries as the game and against a process
+// that only reads and parses the same data files with nlohmann. Wall time per process, several
+// repetitions; compare the medians. The data folders are on a memory file system where there is
+// one (/dev/shm), so that the disk's flush times on a shared machine do not swamp the process's
+// own; the game still writes and syncs its records the same way.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -13,6 +17,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 extern char** environ;
@@ -42,18 +47,52 @@ double RunProcess(std::vector<std::string> args) {
     return std::chrono::duration<double>(end - start).count();
 }
 
+// Where the runs' data folders go.
+fs::path DataRoot() {
+    std::error_code ec;
+    return fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+}
+
+// The game's command line for a run of one frame on `data`.
+std::vector<std::string> GameArguments(const fs::path& data) {
+    return {GAME_EXECUTABLE, "--headless", "--accept-consent", "--frames", "1", "--data-dir", data.string()};
+}
+
 void BM_GameProcessThroughFirstFrame(benchmark::State& state) {
-    const fs::path root = fs::temp_directory_path() / ("bench-startup-" + std::to_string(::getpid()));
+    const fs::path root = DataRoot() / ("bench-startup-" + std::to_string(::getpid()));
     int run = 0;
     for (auto _ : state) {
         const fs::path data = root / std::to_string(run++);
         fs::create_directories(data);
-        state.SetIterationTime(RunProcess(
-            {GAME_EXECUTABLE, "--headless", "--accept-consent", "--frames", "1", "--data-dir", data.string()}));
+        state.SetIterationTime(RunProcess(GameArguments(data)));
     }
     fs::remove_all(root);
 }
 BENCHMARK(BM_GameProcessThroughFirstFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_GameProcessResume(benchmark::State& state) {
+    const fs::path data = DataRoot() / ("bench-resume-" + std::to_string(::getpid()));
+    fs::create_directories(data);
+    RunProcess(GameArguments(data));  // the first start, which saves what the others resume
+    for (auto _ : state) state.SetIterationTime(RunProcess(GameArguments(data)));
+    fs::remove_all(data);
+}
+BENCHMARK(BM_GameProcessResume)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_EmptyProcessWithTheGamesLibraries(benchmark::State& state) {
+    for (auto _ : state) state.SetIterationTime(RunProcess({EMPTY_EXECUTABLE}));
+}
+BENCHMARK(BM_EmptyProcessWithTheGamesLibraries)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5)

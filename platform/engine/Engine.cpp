@@ -171,13 +171,23 @@ Engine::Engine() {
 Engine::~Engine() {
     tearingDown_ = true;
     DestroyAllRoutines();
-    // Callbacks cannot create objects now, so this ends.
+    // Callbacks cannot create objects now, so this ends. The top-level objects go in their order,
+    // as one batch per pass with one compaction of the list (not one shift per object); a pass
+    // takes the objects that callbacks of the previous one moved to the top level.
     for (auto* list : {&scenes_, &unloadedScenes_})
         for (const auto& scene : *list)
-            while (!scene->roots_.empty()) DestroyObjectNow(scene->roots_.front().get());
+            while (!scene->roots_.empty()) {
+                std::vector<SceneObject*> roots;
+                roots.reserve(scene->roots_.size());
+                for (const auto& root : scene->roots_)
+                    if (!root->unlinkPending_) roots.push_back(root.get());
+                for (SceneObject* root : roots) DestroyObjectNow(root, /*unlinkNow=*/false);
+                UnlinkDestroyed();
+            }
     FreeDead();
     pendingObjects_.clear();
     pendingBehaviours_.clear();
+    for (CallbackList& l : lists_) l = {};
     {
         std::lock_guard lock(postedMutex_);
         posted_.clear();
@@ -233,9 +243,9 @@ void Engine::Step(float deltaSeconds) {
     RunModules(EnginePhase::EarlyFrame);
     RunStarts();
     RunFixedSteps();
-    ForEachStarted([](Behaviour* b) { b->Update(); });
+    ForEachListed(lists_[UPDATE_SLOT], UINT64_MAX, [](Behaviour* b) { b->Update(); });
     RunRoutinesAfterUpdate();
-    ForEachStarted([](Behaviour* b) { b->LateUpdate(); });
+    ForEachListed(lists_[LATE_UPDATE_SLOT], UINT64_MAX, [](Behaviour* b) { b->LateUpdate(); });
     RunModules(EnginePhase::LateFrame);
     RunEndOfFrameRoutines();
     RunDestruction();
@@ -341,22 +351,105 @@ void Engine::DeliverQuit() {
 }
 
 void Engine::RunStarts() {
-    const size_t count = behaviours_.size();
-    for (size_t i = 0; i < count && i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b->started_ || !b->awoken_ || b->destroying_ || !b->isActiveAndEnabled()) continue;
+    // Behaviours added from here on (by a Start among others) start in the next frame.
+    ForEachListed(lists_[START_SLOT], nextBehaviourOrder_, [this](Behaviour* b) {
         b->started_ = true;
-        Guard([&] { b->Start(); });
+        SyncLists(b);
+        if (b->callbacks_ & detail::BehaviourCallbacks::START) b->Start();
+    });
+}
+
+// ---- per-callback lists ------------------------------------------------------------------------
+
+namespace {
+constexpr auto ORDER_LESS = [](const auto& entry, uint64_t order) { return entry.order < order; };
+constexpr auto ORDER_GREATER = [](uint64_t order, const auto& entry) { return order < entry.order; };
+}  // namespace
+
+void Engine::SyncLists(Behaviour* b) {
+    using Callbacks = detail::BehaviourCallbacks;
+    uint8_t want = 0;
+    if (!b->destroying_ && !b->dead_ && b->enabled_ && b->owner_->activeInHierarchy_) {
+        if (!b->started_) {
+            // Start also opens the way to the updates, so it is due for any of the four.
+            if (b->awoken_ && b->callbacks_ != 0) want = 1u << START_SLOT;
+        } else {
+            if (b->callbacks_ & Callbacks::FIXED_UPDATE) want |= 1u << FIXED_UPDATE_SLOT;
+            if (b->callbacks_ & Callbacks::UPDATE) want |= 1u << UPDATE_SLOT;
+            if (b->callbacks_ & Callbacks::LATE_UPDATE) want |= 1u << LATE_UPDATE_SLOT;
+        }
+    }
+    const uint8_t change = want ^ b->listed_;
+    if (change == 0) return;
+    b->listed_ = want;
+    for (int slot = 0; slot < SLOT_COUNT; ++slot) {
+        const uint8_t bit = static_cast<uint8_t>(1u << slot);
+        if (!(change & bit)) continue;
+        if (want & bit) {
+            ListInsert(lists_[slot], b);
+        } else {
+            ListRemove(lists_[slot], b);
+        }
+    }
+}
+
+void Engine::ListInsert(CallbackList& list, Behaviour* b) {
+    auto& v = list.entries;
+    const uint64_t order = b->order_;
+    if (v.empty() || v.back().order < order) {
+        v.push_back({order, b});  // the common case: the newest behaviour
+        return;
+    }
+    auto it = std::lower_bound(v.begin(), v.end(), order, ORDER_LESS);
+    if (it != v.end() && it->order == order) {  // its own hole
+        it->behaviour = b;
+        --list.holes;
+        return;
+    }
+    v.insert(it, {order, b});
+    ++list.version;
+}
+
+void Engine::ListRemove(CallbackList& list, Behaviour* b) {
+    auto& v = list.entries;
+    auto it = std::lower_bound(v.begin(), v.end(), b->order_, ORDER_LESS);
+    if (it == v.end() || it->behaviour != b) return;
+    if (std::next(it) == v.end()) {
+        v.pop_back();
+    } else {
+        it->behaviour = nullptr;
+        ++list.holes;
+    }
+}
+
+void Engine::CompactLists() {
+    for (CallbackList& list : lists_) {
+        if (list.holes == 0 || list.holes * 8 < list.entries.size()) continue;
+        std::erase_if(list.entries, [](const CallbackEntry& e) { return e.behaviour == nullptr; });
+        list.holes = 0;
+        ++list.version;
     }
 }
 
 template <class F>
-void Engine::ForEachStarted(F&& f) {
-    // Indexing (not iterators): callbacks may add behaviours; none is removed before destruction.
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
-        if (!b->started_ || b->destroying_ || !b->isActiveAndEnabled()) continue;
-        Guard([&] { f(b); });
+void Engine::ForEachListed(CallbackList& list, uint64_t beforeOrder, F&& f) {
+    // By place in the order added, so that a behaviour that joins the list during the pass is
+    // visited when it comes after the current one, as a walk over every behaviour would do.
+    auto& v = list.entries;
+    for (size_t i = 0; i < v.size();) {
+        const CallbackEntry e = v[i];
+        if (e.order >= beforeOrder) break;
+        if (!e.behaviour) {
+            ++i;
+            continue;
+        }
+        const uint64_t version = list.version;
+        Guard([&] { f(e.behaviour); });
+        if (list.version == version) {
+            ++i;
+        } else {
+            i = static_cast<size_t>(std::upper_bound(v.begin(), v.end(), e.order, ORDER_GREATER) - v.begin());
+        }
     }
 }
 
@@ -365,7 +458,7 @@ void Engine::RunFixedSteps() {
     fixedAccumulator_ = std::min(fixedAccumulator_ + Time::deltaTime(), MAX_FIXED_CATCH_UP + fixed);
     while (fixedAccumulator_ + 1e-9 >= fixed) {
         fixedAccumulator_ -= fixed;
-        ForEachStarted([](Behaviour* b) { b->FixedUpdate(); });
+        ForEachListed(lists_[FIXED_UPDATE_SLOT], UINT64_MAX, [](Behaviour* b) { b->FixedUpdate(); });
     }
 }
 
@@ -562,12 +655,16 @@ std::vector<std::unique_ptr<SceneObject>>& Engine::SiblingsOf(SceneObject* o) {
     return o->parent_ ? o->parent_->children_ : o->scene_->roots_;
 }
 
-void Engine::RegisterBehaviour(Behaviour* b) { behaviours_.push_back(b); }
+void Engine::RegisterBehaviour(Behaviour* b) {
+    b->order_ = nextBehaviourOrder_++;
+    behaviours_.push_back(b);
+}
 
 void Engine::WakeAndEnable(Behaviour* b) {
     if (b->destroying_ || b->owner_->wakeHeld_) return;
     if (!b->awoken_) {
         b->awoken_ = true;
+        SyncLists(b);
         Guard([&] { b->Awake(); });
     }
     if (b->enabled_ && !b->enableCalled_ && !b->destroying_ && b->owner_->activeInHierarchy_) {
@@ -587,6 +684,7 @@ void Engine::RefreshActivity(SceneObject* o) {
     const bool active = o->activeSelf_ && (!o->parent_ || o->parent_->activeInHierarchy_);
     if (active == o->activeInHierarchy_) return;
     o->activeInHierarchy_ = active;
+    for (const auto& b : o->behaviours_) SyncLists(b.get());
     if (!active) StopRoutinesOf(o);
     std::vector<Behaviour*> list;
     for (const auto& b : o->behaviours_) list.push_back(b.get());
@@ -633,6 +731,7 @@ void Engine::RunDestruction() {
     }
     UnlinkDestroyed();
     FreeDead();
+    CompactLists();
 }
 
 void Engine::UnlinkDestroyed() {
@@ -674,9 +773,14 @@ void Engine::DestroyObjectNow(SceneObject* root, bool unlinkNow) {
     // Mark the whole subtree before any callback runs, so that no callback can add to it, start
     // routines on it or move objects out of it.
     std::vector<SceneObject*> list;
+    bool hasRoutines = false;
     std::function<void(SceneObject*)> collect = [&](SceneObject* o) {
         o->destroying_ = true;
-        for (const auto& b : o->behaviours_) b->destroying_ = true;
+        for (const auto& b : o->behaviours_) {
+            b->destroying_ = true;
+            SyncLists(b.get());
+            hasRoutines = hasRoutines || b->routineCount_ > 0;
+        }
         list.push_back(o);
         for (const auto& c : o->children_)
             if (!c->unlinkPending_) collect(c.get());  // one destroyed earlier in this batch is done
@@ -684,6 +788,7 @@ void Engine::DestroyObjectNow(SceneObject* root, bool unlinkNow) {
     collect(root);
     Scene* const scene = &root->scene();
     auto stopTheirRoutines = [&] {
+        if (!hasRoutines) return;
         std::vector<uint64_t> ids;
         for (const auto& [id, s] : routines_)
             if (s->owner->destroying_) ids.push_back(id);
@@ -733,6 +838,7 @@ void Engine::DestroyObjectNow(SceneObject* root, bool unlinkNow) {
 void Engine::DestroyBehaviourNow(Behaviour* b) {
     if (b->destroying_ || b->owner_->destroying_) return;
     b->destroying_ = true;
+    SyncLists(b);
     StopAllRoutines(*b);
     Disable(b);
     if (b->awoken_) Guard([&] { b->OnDestroy(); });
@@ -800,6 +906,7 @@ RoutineHandle Engine::Launch(Behaviour& owner, Routine routine, uint64_t nestedP
     h.promise().id = state->id;
     RoutineState& s = *state;
     routines_.emplace(s.id, std::move(state));
+    ++owner.routineCount_;
     const uint64_t id = s.id;
     Resume(s);
     return RoutineHandle(id);
@@ -832,6 +939,7 @@ void Engine::EndRoutine(uint64_t id) {
     const Routine::Handle h = s.handle;
     std::unique_ptr<RoutineState> keep = std::move(it->second);
     routines_.erase(it);
+    --keep->owner->routineCount_;
     h.destroy();  // may run destructors of the routine's locals
     if (!finished) {
         std::vector<uint64_t> nested;
@@ -861,6 +969,7 @@ void Engine::StopRoutine(Behaviour& owner, RoutineHandle handle) {
 }
 
 void Engine::StopAllRoutines(Behaviour& owner) {
+    if (owner.routineCount_ == 0) return;
     std::vector<uint64_t> ids;
     for (const auto& [id, s] : routines_)
         if (s->owner == &owner) ids.push_back(id);
@@ -868,6 +977,8 @@ void Engine::StopAllRoutines(Behaviour& owner) {
 }
 
 void Engine::StopRoutinesOf(const SceneObject* o) {
+    if (std::none_of(o->behaviours_.begin(), o->behaviours_.end(), [](const auto& b) { return b->routineCount_ > 0; }))
+        return;
     std::vector<uint64_t> ids;
     for (const auto& [id, s] : routines_)
         if (s->owner->owner_ == o) ids.push_back(id);
@@ -932,6 +1043,7 @@ void Engine::DestroyAllRoutines() {
         auto it = std::prev(routines_.end());
         std::unique_ptr<RoutineState> s = std::move(it->second);
         routines_.erase(it);
+        --s->owner->routineCount_;
         s->handle.destroy();
     }
 }

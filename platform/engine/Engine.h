@@ -187,6 +187,34 @@ private:
         bool value;
     };
 
+    // The frame's per-callback lists: the behaviours that have that callback and are due to get
+    // it (started, or awaiting Start, and enabled, active and not being destroyed), in the order
+    // behaviours were added. Removal leaves a hole that keeps its place, so a behaviour that comes
+    // back takes it again; holes go at the end of the frame. SyncLists brings one behaviour's
+    // places up to date and is called wherever the state they depend on changes.
+    enum CallbackSlot {
+        START_SLOT,
+        FIXED_UPDATE_SLOT,
+        UPDATE_SLOT,
+        LATE_UPDATE_SLOT,
+        SLOT_COUNT
+    };
+    struct CallbackEntry {
+        uint64_t order;
+        Behaviour* behaviour;  // null: a hole
+    };
+    struct CallbackList {
+        std::vector<CallbackEntry> entries;  // ascending order
+        size_t holes = 0;
+        uint64_t version = 0;  // changes whenever entries move
+    };
+    void SyncLists(Behaviour* b);
+    void ListInsert(CallbackList& list, Behaviour* b);
+    void ListRemove(CallbackList& list, Behaviour* b);
+    void CompactLists();
+    template <class F>
+    void ForEachListed(CallbackList& list, uint64_t beforeOrder, F&& f);
+
     // objects and behaviours
     void RegisterBehaviour(Behaviour* b);
     void WakeAndEnable(Behaviour* b);
@@ -219,8 +247,6 @@ private:
     void RunPostedWork();
     void RunStarts();
     void RunFixedSteps();
-    template <class F>
-    void ForEachStarted(F&& f);
 
     // routines
     RoutineState* FindRoutine(uint64_t id) const;
@@ -242,6 +268,8 @@ private:
     int instantiationDepth_ = 0;
     std::vector<ObjectRef<SceneObject>> heldObjects_;  // created inside the open scopes, in order
     std::vector<Behaviour*> behaviours_;  // every live behaviour, in the order added
+    uint64_t nextBehaviourOrder_ = 1;
+    CallbackList lists_[SLOT_COUNT];
     std::vector<SceneObject*> pendingObjects_;
     std::vector<Behaviour*> pendingBehaviours_;
     std::vector<std::unique_ptr<SceneObject>> deadObjects_;

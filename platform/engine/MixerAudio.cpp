@@ -1,13 +1,17 @@
 // The SDL2_mixer backend. Every voice is one mixer channel tagged with its source's group. Clips
 // are converted to the device's rate and channels when first played; a voice at another pitch gets
 // its own resampled copy (linear interpolation), freed once the voice has ended, since the mixer
-// itself has no pitch.
+// itself has no pitch. SDL2 and SDL2_mixer are opened (dlopen) when a device is first asked for,
+// so that a run on the silent backend never loads them nor what they pull in; they stay loaded.
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 #include <fmt/format.h>
@@ -18,6 +22,68 @@
 namespace engine {
 
 namespace {
+
+// The functions of SDL2 and SDL2_mixer the backend calls, from the libraries opened at run time.
+struct MixerLibrary {
+    decltype(&::SDL_InitSubSystem) initSubSystem = nullptr;
+    decltype(&::SDL_QuitSubSystem) quitSubSystem = nullptr;
+    decltype(&::SDL_GetError) getError = nullptr;
+    decltype(&::Mix_OpenAudioDevice) openAudioDevice = nullptr;
+    decltype(&::Mix_CloseAudio) closeAudio = nullptr;
+    decltype(&::Mix_AllocateChannels) allocateChannels = nullptr;
+    decltype(&::Mix_QuickLoad_RAW) quickLoadRaw = nullptr;
+    decltype(&::Mix_FreeChunk) freeChunk = nullptr;
+    decltype(&::Mix_HaltChannel) haltChannel = nullptr;
+    decltype(&::Mix_HaltGroup) haltGroup = nullptr;
+    decltype(&::Mix_GroupChannel) groupChannel = nullptr;
+    decltype(&::Mix_Volume) volume = nullptr;
+    decltype(&::Mix_PlayChannel) playChannel = nullptr;
+    decltype(&::Mix_Playing) playing = nullptr;
+    decltype(&::Mix_Pause) pause = nullptr;
+    decltype(&::Mix_Resume) resume = nullptr;
+};
+
+MixerLibrary gMixer;
+
+// Opens SDL2_mixer (and through it SDL2) once; false, with `error` set, when it cannot be.
+bool OpenMixerLibrary(std::string& error) {
+    static std::string failure;
+    static const bool opened = [] {
+        void* handle = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (handle == nullptr) {
+            const char* why = dlerror();
+            failure = why != nullptr ? why : "libSDL2_mixer-2.0.so.0 cannot be opened";
+            return false;
+        }
+        bool all = true;
+        auto bind = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
+            if (function == nullptr) {
+                if (all) failure = fmt::format("SDL2_mixer has no {}", name);
+                all = false;
+            }
+        };
+        bind(gMixer.initSubSystem, "SDL_InitSubSystem");
+        bind(gMixer.quitSubSystem, "SDL_QuitSubSystem");
+        bind(gMixer.getError, "SDL_GetError");
+        bind(gMixer.openAudioDevice, "Mix_OpenAudioDevice");
+        bind(gMixer.closeAudio, "Mix_CloseAudio");
+        bind(gMixer.allocateChannels, "Mix_AllocateChannels");
+        bind(gMixer.quickLoadRaw, "Mix_QuickLoad_RAW");
+        bind(gMixer.freeChunk, "Mix_FreeChunk");
+        bind(gMixer.haltChannel, "Mix_HaltChannel");
+        bind(gMixer.haltGroup, "Mix_HaltGroup");
+        bind(gMixer.groupChannel, "Mix_GroupChannel");
+        bind(gMixer.volume, "Mix_Volume");
+        bind(gMixer.playChannel, "Mix_PlayChannel");
+        bind(gMixer.playing, "Mix_Playing");
+        bind(gMixer.pause, "Mix_Pause");
+        bind(gMixer.resume, "Mix_Resume");
+        return all;
+    }();
+    if (!opened) error = failure;
+    return opened;
+}
 
 constexpr int DEVICE_FREQUENCY = 44100;
 constexpr int DEVICE_CHANNELS = 2;
@@ -33,7 +99,7 @@ struct Sound {
     Sound(const Sound&) = delete;
     Sound& operator=(const Sound&) = delete;
     ~Sound() {
-        if (chunk != nullptr) Mix_FreeChunk(chunk);
+        if (chunk != nullptr) gMixer.freeChunk(chunk);
     }
 };
 
@@ -58,7 +124,7 @@ std::unique_ptr<Sound> Convert(const AudioClip& clip, float rate, int frequency,
             sound->samples[f * channels + c] = static_cast<int16_t>(std::lround(a + (b - a) * t));
         }
     }
-    sound->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(sound->samples.data()),
+    sound->chunk = gMixer.quickLoadRaw(reinterpret_cast<Uint8*>(sound->samples.data()),
                                      static_cast<Uint32>(sound->samples.size() * sizeof(int16_t)));
     if (sound->chunk == nullptr) return nullptr;
     return sound;
@@ -72,15 +138,15 @@ int MixerVolume(float volume) {
 class MixerBackend : public AudioBackend {
 public:
     MixerBackend(int frequency, int channels) : frequency_(frequency), channels_(channels) {
-        owner_.assign(static_cast<size_t>(Mix_AllocateChannels(FIRST_CHANNELS)), 0);
+        owner_.assign(static_cast<size_t>(gMixer.allocateChannels(FIRST_CHANNELS)), 0);
     }
 
     ~MixerBackend() override {
-        Mix_HaltChannel(-1);
+        gMixer.haltChannel(-1);
         voices_.clear();
         sounds_.clear();
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        gMixer.closeAudio();
+        gMixer.quitSubSystem(SDL_INIT_AUDIO);
     }
 
     const char* name() const override { return "SDL2_mixer"; }
@@ -106,10 +172,10 @@ public:
             if (voice.own) chunk = voice.own->chunk;
         }
         if (chunk == nullptr) return 0;
-        Mix_GroupChannel(channel, group);
-        Mix_Volume(channel, MixerVolume(volume));
-        if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
-            Log::Warning(fmt::format("Audio: \"{}\" cannot be played: {}", clip->name(), Mix_GetError()));
+        gMixer.groupChannel(channel, group);
+        gMixer.volume(channel, MixerVolume(volume));
+        if (gMixer.playChannel(channel, chunk, loop ? -1 : 0) < 0) {
+            Log::Warning(fmt::format("Audio: \"{}\" cannot be played: {}", clip->name(), gMixer.getError()));
             return 0;
         }
         const uint64_t id = nextVoice_++;
@@ -120,27 +186,27 @@ public:
 
     bool IsActive(uint64_t voice) const override {
         const auto it = voices_.find(voice);
-        return it != voices_.end() && Mix_Playing(it->second.channel) != 0;
+        return it != voices_.end() && gMixer.playing(it->second.channel) != 0;
     }
 
     void SetVolume(uint64_t voice, float volume) override {
-        if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixerVolume(volume));
+        if (const int channel = ChannelOf(voice); channel >= 0) gMixer.volume(channel, MixerVolume(volume));
     }
 
     void SetPaused(uint64_t voice, bool paused) override {
         const int channel = ChannelOf(voice);
         if (channel < 0) return;
         if (paused)
-            Mix_Pause(channel);
+            gMixer.pause(channel);
         else
-            Mix_Resume(channel);
+            gMixer.resume(channel);
     }
 
     void Stop(uint64_t voice) override {
-        if (const int channel = ChannelOf(voice); channel >= 0) Mix_HaltChannel(channel);
+        if (const int channel = ChannelOf(voice); channel >= 0) gMixer.haltChannel(channel);
     }
 
-    void StopGroup(int group) override { Mix_HaltGroup(group); }
+    void StopGroup(int group) override { gMixer.haltGroup(group); }
 
     void Step(double) override { Reap(); }
 
@@ -162,7 +228,7 @@ private:
     // Forgets voices whose channel has ended (a halted or finished channel is not playing).
     void Reap() {
         for (auto it = voices_.begin(); it != voices_.end();) {
-            if (Mix_Playing(it->second.channel) == 0) {
+            if (gMixer.playing(it->second.channel) == 0) {
                 owner_[static_cast<size_t>(it->second.channel)] = 0;
                 it = voices_.erase(it);
             } else {
@@ -173,10 +239,10 @@ private:
 
     int FreeChannel() {
         for (size_t c = 0; c < owner_.size(); ++c)
-            if (owner_[c] == 0 && Mix_Playing(static_cast<int>(c)) == 0) return static_cast<int>(c);
+            if (owner_[c] == 0 && gMixer.playing(static_cast<int>(c)) == 0) return static_cast<int>(c);
         if (owner_.size() >= static_cast<size_t>(MAX_CHANNELS)) return -1;
         const int first = static_cast<int>(owner_.size());
-        const int allocated = Mix_AllocateChannels(std::min(MAX_CHANNELS, first * 2));
+        const int allocated = gMixer.allocateChannels(std::min(MAX_CHANNELS, first * 2));
         owner_.resize(static_cast<size_t>(allocated), 0);
         return allocated > first ? first : -1;
     }
@@ -192,15 +258,16 @@ private:
 }  // namespace
 
 std::unique_ptr<AudioBackend> OpenMixerAudioBackend(std::string& error) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        error = SDL_GetError();
+    if (!OpenMixerLibrary(error)) return nullptr;
+    if (gMixer.initSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = gMixer.getError();
         return nullptr;
     }
     // No format, rate or channel change allowed: SDL converts for the device, so the chunks are
     // always 16-bit stereo at 44100 Hz.
-    if (Mix_OpenAudioDevice(DEVICE_FREQUENCY, AUDIO_S16SYS, DEVICE_CHANNELS, 1024, nullptr, 0) != 0) {
-        error = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (gMixer.openAudioDevice(DEVICE_FREQUENCY, AUDIO_S16SYS, DEVICE_CHANNELS, 1024, nullptr, 0) != 0) {
+        error = gMixer.getError();
+        gMixer.quitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     return std::make_unique<MixerBackend>(DEVICE_FREQUENCY, DEVICE_CHANNELS);

@@ -35,6 +35,7 @@ const std::string& Behaviour::name() const { return owner_->name(); }
 void Behaviour::enabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    owner_->engine_->SyncLists(this);
     if (destroying_ || !awoken_ || !owner_->activeInHierarchy_) return;
     if (value) {
         owner_->engine_->WakeAndEnable(this);
@@ -43,7 +44,6 @@ void Behaviour::enabled(bool value) {
     }
 }
 
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && !dead_ && owner_->activeInHierarchy_; }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
     return owner_->engine_->StartRoutine(*this, std::move(routine));

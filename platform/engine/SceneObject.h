@@ -23,6 +23,7 @@
 // Activation callbacks run pre-order, parent first, behaviours in the order they were added.
 // An exception that escapes a callback is logged (Log::Exception) and the frame goes on.
 // All of this is main-thread only.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,6 +42,10 @@ class Engine;
 class Scene;
 class SceneObject;
 
+namespace detail {
+struct BehaviourCallbacks;
+}
+
 class Behaviour : public Object {
 public:
     ~Behaviour() override;
@@ -52,7 +57,7 @@ public:
     bool enabled() const { return enabled_; }
     // Enabling or disabling runs OnEnable / OnDisable when the object is active in the hierarchy.
     void enabled(bool value);
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const;  // defined below SceneObject
     // Destroy was requested and the end of the frame has not come yet.
     bool isDestroyPending() const { return destroyPending_; }
 
@@ -92,8 +97,13 @@ protected:
 private:
     friend class Engine;
     friend class SceneObject;
+    friend struct detail::BehaviourCallbacks;
 
     SceneObject* owner_;
+    uint64_t order_ = 0;  // place in the order behaviours were added (the engine numbers them)
+    uint32_t routineCount_ = 0;  // routines of this behaviour that have not ended
+    uint8_t callbacks_ = 0;  // the per-frame callbacks its class overrides (detail::BehaviourCallbacks)
+    uint8_t listed_ = 0;  // the engine's per-frame lists it is in now
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable yet
@@ -224,6 +234,56 @@ inline void DontDestroyOnLoad(SceneObject* object) {
 }
 
 namespace detail {
+// Which of the per-frame callbacks (Start, FixedUpdate, Update, LateUpdate) a behaviour class
+// overrides, found from the type at AddBehaviour: a callback that only Behaviour declares names a
+// `void (Behaviour::*)()`; one declared by the class or a base between is another member or not
+// accessible here. The engine's frame visits a behaviour only for the callbacks it has.
+struct BehaviourCallbacks {
+    static constexpr uint8_t START = 1, FIXED_UPDATE = 2, UPDATE = 4, LATE_UPDATE = 8;
+
+    template <class T>
+    static constexpr uint8_t Of() {
+        uint8_t bits = 0;
+        if constexpr (!InheritsStart<T>()) bits |= START;
+        if constexpr (!InheritsFixedUpdate<T>()) bits |= FIXED_UPDATE;
+        if constexpr (!InheritsUpdate<T>()) bits |= UPDATE;
+        if constexpr (!InheritsLateUpdate<T>()) bits |= LATE_UPDATE;
+        return bits;
+    }
+    static void Set(Behaviour& behaviour, uint8_t bits) { behaviour.callbacks_ = bits; }
+
+private:
+    using Callback = void (Behaviour::*)();
+    template <class T>
+    static constexpr bool InheritsStart() {
+        if constexpr (requires { &T::Start; })
+            return std::is_same_v<decltype(&T::Start), Callback>;
+        else
+            return false;
+    }
+    template <class T>
+    static constexpr bool InheritsFixedUpdate() {
+        if constexpr (requires { &T::FixedUpdate; })
+            return std::is_same_v<decltype(&T::FixedUpdate), Callback>;
+        else
+            return false;
+    }
+    template <class T>
+    static constexpr bool InheritsUpdate() {
+        if constexpr (requires { &T::Update; })
+            return std::is_same_v<decltype(&T::Update), Callback>;
+        else
+            return false;
+    }
+    template <class T>
+    static constexpr bool InheritsLateUpdate() {
+        if constexpr (requires { &T::LateUpdate; })
+            return std::is_same_v<decltype(&T::LateUpdate), Callback>;
+        else
+            return false;
+    }
+};
+
 // The owner handed to the Behaviour constructor by AddBehaviour.
 struct PendingOwner {
     explicit PendingOwner(SceneObject* owner);
@@ -246,6 +306,7 @@ T* SceneObject::AddBehaviour(Args&&... args) {
         created = std::make_unique<T>(std::forward<Args>(args)...);
     }
     T* raw = created.get();
+    detail::BehaviourCallbacks::Set(*raw, detail::BehaviourCallbacks::Of<T>());
     AttachBehaviour(std::move(created));
     return raw;
 }
@@ -303,6 +364,8 @@ T* SceneObject::GetBehaviourInParent() const {
         if (T* t = o->GetBehaviour<T>()) return t;
     return nullptr;
 }
+
+inline bool Behaviour::isActiveAndEnabled() const { return enabled_ && !dead_ && owner_->activeInHierarchy_; }
 
 template <class T>
 T* Behaviour::GetBehaviour() const {

@@ -1,10 +1,13 @@
 #include "platform/engine/WebRequest.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cctype>
-#include <mutex>
+#include <type_traits>
+
+#include <fmt/format.h>
 
 #include "platform/engine/Log.h"
 
@@ -12,25 +15,90 @@ namespace engine {
 
 namespace {
 
-void GlobalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// The functions of libcurl used here, from the library opened at run time (dlopen) on first use,
+// so that a run that sends nothing never loads it nor what it pulls in. It stays loaded.
+struct CurlLibrary {
+    decltype(&::curl_global_init) global_init = nullptr;
+    decltype(&::curl_url) url = nullptr;
+    decltype(&::curl_url_set) url_set = nullptr;
+    decltype(&::curl_url_get) url_get = nullptr;
+    decltype(&::curl_free) free = nullptr;
+    decltype(&::curl_url_cleanup) url_cleanup = nullptr;
+    decltype(&::curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&::curl_slist_free_all) slist_free_all = nullptr;
+    decltype(&::curl_multi_init) multi_init = nullptr;
+    decltype(&::curl_multi_remove_handle) multi_remove_handle = nullptr;
+    decltype(&::curl_multi_cleanup) multi_cleanup = nullptr;
+    decltype(&::curl_easy_init) easy_init = nullptr;
+    decltype(&::curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&::curl_multi_add_handle) multi_add_handle = nullptr;
+    decltype(&::curl_slist_append) slist_append = nullptr;
+    decltype(&::curl_multi_perform) multi_perform = nullptr;
+    decltype(&::curl_multi_info_read) multi_info_read = nullptr;
+    decltype(&::curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&::curl_easy_strerror) easy_strerror = nullptr;
+};
+
+CurlLibrary gCurl;
+
+// libcurl, opened and initialised once; false (with the reason logged once) when it cannot be.
+bool OpenCurl() {
+    static const bool opened = [] {
+        void* handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (handle == nullptr) {
+            const char* why = dlerror();
+            Log::Error(fmt::format("Web requests: libcurl cannot be opened: {}", why != nullptr ? why : "unknown"));
+            return false;
+        }
+        bool all = true;
+        auto bind = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
+            if (function == nullptr) {
+                if (all) Log::Error(fmt::format("Web requests: libcurl has no {}", name));
+                all = false;
+            }
+        };
+        bind(gCurl.global_init, "curl_global_init");
+        bind(gCurl.url, "curl_url");
+        bind(gCurl.url_set, "curl_url_set");
+        bind(gCurl.url_get, "curl_url_get");
+        bind(gCurl.free, "curl_free");
+        bind(gCurl.url_cleanup, "curl_url_cleanup");
+        bind(gCurl.easy_cleanup, "curl_easy_cleanup");
+        bind(gCurl.slist_free_all, "curl_slist_free_all");
+        bind(gCurl.multi_init, "curl_multi_init");
+        bind(gCurl.multi_remove_handle, "curl_multi_remove_handle");
+        bind(gCurl.multi_cleanup, "curl_multi_cleanup");
+        bind(gCurl.easy_init, "curl_easy_init");
+        bind(gCurl.easy_setopt, "curl_easy_setopt");
+        bind(gCurl.multi_add_handle, "curl_multi_add_handle");
+        bind(gCurl.slist_append, "curl_slist_append");
+        bind(gCurl.multi_perform, "curl_multi_perform");
+        bind(gCurl.multi_info_read, "curl_multi_info_read");
+        bind(gCurl.easy_getinfo, "curl_easy_getinfo");
+        bind(gCurl.easy_strerror, "curl_easy_strerror");
+        if (!all) return false;
+        gCurl.global_init(CURL_GLOBAL_DEFAULT);
+        return true;
+    }();
+    return opened;
 }
 
 // The scheme and host of `url` in lower case, or empty texts when it cannot be read.
 std::pair<std::string, std::string> SchemeAndHost(const std::string& url) {
     std::pair<std::string, std::string> out;
-    CURLU* u = curl_url();
+    if (!OpenCurl()) return out;
+    CURLU* u = gCurl.url();
     if (u == nullptr) return out;
-    if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+    if (gCurl.url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
         char* scheme = nullptr;
         char* host = nullptr;
-        if (curl_url_get(u, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK) out.first = scheme;
-        if (curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK) out.second = host;
-        curl_free(scheme);
-        curl_free(host);
+        if (gCurl.url_get(u, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK) out.first = scheme;
+        if (gCurl.url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK) out.second = host;
+        gCurl.free(scheme);
+        gCurl.free(host);
     }
-    curl_url_cleanup(u);
+    gCurl.url_cleanup(u);
     for (auto* s : {&out.first, &out.second})
         std::transform(s->begin(), s->end(), s->begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -73,8 +141,8 @@ struct WebRequests::Transfer {
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
-        if (easy != nullptr) curl_easy_cleanup(easy);
-        curl_slist_free_all(headers);
+        if (easy != nullptr) gCurl.easy_cleanup(easy);
+        gCurl.slist_free_all(headers);
     }
 
     static size_t Write(char* data, size_t size, size_t count, void* user) {
@@ -90,16 +158,12 @@ struct WebRequests::Transfer {
     }
 };
 
-WebRequests::WebRequests() {
-    GlobalInit();
-    multi_ = curl_multi_init();
-    if (multi_ == nullptr) Log::Error("Web requests: curl_multi_init failed");
-}
+WebRequests::WebRequests() = default;
 
 WebRequests::~WebRequests() {
-    for (auto& t : transfers_) curl_multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
+    for (auto& t : transfers_) gCurl.multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
     transfers_.clear();
-    if (multi_ != nullptr) curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    if (multi_ != nullptr) gCurl.multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
 void WebRequests::Send(std::shared_ptr<WebRequest> request, std::function<void(WebRequest&)> done) {
@@ -109,6 +173,15 @@ void WebRequests::Send(std::shared_ptr<WebRequest> request, std::function<void(W
         request->error_ = std::move(why);
         refused_.emplace_back(std::move(request), std::move(done));
     };
+    // The transfers' handle is made with the first request.
+    if (multi_ == nullptr && OpenCurl()) {
+        multi_ = gCurl.multi_init();
+        if (multi_ == nullptr) Log::Error("Web requests: curl_multi_init failed");
+    }
+    if (multi_ == nullptr) {
+        refuse("Cannot create request");
+        return;
+    }
     auto [scheme, host] = SchemeAndHost(request->url());
     if (scheme != "https" && !(scheme == "http" && IsLoopbackUrl(request->url()))) {
         refuse("Insecure connection not allowed");
@@ -123,36 +196,36 @@ void WebRequests::Send(std::shared_ptr<WebRequest> request, std::function<void(W
     }
     auto t = std::make_unique<Transfer>();
     t->request = request;
-    t->easy = curl_easy_init();
+    t->easy = gCurl.easy_init();
     if (multi_ == nullptr || t->easy == nullptr) {
         refuse("Cannot create request");
         return;
     }
     CURL* e = t->easy;
-    curl_easy_setopt(e, CURLOPT_URL, request->url().c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::Write);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request->maxResponseBytes()));
-    if (request->timeout() > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT, static_cast<long>(request->timeout()));
+    gCurl.easy_setopt(e, CURLOPT_URL, request->url().c_str());
+    gCurl.easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    gCurl.easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+    gCurl.easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    gCurl.easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    gCurl.easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    gCurl.easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
+    gCurl.easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::Write);
+    gCurl.easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    gCurl.easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request->maxResponseBytes()));
+    if (request->timeout() > 0) gCurl.easy_setopt(e, CURLOPT_TIMEOUT, static_cast<long>(request->timeout()));
     if (request->method() != "GET" && request->method() != "POST")
-        curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, request->method().c_str());
+        gCurl.easy_setopt(e, CURLOPT_CUSTOMREQUEST, request->method().c_str());
     if (request->method() == "POST") {
-        curl_easy_setopt(e, CURLOPT_POST, 1L);
-        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request->uploadBody().size()));
-        curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, request->uploadBody().data());
+        gCurl.easy_setopt(e, CURLOPT_POST, 1L);
+        gCurl.easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request->uploadBody().size()));
+        gCurl.easy_setopt(e, CURLOPT_COPYPOSTFIELDS, request->uploadBody().data());
     }
     // No "Expect: 100-continue" pause before the body.
-    t->headers = curl_slist_append(t->headers, "Expect:");
+    t->headers = gCurl.slist_append(t->headers, "Expect:");
     for (const auto& [name, value] : request->requestHeaders())
-        t->headers = curl_slist_append(t->headers, (name + ": " + value).c_str());
-    curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
-    if (curl_multi_add_handle(static_cast<CURLM*>(multi_), e) != CURLM_OK) {
+        t->headers = gCurl.slist_append(t->headers, (name + ": " + value).c_str());
+    gCurl.easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
+    if (gCurl.multi_add_handle(static_cast<CURLM*>(multi_), e) != CURLM_OK) {
         refuse("Cannot start request");
         return;
     }
@@ -167,10 +240,10 @@ void WebRequests::OnFrame() {
     if (multi_ == nullptr || transfers_.empty()) return;
     auto* multi = static_cast<CURLM*>(multi_);
     int running = 0;
-    curl_multi_perform(multi, &running);
+    gCurl.multi_perform(multi, &running);
     std::vector<std::unique_ptr<Transfer>> finished;
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+    while (CURLMsg* msg = gCurl.multi_info_read(multi, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         auto it = std::find_if(transfers_.begin(), transfers_.end(),
                                [&](const auto& t) { return t->easy == msg->easy_handle; });
@@ -178,7 +251,7 @@ void WebRequests::OnFrame() {
         Transfer& t = **it;
         WebRequest& r = *t.request;
         const CURLcode code = msg->data.result;
-        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.responseCode_);
+        gCurl.easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.responseCode_);
         if (code == CURLE_OK) {
             if (r.responseCode_ >= 300) {
                 r.result_ = WebRequestResult::ProtocolError;
@@ -195,9 +268,9 @@ void WebRequests::OnFrame() {
             r.error_ = "Request timeout";
         } else {
             r.result_ = WebRequestResult::ConnectionError;
-            r.error_ = t.errorBuffer[0] != '\0' ? std::string(t.errorBuffer) : std::string(curl_easy_strerror(code));
+            r.error_ = t.errorBuffer[0] != '\0' ? std::string(t.errorBuffer) : std::string(gCurl.easy_strerror(code));
         }
-        curl_multi_remove_handle(multi, t.easy);
+        gCurl.multi_remove_handle(multi, t.easy);
         finished.push_back(std::move(*it));
         transfers_.erase(it);
     }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -96,6 +97,87 @@ TEST(FrameTest, TwoFramesFollowTheDocumentedOrder) {
     h.Step(dt);
     EXPECT_EQ(t, (Trace{"c:Start", "a:FixedUpdate", "c:FixedUpdate", "a:Update", "c:Update", "r:nextFrame2",
                         "a:LateUpdate", "c:LateUpdate"}));
+}
+
+// Behaviours that override only some of the per-frame callbacks, directly or through a base.
+class OnlyUpdate : public Behaviour {
+public:
+    explicit OnlyUpdate(Trace* trace) : trace_(trace) {}
+
+private:
+    void Update() override { trace_->push_back("u:Update"); }
+    Trace* trace_;
+};
+class OnlyLateUpdate : public Behaviour {
+public:
+    void LateUpdate() override {}
+};
+class LateUpdateFromBase : public OnlyLateUpdate {};
+class NoFrameCallbacks : public Behaviour {
+protected:
+    void Awake() override {}
+};
+class HidesUpdateByAnotherSignature : public Behaviour {
+public:
+    void Update(int /*unused*/) {}
+};
+
+TEST(FrameTest, TheCallbacksAClassOverridesAreFoundFromItsType) {
+    using C = engine::detail::BehaviourCallbacks;
+    struct Case {
+        const char* type;
+        uint8_t found;
+        uint8_t expected;
+    };
+    const Case cases[] = {
+        {"Recorder", C::Of<Recorder>(), C::START | C::FIXED_UPDATE | C::UPDATE | C::LATE_UPDATE},
+        {"OnlyUpdate (private)", C::Of<OnlyUpdate>(), C::UPDATE},
+        {"OnlyLateUpdate (public)", C::Of<OnlyLateUpdate>(), C::LATE_UPDATE},
+        {"LateUpdateFromBase", C::Of<LateUpdateFromBase>(), C::LATE_UPDATE},
+        {"NoFrameCallbacks", C::Of<NoFrameCallbacks>(), 0},
+        // Not an override, but counted as one: a visit too many costs time, never a callback.
+        {"HidesUpdateByAnotherSignature", C::Of<HidesUpdateByAnotherSignature>(), C::UPDATE},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.found, c.expected) << c.type;
+}
+
+TEST(FrameTest, ChangesDuringAPassReachTheBehavioursAfterTheCurrentOne) {
+    Trace t;
+    HeadlessEngine h;
+    const float dt = engine::Time::fixedDeltaTime();
+    auto* a = h.CreateObject("A")->AddBehaviour<Recorder>("a", &t);
+    auto* b = h.CreateObject("B")->AddBehaviour<Recorder>("b", &t);
+    SceneObject* cObject = h.CreateObject("C");
+    auto* c = cObject->AddBehaviour<Recorder>("c", &t);
+    auto* d = h.CreateObject("D")->AddBehaviour<Recorder>("d", &t);
+    SceneObject* uObject = h.CreateObject("U");
+    uObject->AddBehaviour<OnlyUpdate>(&t);
+    h.Step(dt);  // everyone starts
+    a->enabled(false);
+    c->enabled(false);
+    // In the second frame's Update: b turns c back on (c comes later: updated in this pass), d
+    // turns a back on (a comes first: its Update waits for the next frame, its LateUpdate does
+    // not) and deactivates C and U, so c misses LateUpdate and U, which comes after d, its Update.
+    b->onUpdate = [&](Recorder&) {
+        if (engine::Time::frameCount() == 2) c->enabled(true);
+    };
+    d->onUpdate = [&](Recorder&) {
+        if (engine::Time::frameCount() != 2) return;
+        a->enabled(true);
+        cObject->SetActive(false);
+        uObject->SetActive(false);
+    };
+    t.clear();
+    h.Step(dt);
+    EXPECT_EQ(t, (Trace{"b:FixedUpdate", "d:FixedUpdate", "b:Update", "c:OnEnable", "c:Update", "d:Update",
+                        "a:OnEnable", "c:OnDisable", "a:LateUpdate", "b:LateUpdate", "d:LateUpdate"}));
+    t.clear();
+    uObject->SetActive(true);
+    cObject->SetActive(true);
+    h.Step(dt);
+    EXPECT_EQ(t, (Trace{"c:OnEnable", "a:FixedUpdate", "b:FixedUpdate", "c:FixedUpdate", "d:FixedUpdate",
+                        "a:Update", "b:Update", "c:Update", "d:Update", "u:Update", "a:LateUpdate", "b:LateUpdate",
+                        "c:LateUpdate", "d:LateUpdate"}));
 }
 
 TEST(FrameTest, ActivationRunsPreOrderAndAwakeWaitsForFirstActivation) {
