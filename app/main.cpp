@@ -16,12 +16,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 #include "battle/game/Game.h"
 #include "core/persistence/DatabaseService.h"
+#include "saving/SaveService.h"
 #include "core/services/AppServices.h"
 #include "startup/BehaviourTypes.h"
 #include "startup/ConsoleDeclarations.h"
@@ -47,6 +49,11 @@
 namespace {
 
 constexpr double STARTUP_SECONDS = 10.0;
+
+// The exit statuses (README lists them).
+constexpr int EXIT_STARTUP_FAILED = 1;  // no data folder, or start-up cannot complete
+constexpr int EXIT_USAGE = 2;  // the command line is not understood
+constexpr int EXIT_SAVE_FAILED = 3;  // the quit save failed
 
 constexpr double DEFAULT_SESSION_SECONDS = 120.0;
 constexpr double PROGRESS_EVERY = 10.0;  // seconds of game time between two progress lines
@@ -321,7 +328,7 @@ int main(int argc, char** argv) {
     bool help = false;
     if (!ParseOptions(argc, argv, options, help)) {
         PrintUsage();
-        return 2;
+        return EXIT_USAGE;
     }
     if (help) {
         PrintUsage();
@@ -334,7 +341,7 @@ int main(int argc, char** argv) {
     if (!std::filesystem::is_directory(dataFolder, ec)) {
         std::fprintf(stderr, "game: the data folder \"%s\" does not exist and could not be created\n",
                      dataFolder.c_str());
-        return 1;
+        return EXIT_STARTUP_FAILED;
     }
 
     // In the window a person plays until closing it, unless a length is given.
@@ -403,6 +410,7 @@ int main(int argc, char** argv) {
                 engine::Random::InitState(static_cast<std::int32_t>(options.seed));
             }
             if (!untilClosed && frames >= (counting ? options.frames : startupFrames)) break;
+            if (!report.completed && StartupFailure::Cause()) break;  // nothing more will happen
             if (quitSignal != 0 && !quitQueued) {
                 std::printf("game: %s received, quitting (a second signal ends the game at once)\n",
                             quitSignal == SIGINT ? "interrupt" : "terminate");
@@ -420,7 +428,9 @@ int main(int argc, char** argv) {
                 nextProgress += PROGRESS_EVERY;
             }
         }
-        if (!report.completed)
+        if (!report.completed && StartupFailure::Cause())
+            std::fprintf(stderr, "game: start-up cannot complete: %s\n", StartupFailure::Cause()->c_str());
+        else if (!report.completed)
             std::printf("game: start-up did not complete; it waits after %s%s\n", report.lastStep.c_str(),
                         options.acceptConsent ? "" : " (the consent window has no answer: see --accept-consent)");
         report.PrintState();
@@ -452,7 +462,16 @@ int main(int argc, char** argv) {
         sdk::PlatformSdk::WaitForChecks();
         report.Stop();
     }  // the engine's objects go: "_Game" saves everything and shuts the services down
-    report.PrintSaved(dataFolder);
+    int status = 0;
+    if (StartupFailure::Cause()) {
+        status = EXIT_STARTUP_FAILED;
+    } else if (const std::optional<std::string>& failure = SaveService::lastSaveFailure()) {
+        std::fprintf(stderr, "game: the save at quit failed: %s; the data folder keeps the last save that succeeded\n",
+                     failure->c_str());
+        status = EXIT_SAVE_FAILED;
+    } else {
+        report.PrintSaved(dataFolder);
+    }
     std::printf("game: ran %d frames, %.2f s of game time; done\n", framesRun, gameTime);
-    return 0;
+    return status;
 }

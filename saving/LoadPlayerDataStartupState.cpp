@@ -9,15 +9,15 @@
 #include "battle/skills/SkillExtensions.h"
 #include "core/config/ConfigManager.h"
 #include "core/logging/Dbg.h"
-#include "saving/SaveService.h"
 #include "core/services/IHostService.h"
 #include "ecs/events/Contexts.h"
 #include "ecs/events/ContextsExtensions.h"
 #include "ecs/gen/ConfigApi.gen.h"
 #include "ecs/gen/GameApi.gen.h"
 #include "ecs/gen/MetaApi.gen.h"
+#include "gameui/shortcuts/UIViews.h"
 #include "platform/engine/Time.h"
-#include "screens/popups/UIViews.h"
+#include "saving/SaveService.h"
 
 namespace {
 

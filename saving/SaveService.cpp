@@ -1,6 +1,9 @@
 #include "saving/SaveService.h"
 
 #include <algorithm>
+#include <exception>
+#include <optional>
+#include <string>
 #include <limits>
 
 #include <fmt/format.h>
@@ -12,10 +15,25 @@
 #include "ecs/events/Contexts.h"
 #include "ecs/gen/GameApi.gen.h"
 #include "ecs/gen/MetaApi.gen.h"
+#include "gameui/shortcuts/UIViews.h"
 #include "platform/engine/PlayerPrefs.h"
-#include "screens/popups/UIViews.h"
+#include "platform/engine/ResetRegistry.h"
 
 using Ext = EntitySerializationExtensions;
+
+namespace {
+std::optional<std::string>& LastSaveFailure() {
+    static std::optional<std::string> failure;
+    static const bool registered = [] {
+        engine::ResetRegistry::Register("saving.last_save_failure", [] { failure.reset(); });
+        return true;
+    }();
+    (void)registered;
+    return failure;
+}
+}  // namespace
+
+const std::optional<std::string>& SaveService::lastSaveFailure() { return LastSaveFailure(); }
 
 SaveService::SaveService(IPersistenceService& store) : persistenceService(store) {}
 
@@ -35,9 +53,17 @@ void SaveService::OnDestroy() {
 void SaveService::SaveAll() {
     passedTimeSinceLastSave = 0.0f;
     if (!isGameLaunched || isDeleted) return;
-    AppServices::CorePersistenceService()->Save(true);
-    SaveMeta(true);
-    SaveHero(true);
+    // One flush for the whole save: the records of one save reach the file together or not at all.
+    try {
+        AppServices::CorePersistenceService()->Save(false);
+        SaveMeta(false);
+        SaveHero(true);
+    } catch (const std::exception& e) {
+        LastSaveFailure() = e.what();
+        Dbg::LogError<SaveService>(std::string("The save failed: ") + e.what());
+        throw;
+    }
+    LastSaveFailure().reset();
     Dbg::Log<SaveService>("All data is saved ", LogColors::SAVE);
 }
 

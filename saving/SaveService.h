@@ -6,10 +6,11 @@
 //
 //   auto save = GameServices::Save();
 //   save->SetGameLaunched(true);
-//   save->SaveAll();   // "core_persistence", "meta_data", "hero_data", each flushed
+//   save->SaveAll();   // "core_persistence", "meta_data", "hero_data", in one flush
 //
 // Reaches the host and the time service through AppServices and GameServices. Main thread only.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/gameservices/ITimeService.h"
@@ -53,8 +54,12 @@ public:
     }
 
     // Resets the period; when launched and not deleted, stores the core persistence record,
-    // "meta_data" and "hero_data", each with a flush.
+    // "meta_data" and "hero_data" and then flushes once, so that all three are written in one
+    // transaction.
     void SaveAll();
+    // Why the latest full save that wrote failed (the store's error); none when it succeeded or
+    // before the first. A failed save also logs an error and throws on.
+    static const std::optional<std::string>& lastSaveFailure();
     void SaveMeta(bool flush);
     void SaveHero(bool flush);
     std::shared_ptr<MetaSaveData> LoadMeta();

@@ -3,6 +3,7 @@
 #include "battle/views/ViewBehaviours.h"
 #include "battle/world/WorldBehaviours.h"
 #include "core/gameservices/GameServiceBehaviours.h"
+#include "screens/gameviewmodels/GameViewModelBehaviours.h"
 #include "screens/popups/PopupBehaviours.h"
 
 void RegisterBehaviourTypes() {
@@ -10,4 +11,5 @@ void RegisterBehaviourTypes() {
     RegisterWorldBehaviours();
     RegisterViewBehaviours();
     RegisterUISceneBehaviours();
+    RegisterGameViewModelBehaviours();
 }

@@ -1,6 +1,7 @@
 #include "startup/ConsoleDeclarations.h"
 
 #include "devtools/commands/CurrencyConsoleCommands.h"
+#include "devtools/commands/FlyingObjectConsoleCommands.h"
 #include "devtools/commands/GameConsoleVariables.h"
 #include "devtools/commands/GameUtilsConsoleCommands.h"
 #include "devtools/commands/PlayerConsoleCommands.h"
@@ -14,4 +15,5 @@ void RegisterConsoleDeclarations() {
     RegisterGameConsoleVariables();
     RegisterCurrencyConsoleCommands();
     RegisterPlayerConsoleCommands();
+    RegisterFlyingObjectConsoleCommands();
 }

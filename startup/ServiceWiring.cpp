@@ -22,6 +22,7 @@
 #include "saving/SaveService.h"
 #include "core/services/AppServices.h"
 #include "core/services/HostService.h"
+#include "ecs/gen/GameApi.gen.h"
 #include "meta/actionqueue/ActionQueueService.h"
 #include "services/analytics/AnalyticsAdapters.h"
 #include "services/analytics/AnalyticsService.h"

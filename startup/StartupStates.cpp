@@ -1,5 +1,6 @@
 #include "startup/StartupStates.h"
 
+#include <exception>
 #include <string>
 
 #include "battle/game/Game.h"
@@ -35,7 +36,13 @@ void InitializeAppStartupState::OnExit() { StartupSteps::Record("InitializeAppSt
 
 void InitializeAppServicesStartupState::OnEnter() {
     AppServices::OnInitialized().Add(Handler::Bind<&InitializeAppServicesStartupState::OnServicesInitialized>(this));
-    AppServices::Initialize();
+    try {
+        AppServices::Initialize();
+    } catch (const std::exception& e) {
+        // Start-up stops here (the engine logs the exception); the front end is told why.
+        StartupFailure::Report(std::string("the application services cannot be built: ") + e.what());
+        throw;
+    }
 }
 
 void InitializeAppServicesStartupState::OnExit() {
@@ -77,7 +84,8 @@ void LoadConfigDataStartupState::OnEnter() {
         [this] {
             Dbg::Log<LoadConfigDataStartupState>("Config loaded");
             SendEvent(StartupStateEvent::Success);
-        });
+        },
+        [](const std::string& error) { StartupFailure::Report("the configuration cannot be loaded: " + error); });
 }
 
 void LoadConfigDataStartupState::OnExit() { StartupSteps::Record("LoadConfigDataStartupState"); }

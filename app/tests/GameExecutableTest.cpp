@@ -4,12 +4,15 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -29,7 +32,9 @@ using engine::testing::TempFolder;
 // The game running in a child process, its standard output and error read through one pipe.
 class GameProcess {
 public:
-    explicit GameProcess(const std::vector<std::string>& args, const std::string& xdgDataHome = "") {
+    // `inChild` runs in the new process just before the game starts (limits, another user).
+    explicit GameProcess(const std::vector<std::string>& args, const std::string& xdgDataHome = "",
+                         const std::function<void()>& inChild = {}) {
         // Headless whatever the display: these runs are the bot's (the window has its own test).
         std::vector<std::string> argText{GAME_EXECUTABLE, "--headless"};
         argText.insert(argText.end(), args.begin(), args.end());
@@ -47,6 +52,7 @@ public:
         if (::pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
         pid_ = ::fork();
         if (pid_ == 0) {
+            if (inChild) inChild();
             ::dup2(fds[1], STDOUT_FILENO);
             ::dup2(fds[1], STDERR_FILENO);
             ::execve(argv[0], argv.data(), envp.data());
@@ -241,6 +247,82 @@ TEST(GameExecutableTest, ARunStartsUpRunsTheMainLoopSavesAndASecondLaunchResumes
         const std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
         EXPECT_NE(log.find("info: [ServiceLocator] Initialized => [CrmService]"), std::string::npos) << log;
     }
+}
+
+// A full disk: no file grows past a few kilobytes.
+void LimitFileSizes() {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{2048, 2048};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+// A data folder the game may read but not write: the game runs as a user that does not own it
+// (root writes everywhere).
+void RunAsAnotherUser() {
+    if (::geteuid() != 0) return;
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(126);
+}
+
+// Start-up that cannot complete ends the game at once with the cause and status 1, not a run of
+// frames and 0: a database that cannot be opened (a folder in its way), a full disk, a read-only
+// data folder.
+TEST(GameExecutableTest, AStartUpThatCannotCompleteEndsWithItsCauseAndStatus1) {
+    struct Case {
+        const char* name;
+        const char* inTheWay;  // a folder made in the data folder
+        void (*inChild)();
+        const char* cause;  // a fragment of the printed cause
+    };
+    const Case cases[] = {
+        {"a folder in the way", "gameDB-shm", nullptr, "gameDB-shm\" is not a file"},
+        {"a full disk", nullptr, &LimitFileSizes, "cannot be created"},
+        {"a read-only data folder", nullptr, &RunAsAnotherUser, "cannot be created"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder temp;
+        const fs::path data = temp.path() / "data";
+        fs::create_directories(data);
+        if (c.inChild == &RunAsAnotherUser && ::geteuid() != 0)
+            fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
+        if (c.inTheWay) fs::create_directories(data / c.inTheWay);
+        GameProcess game({"--accept-consent", "--frames", "100000", "--data-dir", data.string()}, "",
+                         c.inChild ? std::function<void()>(c.inChild) : std::function<void()>());
+        const int status = game.Finish();
+        fs::permissions(data, fs::perms::owner_all, fs::perm_options::add);
+        ASSERT_TRUE(WIFEXITED(status)) << game.output();
+        EXPECT_EQ(WEXITSTATUS(status), 1) << game.output();
+        EXPECT_NE(game.output().find("game: start-up cannot complete: "), std::string::npos) << game.output();
+        EXPECT_NE(game.output().find(c.cause), std::string::npos) << game.output();
+        EXPECT_EQ(game.output().find("records saved"), std::string::npos) << game.output();
+        const auto ran = game.output().find("game: ran ");
+        ASSERT_NE(ran, std::string::npos) << game.output();
+        EXPECT_LT(std::stol(game.output().substr(ran + 10)), 600L);  // not the ten seconds of frames
+    }
+}
+
+// A quit save that fails is reported as failed, with status 3, not as records saved.
+TEST(GameExecutableTest, AFailedQuitSaveIsReportedWithStatus3) {
+    TempFolder data;
+    GameProcess game({"--accept-consent", "--frames", "100000000", "--data-dir", data.path().string()});
+    ASSERT_TRUE(game.WaitForOutput("start-up completed")) << game.output();
+    // From here every write of a record fails.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((data.path() / "gameDB").c_str(), &db), SQLITE_OK);
+    sqlite3_busy_timeout(db, 10000);  // the game may be in the middle of a save
+    EXPECT_EQ(sqlite3_exec(db,
+                           R"(CREATE TRIGGER refuse BEFORE INSERT ON "DatabaseItem"
+                              BEGIN SELECT RAISE(ABORT, 'the disk refuses'); END)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    game.Signal(SIGTERM);
+    const int status = game.Finish();
+    ASSERT_TRUE(WIFEXITED(status)) << game.output();
+    EXPECT_EQ(WEXITSTATUS(status), 3) << game.output();
+    EXPECT_NE(game.output().find("game: the save at quit failed: "), std::string::npos) << game.output();
+    EXPECT_NE(game.output().find("the disk refuses"), std::string::npos) << game.output();
+    EXPECT_EQ(game.output().find("records saved"), std::string::npos) << game.output();
 }
 
 }  // namespace

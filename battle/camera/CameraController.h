@@ -1,7 +1,7 @@
 #pragma once
 // The behaviour on the world camera's object that places it, and the user-interface camera with
 // it, where the camera entity stands. Moves smaller than a negligible distance are not made.
-#include "battle/camera/ICameraController.h"
+#include "battle/camera/types/ICameraController.h"
 #include "platform/engine/SceneObject.h"
 
 class CameraController : public engine::Behaviour, public ICameraController {

@@ -4,6 +4,8 @@
 
 #include "battle/input/InputExtensions.h"
 #include "ecs/events/Contexts.h"
+#include "ecs/gen/GameApi.gen.h"
+#include "ecs/gen/InputApi.gen.h"
 #include "platform/engine/Fingers.h"
 
 CameraDraggingSystem::CameraDraggingSystem(Contexts& contexts)

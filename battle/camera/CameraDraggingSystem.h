@@ -5,10 +5,11 @@
 #include <string_view>
 
 #include "battle/input/AbstractInputSystem.h"
+#include "ecs/ValueTypes.h"
 #include "ecs/events/Feature.h"
-#include "ecs/gen/GameApi.gen.h"
+#include "ecs/gen/GameFwd.gen.h"
 
-class CameraDraggingSystem : public AbstractInputSystem, public INamedSystem {
+class CameraDraggingSystem : public AbstractInputSystem, public NamedSystem<CameraDraggingSystem> {
 public:
     // Hit radius of the draggable test, in world units.
     static constexpr float HIT_RADIUS = 0.01f;
@@ -18,7 +19,6 @@ public:
     static constexpr float INERTIA_DAMPING = 1.1f;
 
     explicit CameraDraggingSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "CameraDraggingSystem"; }
 
     bool isDragging() const { return isDragging_; }
     bool inertialMovement() const { return inertialMovement_; }

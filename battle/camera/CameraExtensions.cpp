@@ -1,4 +1,5 @@
 #include "battle/camera/CameraExtensions.h"
+#include "ecs/gen/GameApi.gen.h"
 
 void CameraExtensions::LockCamera(GameContext& gameContext) {
     GameEntity* camera = gameContext.cameraEntity();

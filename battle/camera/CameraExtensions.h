@@ -1,6 +1,6 @@
 #pragma once
 // Locks and shakes of the game camera; each does nothing while there is no camera entity.
-#include "ecs/gen/GameApi.gen.h"
+#include "ecs/gen/GameFwd.gen.h"
 
 class CameraExtensions {
 public:

@@ -7,6 +7,7 @@
 #include "core/logging/Dbg.h"
 #include "core/services/AppServices.h"
 #include "ecs/events/Contexts.h"
+#include "ecs/gen/GameApi.gen.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ecs/events/Feature.h"
-#include "ecs/gen/GameApi.gen.h"
+#include "ecs/gen/GameFwd.gen.h"
 #include "platform/ecs/Systems.h"
 
 class Contexts;
@@ -18,13 +18,12 @@ namespace engine {
 class Camera;
 }
 
-class CameraSystem : public ecs::IInitializeSystem, public ecs::ICleanupSystem, public INamedSystem {
+class CameraSystem : public ecs::IInitializeSystem, public ecs::ICleanupSystem, public NamedSystem<CameraSystem> {
 public:
     // Depth of the camera, looking at the plane z = 0.
     static constexpr float CAMERA_Z = -10.0f;
 
     explicit CameraSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "CameraSystem"; }
 
     static constexpr const char* MAIN_CAMERA_NAME = "Main Camera";
 
@@ -41,10 +40,9 @@ private:
     GameContext& gameContext_;
 };
 
-class CameraHeroFollowSystem : public ecs::IExecuteSystem, public INamedSystem {
+class CameraHeroFollowSystem : public ecs::IExecuteSystem, public NamedSystem<CameraHeroFollowSystem> {
 public:
     explicit CameraHeroFollowSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "CameraHeroFollowSystem"; }
 
     void Execute() override;
 
@@ -52,13 +50,12 @@ private:
     GameContext& gameContext_;
 };
 
-class CameraShakeSystem : public ecs::IExecuteSystem, public INamedSystem {
+class CameraShakeSystem : public ecs::IExecuteSystem, public NamedSystem<CameraShakeSystem> {
 public:
     // Largest shake offset, in world units.
     static constexpr float SHAKE_AMPLITUDE = 0.075f;
 
     explicit CameraShakeSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "CameraShakeSystem"; }
 
     void Execute() override;
 
@@ -67,12 +64,11 @@ private:
     std::shared_ptr<ITimeService> timeService_;
 };
 
-class CameraBoundsSystem : public ecs::ReactiveSystem<GameEntity>, public INamedSystem {
+class CameraBoundsSystem : public ecs::ReactiveSystem<GameEntity>, public NamedSystem<CameraBoundsSystem> {
 public:
     using ecs::ReactiveSystem<GameEntity>::Execute;
 
     explicit CameraBoundsSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "CameraBoundsSystem"; }
 
 protected:
     bool Filter(GameEntity& entity) override;

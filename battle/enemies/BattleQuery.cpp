@@ -7,13 +7,23 @@
 #include "battle/input/InputExtensions.h"
 #include "core/gameservices/ViewController.h"
 #include "ecs/events/Contexts.h"
+#include "ecs/gen/GameApi.gen.h"
 #include "platform/engine/Physics2D.h"
 
 namespace {
 
 bool Wanted(const GameEntity& entity, BattleQuery::Kind kind) {
     if (entity.isDestroyed()) return false;
-    return kind == BattleQuery::Kind::Hero ? entity.hasHero() : entity.hasEnemy();
+    switch (kind) {
+        case BattleQuery::Kind::Hero:
+            return entity.hasHero();
+        case BattleQuery::Kind::Enemy:
+            return entity.hasEnemy();
+        case BattleQuery::Kind::Collectible:
+            return entity.hasCollectibleProduct() && entity.hasPosition() && !entity.hasSpawnCollectibleProduct() &&
+                   !entity.hasCollectCollectibleProduct();
+    }
+    return false;
 }
 
 // The heroes the listing below would keep, asked of each hero's own colliders instead: the same

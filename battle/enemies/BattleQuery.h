@@ -3,14 +3,17 @@
 // (the input's shared hit-test buffer of 300), each once, in the colliders' order.
 #include <vector>
 
-#include "ecs/gen/GameApi.gen.h"
+#include "ecs/ValueTypes.h"
+#include "ecs/gen/GameFwd.gen.h"
 
 class BattleQuery {
 public:
     // Which entities a query keeps.
     enum class Kind {
         Hero,
-        Enemy
+        Enemy,
+        // Pickups that lie free: not spreading, not already drawn to a target.
+        Collectible
     };
 
     // Fills `out` with the entities of `kind` that are not flagged Destroyed, within `radius` of

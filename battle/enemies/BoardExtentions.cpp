@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ecs/events/Contexts.h"
+#include "ecs/gen/GameApi.gen.h"
 #include "platform/engine/Random.h"
 
 Vector3 BoardExtentions::ClampPosition(Vector3 p) {

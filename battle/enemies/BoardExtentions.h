@@ -1,7 +1,8 @@
 #pragma once
 // The limits of the battlefield and of the raid area, and the random positions drawn inside them
 // (from the engine's shared random generator, so a seeded run repeats).
-#include "ecs/gen/GameApi.gen.h"
+#include "ecs/ValueTypes.h"
+#include "ecs/gen/GameFwd.gen.h"
 
 class BoardExtentions {
 public:

@@ -16,6 +16,7 @@
 #include "core/services/AppServices.h"
 #include "ecs/events/Contexts.h"
 #include "ecs/gen/ConfigApi.gen.h"
+#include "ecs/gen/GameApi.gen.h"
 #include "meta/currency/CurrencyExtensions.h"
 #include "tutorial/TutorialService.h"
 #include "tutorial/events/TutorialEvents.h"

@@ -21,13 +21,13 @@ GameEntity* LiveHero(GameContext& game);
 // Lays board tiles ahead of the hero every 0.3 s, paused or not: two at the start (one during a
 // special war), one more 20 up whenever the hero comes within 10 of the last, and drops the
 // tiles more than 25 behind it.
-class BoardGenerationSystem : public ecs::IInitializeSystem, public ecs::IExecuteSystem, public INamedSystem {
+class BoardGenerationSystem : public EmptyInitializeSystem,
+                              public ecs::IExecuteSystem,
+                              public NamedSystem<BoardGenerationSystem> {
 public:
     static constexpr Vector3 FIRST_BOARD_POSITION{0.0f, 4.0f, 0.0f};
 
     explicit BoardGenerationSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "BoardGenerationSystem"; }
-    void Initialize() override {}
     void Execute() override;
 
 private:
@@ -42,11 +42,10 @@ private:
 
 // Spawns the enemies of the current wave for each GenerateWave request, on one row ahead of the
 // hero, and records the highest wave spawned.
-class GenerateWaveSystem : public ecs::ReactiveSystem<GameEntity>, public INamedSystem {
+class GenerateWaveSystem : public ecs::ReactiveSystem<GameEntity>, public NamedSystem<GenerateWaveSystem> {
 public:
     using ecs::ReactiveSystem<GameEntity>::Execute;
     explicit GenerateWaveSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "GenerateWaveSystem"; }
 
     // The spawn of the current wave.
     static void GenerateWave(Contexts& contexts);
@@ -62,11 +61,11 @@ private:
 
 // Every 0.2 s with a live hero and no special war (paused or not): once no enemy is left, pays the
 // cleared wave's experience, marks a cleared boss wave, and requests the next wave.
-class GenerateEnemySystem : public ecs::IInitializeSystem, public ecs::IExecuteSystem, public INamedSystem {
+class GenerateEnemySystem : public EmptyInitializeSystem,
+                            public ecs::IExecuteSystem,
+                            public NamedSystem<GenerateEnemySystem> {
 public:
     explicit GenerateEnemySystem(Contexts& contexts);
-    std::string_view systemName() const override { return "GenerateEnemySystem"; }
-    void Initialize() override {}
     void Execute() override;
 
 private:
@@ -78,11 +77,11 @@ private:
 
 // Every 0.1 s while playing: enemies that have seen the hero chase it (re-aiming once it has moved
 // more than 0.3), others notice it within their detection radius or wander slowly.
-class EnemyMovementSystem : public ecs::IInitializeSystem, public ecs::IExecuteSystem, public INamedSystem {
+class EnemyMovementSystem : public EmptyInitializeSystem,
+                            public ecs::IExecuteSystem,
+                            public NamedSystem<EnemyMovementSystem> {
 public:
     explicit EnemyMovementSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "EnemyMovementSystem"; }
-    void Initialize() override {}
     void Execute() override;
 
 private:
@@ -95,11 +94,11 @@ private:
 
 // Every 0.1 s while playing: an enemy with the hero in reach stops and takes its attack stance
 // facing the hero; one without loses it.
-class EnemyCheckAttackSystem : public ecs::IInitializeSystem, public ecs::IExecuteSystem, public INamedSystem {
+class EnemyCheckAttackSystem : public EmptyInitializeSystem,
+                               public ecs::IExecuteSystem,
+                               public NamedSystem<EnemyCheckAttackSystem> {
 public:
     explicit EnemyCheckAttackSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "EnemyCheckAttackSystem"; }
-    void Initialize() override {}
     void Execute() override;
 
 private:
@@ -114,15 +113,15 @@ private:
 // Every second while playing: hints for the tutorial about the enemies within the hero's reach, a
 // group of more than two ("FiveEnemyGroup", until the step "skills" is completed) and the bosses
 // whose strength and health it explains (until both steps "strength" and "max_health" are).
-class EnemyCheckSystem : public ecs::IInitializeSystem, public ecs::IExecuteSystem, public INamedSystem {
+class EnemyCheckSystem : public EmptyInitializeSystem,
+                         public ecs::IExecuteSystem,
+                         public NamedSystem<EnemyCheckSystem> {
 public:
     static constexpr float PERIOD = 1.0f;
     static constexpr const char* STRENGTH_BOSS = "OrangeBlobBoss";
     static constexpr const char* HEALTH_BOSS = "OctopusBoss";
 
     explicit EnemyCheckSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "EnemyCheckSystem"; }
-    void Initialize() override {}
     void Execute() override;
 
 private:
@@ -133,11 +132,11 @@ private:
 };
 
 // Counts the push-backs down every frame, paused or not.
-class EnemyForceSystem : public ecs::IInitializeSystem, public ecs::IExecuteSystem, public INamedSystem {
+class EnemyForceSystem : public EmptyInitializeSystem,
+                         public ecs::IExecuteSystem,
+                         public NamedSystem<EnemyForceSystem> {
 public:
     explicit EnemyForceSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "EnemyForceSystem"; }
-    void Initialize() override {}
     void Execute() override;
 
 private:
@@ -147,11 +146,11 @@ private:
 
 // Every frame while playing: each enemy in attack stance strikes the heroes in reach every
 // EnemyConfig.attackTime seconds, adding its attack power to their Hit.
-class EnemyAttackSystem : public ecs::IInitializeSystem, public ecs::IExecuteSystem, public INamedSystem {
+class EnemyAttackSystem : public EmptyInitializeSystem,
+                          public ecs::IExecuteSystem,
+                          public NamedSystem<EnemyAttackSystem> {
 public:
     explicit EnemyAttackSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "EnemyAttackSystem"; }
-    void Initialize() override {}
     void Execute() override;
 
 private:

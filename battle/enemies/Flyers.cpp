@@ -6,9 +6,10 @@
 
 #include "battle/camera/CameraController.h"
 #include "core/constants/Constants.h"
+#include "ecs/gen/GameApi.gen.h"
+#include "gameui/flying/CurrencyFlyingObjectData.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Random.h"
-#include "screens/flying/CurrencyFlyingObjectData.h"
 #include "ui/flying/FlyingObjectData.h"
 #include "ui/flying/FlyingObjectModule.h"
 #include "ui/framework/UIManager.h"

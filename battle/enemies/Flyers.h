@@ -4,7 +4,8 @@
 // miss) or, for texts placed in the world, without the user-interface camera.
 #include <string>
 
-#include "ecs/gen/GameApi.gen.h"
+#include "ecs/ValueTypes.h"
+#include "ecs/gen/GameFwd.gen.h"
 
 class Flyers {
 public:

@@ -36,13 +36,16 @@
 #include "ecs/events/gen/GameEventSystems.gen.h"
 #include "ecs/events/gen/MetaEventSystems.gen.h"
 #include "ecs/gen/ConfigApi.gen.h"
+#include "ecs/gen/GameApi.gen.h"
+#include "ecs/gen/MetaApi.gen.h"
 #include "meta/actionqueue/ActionQueueSystem.h"
 #include "meta/currency/CurrencySystems.h"
 #include "meta/player/PlayerLevelUpSystem.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
-#include "screens/popups/UIHelper.h"
+#include "battle/contextui/ContextUISystem.h"
+#include "gameui/shortcuts/UIHelper.h"
 #include "services/audio/IAudioService.h"
 
 namespace {
@@ -124,6 +127,7 @@ void Game::CreateSystems(Feature& systems, Contexts& contexts) {
     systems.Add(std::make_unique<DestroyTimerSystem>(contexts));
     systems.Add(std::make_unique<GameEventSystems>(contexts));
     systems.Add(std::make_unique<MetaEventSystems>(contexts));
+    systems.Add(std::make_unique<ContextUISystem>(contexts));
     systems.Add(std::make_unique<GameCleanupSystems>(contexts));
     systems.Add(std::make_unique<InputCleanupSystems>(contexts));
     systems.Add(std::make_unique<ActionQueueSystem>(GameServices::ActionQueue()));

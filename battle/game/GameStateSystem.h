@@ -6,17 +6,16 @@
 #include <vector>
 
 #include "ecs/events/Feature.h"
-#include "ecs/gen/GameApi.gen.h"
+#include "ecs/gen/GameFwd.gen.h"
 #include "platform/ecs/Systems.h"
 
 class Contexts;
 
-class GameStateSystem : public ecs::ReactiveSystem<GameEntity>, public INamedSystem {
+class GameStateSystem : public ecs::ReactiveSystem<GameEntity>, public NamedSystem<GameStateSystem> {
 public:
     using ecs::ReactiveSystem<GameEntity>::Execute;
 
     explicit GameStateSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "GameStateSystem"; }
 
 protected:
     bool Filter(GameEntity& entity) override;

@@ -4,6 +4,7 @@
 #include "battle/specialwar/SpecialWarExtensions.h"
 #include "core/logging/Dbg.h"
 #include "ecs/events/Contexts.h"
+#include "ecs/gen/GameApi.gen.h"
 
 GameStateSystem::GameStateSystem(Contexts& contexts)
     : ecs::ReactiveSystem<GameEntity>(contexts.game(), ecs::Added(GameMatcher::GameState())), game_(contexts.game()) {}

@@ -7,17 +7,16 @@
 #include <vector>
 
 #include "ecs/events/Feature.h"
-#include "ecs/gen/GameApi.gen.h"
+#include "ecs/gen/GameFwd.gen.h"
 #include "platform/ecs/Systems.h"
 
 class Contexts;
 
-class RestartSystem : public ecs::ReactiveSystem<GameEntity>, public INamedSystem {
+class RestartSystem : public ecs::ReactiveSystem<GameEntity>, public NamedSystem<RestartSystem> {
 public:
     using ecs::ReactiveSystem<GameEntity>::Execute;
 
     explicit RestartSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "RestartSystem"; }
 
 protected:
     bool Filter(GameEntity& entity) override;

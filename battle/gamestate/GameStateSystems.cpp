@@ -9,11 +9,12 @@
 #include "core/constants/Constants.h"
 #include "core/logging/Dbg.h"
 #include "ecs/events/Contexts.h"
+#include "ecs/gen/GameApi.gen.h"
 #include "ecs/gen/MetaApi.gen.h"
+#include "gameui/hud/GameStateTransitionUI.h"
 #include "meta/currency/CurrencyExtensions.h"
 #include "platform/ecs/EntityRef.h"
 #include "platform/engine/Time.h"
-#include "screens/hud/GameStateTransitionUI.h"
 #include "ui/framework/UIManager.h"
 #include "ui/layers/UIBasePanels.h"
 

@@ -15,18 +15,18 @@
 #include <vector>
 
 #include "ecs/events/Feature.h"
-#include "ecs/gen/GameApi.gen.h"
+#include "ecs/gen/GameFwd.gen.h"
 #include "platform/ecs/Systems.h"
 
 class Contexts;
 class MetaContext;
 
 // Makes the request that has entered the active state: the old state is destroyed outright.
-class UpdateActiveGameStateSystem : public ecs::ReactiveSystem<GameEntity>, public INamedSystem {
+class UpdateActiveGameStateSystem : public ecs::ReactiveSystem<GameEntity>,
+                                    public NamedSystem<UpdateActiveGameStateSystem> {
 public:
     using ecs::ReactiveSystem<GameEntity>::Execute;
     explicit UpdateActiveGameStateSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "UpdateActiveGameStateSystem"; }
 
 protected:
     bool Filter(GameEntity& entity) override;
@@ -37,11 +37,11 @@ private:
 };
 
 // Completes the entry of the request once the active state, if any, has exited.
-class CompleteEnteringNewGameStateSystem : public ecs::ReactiveSystem<GameEntity>, public INamedSystem {
+class CompleteEnteringNewGameStateSystem : public ecs::ReactiveSystem<GameEntity>,
+                                           public NamedSystem<CompleteEnteringNewGameStateSystem> {
 public:
     using ecs::ReactiveSystem<GameEntity>::Execute;
     explicit CompleteEnteringNewGameStateSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "CompleteEnteringNewGameStateSystem"; }
 
 protected:
     bool Filter(GameEntity& entity) override;
@@ -52,11 +52,11 @@ private:
 };
 
 // Completes the exit of the active state once the request has begun to enter.
-class CompleteExitingActiveGameStateSystem : public ecs::ReactiveSystem<GameEntity>, public INamedSystem {
+class CompleteExitingActiveGameStateSystem : public ecs::ReactiveSystem<GameEntity>,
+                                             public NamedSystem<CompleteExitingActiveGameStateSystem> {
 public:
     using ecs::ReactiveSystem<GameEntity>::Execute;
     explicit CompleteExitingActiveGameStateSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "CompleteExitingActiveGameStateSystem"; }
 
 protected:
     bool Filter(GameEntity& entity) override;
@@ -68,13 +68,13 @@ private:
 
 // Starts the entry of the request, with no active state or once it has begun to exit, and with it
 // a run of the battle: the camera lock, a new hero at (0, 4, 0), a new wave and the level's panels.
-class StartEnteringNewGameStateSystem : public ecs::ReactiveSystem<GameEntity>, public INamedSystem {
+class StartEnteringNewGameStateSystem : public ecs::ReactiveSystem<GameEntity>,
+                                        public NamedSystem<StartEnteringNewGameStateSystem> {
 public:
     using ecs::ReactiveSystem<GameEntity>::Execute;
     static constexpr const char* LEVEL_PANELS = "PanelBases/Level";
 
     explicit StartEnteringNewGameStateSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "StartEnteringNewGameStateSystem"; }
 
     // True until the first state has been entered; the first hero may take the saved health.
     bool firstStart() const { return firstStart_; }
@@ -91,11 +91,11 @@ private:
 };
 
 // Starts the exit of the active state when a request arrives, and with it the reset of the run.
-class StartExitingActiveGameStateSystem : public ecs::ReactiveSystem<GameEntity>, public INamedSystem {
+class StartExitingActiveGameStateSystem : public ecs::ReactiveSystem<GameEntity>,
+                                          public NamedSystem<StartExitingActiveGameStateSystem> {
 public:
     using ecs::ReactiveSystem<GameEntity>::Execute;
     explicit StartExitingActiveGameStateSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "StartExitingActiveGameStateSystem"; }
 
 protected:
     bool Filter(GameEntity& entity) override;
@@ -111,19 +111,18 @@ private:
     std::vector<GameEntity*> buffer_;
 };
 
-class GameStateSystems : public Feature {
+class GameStateSystems : public NamedSystem<GameStateSystems, Feature> {
 public:
     explicit GameStateSystems(Contexts& contexts);
-    std::string_view systemName() const override { return "GameStateSystems"; }
 };
 
 // Shows the curtain when a transition request begins to enter; its end lets exit and entry
 // complete (GameStateTransition is cleared).
-class EnteringTransitionGameStateSystem : public ecs::ReactiveSystem<GameEntity>, public INamedSystem {
+class EnteringTransitionGameStateSystem : public ecs::ReactiveSystem<GameEntity>,
+                                          public NamedSystem<EnteringTransitionGameStateSystem> {
 public:
     using ecs::ReactiveSystem<GameEntity>::Execute;
     explicit EnteringTransitionGameStateSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "EnteringTransitionGameStateSystem"; }
 
 protected:
     bool Filter(GameEntity& entity) override;
@@ -132,11 +131,11 @@ protected:
 
 // When a transition request has entered, makes its next state the request (held behind the
 // curtain) and uncovers the screen; the end of that clears the next state's GameStateTransition.
-class EnteredTransitionGameStateSystem : public ecs::ReactiveSystem<GameEntity>, public INamedSystem {
+class EnteredTransitionGameStateSystem : public ecs::ReactiveSystem<GameEntity>,
+                                         public NamedSystem<EnteredTransitionGameStateSystem> {
 public:
     using ecs::ReactiveSystem<GameEntity>::Execute;
     explicit EnteredTransitionGameStateSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "EnteredTransitionGameStateSystem"; }
 
 protected:
     bool Filter(GameEntity& entity) override;

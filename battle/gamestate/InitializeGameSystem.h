@@ -14,10 +14,9 @@
 class Contexts;
 class GameContext;
 
-class InitializeGameSystem : public ecs::IInitializeSystem, public INamedSystem {
+class InitializeGameSystem : public ecs::IInitializeSystem, public NamedSystem<InitializeGameSystem> {
 public:
     explicit InitializeGameSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "InitializeGameSystem"; }
 
     void Initialize() override;
 

@@ -13,7 +13,7 @@
 
 class Contexts;
 
-class HealthSystem : public ecs::ReactiveSystem<GameEntity>, public INamedSystem {
+class HealthSystem : public ecs::ReactiveSystem<GameEntity>, public NamedSystem<HealthSystem> {
 public:
     using ecs::ReactiveSystem<GameEntity>::Execute;
     static constexpr const char* COLLECTIBLE_PREFAB = "Prefabs/CollectibleProduct";
@@ -26,7 +26,6 @@ public:
 
     // Creates the unique Combo with deadCount 0.
     explicit HealthSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "HealthSystem"; }
 
     // The gold pickups of one kill: ceil(collectableDrop of the current stage), spreading from
     // `position` to random points around it on the board; none without a stage or stage table.

@@ -5,15 +5,16 @@
 
 #include "battle/enemies/BattleQuery.h"
 #include "battle/enemies/EnemySystems.h"
-#include "battle/hero/RandomPoint.h"
 #include "battle/views/CharacterViewExtensions.h"
 #include "battle/world/MoveExtensions.h"
+#include "battle/world/RandomPoint.h"
 #include "core/constants/Constants.h"
 #include "core/gameservices/ITimeService.h"
 #include "core/gameservices/VFXService.h"
 #include "core/services/AppServices.h"
 #include "ecs/events/Contexts.h"
 #include "ecs/gen/ConfigApi.gen.h"
+#include "ecs/gen/GameApi.gen.h"
 #include "platform/engine/Random.h"
 #include "services/audio/IAudioService.h"
 #include "tutorial/events/TutorialEvents.h"
@@ -92,11 +93,7 @@ GameEntity* NearestEnemy(const std::vector<GameEntity*>& enemies, Vector3 from) 
 HeroMovementSystem::HeroMovementSystem(Contexts& contexts)
     : contexts_(contexts),
       enemies_(contexts.game().GetGroup(
-          ecs::AllOf(GameMatcher::Enemy(), GameMatcher::Position()).NoneOf(GameMatcher::Destroyed()))),
-      collectibles_(
-          contexts.game().GetGroup(ecs::AllOf(GameMatcher::CollectibleProduct(), GameMatcher::Position())
-                                       .NoneOf(GameMatcher::SpawnCollectibleProduct(),
-                                               GameMatcher::CollectCollectibleProduct(), GameMatcher::Destroyed()))) {}
+          ecs::AllOf(GameMatcher::Enemy(), GameMatcher::Position()).NoneOf(GameMatcher::Destroyed()))) {}
 
 void HeroMovementSystem::Execute() {
     GameContext& game = contexts_.game();
@@ -111,13 +108,11 @@ void HeroMovementSystem::Execute() {
                 MoveTo(*hero, target->position().value, contexts_.config().heroConfig().speed);
         }
     }
-    // Pickups fly to the hero paused or not.
-    const Vector3 p = hero->position().value;
-    for (GameEntity* pickup : collectibles_.GetEntities(buffer_)) {
-        const Vector3 q = pickup->position().value;
-        if (Vector2::Distance({p.x, p.y}, {q.x, q.y}) <= Level::HERO_COLLECT_RADIUS)
-            pickup->AddCollectCollectibleProduct(hero, hero->creationIndex(), TOWARDS_TARGET);
-    }
+    // Pickups whose view colliders reach within the radius fly to the hero, paused or not; a
+    // pickup without a view is not seen.
+    for (GameEntity* pickup :
+         BattleQuery::Within(hero->position().value, Level::HERO_COLLECT_RADIUS, BattleQuery::Kind::Collectible, buffer_))
+        pickup->AddCollectCollectibleProduct(hero, hero->creationIndex(), TOWARDS_TARGET);
 }
 
 HeroCheckAttackSystem::HeroCheckAttackSystem(Contexts& contexts) : contexts_(contexts) {}

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "battle/enemies/ConfigGuard.h"
+#include "ecs/ValueTypes.h"
 #include "ecs/events/Feature.h"
-#include "ecs/gen/GameApi.gen.h"
+#include "ecs/gen/GameFwd.gen.h"
 #include "platform/ecs/Systems.h"
 
 class Contexts;
@@ -17,26 +18,25 @@ class Contexts;
 // wins; null for none.
 GameEntity* NearestEnemy(const std::vector<GameEntity*>& enemies, Vector3 from);
 
-class HeroMovementSystem : public ecs::IInitializeSystem, public ecs::IExecuteSystem, public INamedSystem {
+class HeroMovementSystem : public EmptyInitializeSystem,
+                           public ecs::IExecuteSystem,
+                           public NamedSystem<HeroMovementSystem> {
 public:
     explicit HeroMovementSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "HeroMovementSystem"; }
-    void Initialize() override {}
     void Execute() override;
 
 private:
     Contexts& contexts_;
     ecs::Group<GameEntity>& enemies_;
-    ecs::Group<GameEntity>& collectibles_;
     std::vector<GameEntity*> buffer_;
     ConfigGuard guard_;
 };
 
-class MinionMovementSystem : public ecs::IInitializeSystem, public ecs::IExecuteSystem, public INamedSystem {
+class MinionMovementSystem : public EmptyInitializeSystem,
+                             public ecs::IExecuteSystem,
+                             public NamedSystem<MinionMovementSystem> {
 public:
     explicit MinionMovementSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "MinionMovementSystem"; }
-    void Initialize() override {}
     void Execute() override;
 
 private:
@@ -49,11 +49,11 @@ private:
     ConfigGuard guard_;
 };
 
-class MinionAttackSystem : public ecs::IInitializeSystem, public ecs::IExecuteSystem, public INamedSystem {
+class MinionAttackSystem : public EmptyInitializeSystem,
+                           public ecs::IExecuteSystem,
+                           public NamedSystem<MinionAttackSystem> {
 public:
     explicit MinionAttackSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "MinionAttackSystem"; }
-    void Initialize() override {}
     void Execute() override;
 
 private:
@@ -64,11 +64,11 @@ private:
     ConfigGuard guard_;
 };
 
-class MinionCheckAttackSystem : public ecs::IInitializeSystem, public ecs::IExecuteSystem, public INamedSystem {
+class MinionCheckAttackSystem : public EmptyInitializeSystem,
+                                public ecs::IExecuteSystem,
+                                public NamedSystem<MinionCheckAttackSystem> {
 public:
     explicit MinionCheckAttackSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "MinionCheckAttackSystem"; }
-    void Initialize() override {}
     void Execute() override;
 
 private:
@@ -80,13 +80,13 @@ private:
 };
 
 // Minions live SkillsConfig.minionLiveTime seconds of unpaused play, then vanish in a puff.
-class MinionLiveSystem : public ecs::IInitializeSystem, public ecs::IExecuteSystem, public INamedSystem {
+class MinionLiveSystem : public EmptyInitializeSystem,
+                         public ecs::IExecuteSystem,
+                         public NamedSystem<MinionLiveSystem> {
 public:
     static constexpr const char* SMOKE = "Prefabs/VFX/SmokePuffBlue";
 
     explicit MinionLiveSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "MinionLiveSystem"; }
-    void Initialize() override {}
     void Execute() override;
 
 private:
@@ -96,11 +96,11 @@ private:
     ConfigGuard guard_;
 };
 
-class HeroCheckAttackSystem : public ecs::IInitializeSystem, public ecs::IExecuteSystem, public INamedSystem {
+class HeroCheckAttackSystem : public EmptyInitializeSystem,
+                              public ecs::IExecuteSystem,
+                              public NamedSystem<HeroCheckAttackSystem> {
 public:
     explicit HeroCheckAttackSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "HeroCheckAttackSystem"; }
-    void Initialize() override {}
     void Execute() override;
 
 private:
@@ -111,11 +111,11 @@ private:
 
 // The hero's blows: every HeroConfig.attackTime seconds in attack stance, HeroStats.damage to each
 // enemy in reach, with a whack of random pitch for each.
-class HeroAttackSystem : public ecs::IInitializeSystem, public ecs::IExecuteSystem, public INamedSystem {
+class HeroAttackSystem : public EmptyInitializeSystem,
+                         public ecs::IExecuteSystem,
+                         public NamedSystem<HeroAttackSystem> {
 public:
     explicit HeroAttackSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "HeroAttackSystem"; }
-    void Initialize() override {}
     void Execute() override;
 
 private:

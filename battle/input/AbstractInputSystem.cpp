@@ -1,6 +1,7 @@
 #include "battle/input/AbstractInputSystem.h"
 
 #include "ecs/events/Contexts.h"
+#include "ecs/gen/InputApi.gen.h"
 
 AbstractInputSystem::AbstractInputSystem(Contexts& contexts) : inputContext_(contexts.input()) {}
 

@@ -3,7 +3,7 @@
 // the last one to OnDown, OnUpdate or OnUp (by its flag), then calls OnExecute every frame.
 #include <memory>
 
-#include "ecs/gen/InputApi.gen.h"
+#include "ecs/gen/InputFwd.gen.h"
 #include "platform/ecs/Systems.h"
 
 class Contexts;

@@ -5,16 +5,16 @@
 #include <string_view>
 
 #include "battle/input/AbstractInputSystem.h"
+#include "ecs/ValueTypes.h"
 #include "ecs/events/Feature.h"
-#include "ecs/gen/GameApi.gen.h"
+#include "ecs/gen/GameFwd.gen.h"
 
-class DragInputSystem : public AbstractInputSystem, public INamedSystem {
+class DragInputSystem : public AbstractInputSystem, public NamedSystem<DragInputSystem> {
 public:
     // Hit radius of the draggable test, in world units.
     static constexpr float HIT_RADIUS = 0.01f;
 
     explicit DragInputSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "DragInputSystem"; }
 
     bool dragging() const { return dragging_; }
 

@@ -2,8 +2,9 @@
 
 #include <array>
 
-#include "battle/camera/ICameraController.h"
+#include "battle/camera/types/ICameraController.h"
 #include "ecs/events/Contexts.h"
+#include "ecs/gen/GameApi.gen.h"
 #include "platform/ecs/EntityLink.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Physics2D.h"

@@ -6,7 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "ecs/gen/GameApi.gen.h"
+#include "ecs/ValueTypes.h"
+#include "ecs/gen/GameFwd.gen.h"
 
 namespace engine {
 class Collider2D;

@@ -7,6 +7,8 @@
 #include "core/services/AppServices.h"
 #include "ecs/events/Contexts.h"
 #include "ecs/events/ContextsExtensions.h"
+#include "ecs/gen/GameApi.gen.h"
+#include "ecs/gen/InputApi.gen.h"
 #include "platform/engine/Fingers.h"
 #include "platform/engine/Time.h"
 #include "tutorial/events/TutorialEvents.h"

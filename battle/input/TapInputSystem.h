@@ -7,12 +7,13 @@
 #include <string_view>
 
 #include "battle/input/AbstractInputSystem.h"
+#include "ecs/ValueTypes.h"
 #include "ecs/events/Feature.h"
-#include "ecs/gen/GameApi.gen.h"
+#include "ecs/gen/GameFwd.gen.h"
 
 class ITimeService;
 
-class TapInputSystem : public AbstractInputSystem, public INamedSystem {
+class TapInputSystem : public AbstractInputSystem, public NamedSystem<TapInputSystem> {
 public:
     // Hit radius of the tappable test, in world units.
     static constexpr float HIT_RADIUS = 0.01f;
@@ -21,7 +22,6 @@ public:
     static constexpr const char* TUTORIAL_TAP_ID = "tap";
 
     explicit TapInputSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "TapInputSystem"; }
 
     const std::string& previousUid() const { return previousUid_; }
     float doubleTapTimer() const { return doubleTapTimer_; }

@@ -5,6 +5,7 @@
 
 #include "saving/SaveData.h"
 #include "saving/SaveService.h"
+#include "battle/contextui/ContextUIExtensions.h"
 #include "core/services/AppServices.h"
 #include "core/utils/Guid.h"
 #include "ecs/events/Contexts.h"
@@ -24,5 +25,6 @@ GameEntity* LevelExtensions::CreateHero(engine::Vector3 position, bool firstStar
     hero->AddPrefab(HERO_PREFAB);
     hero->AddUniqueId(Guid::NewV4());
     hero->AddHealth(health);
+    ContextUIExtensions::AddContextUI(*hero, HERO_CONTEXT_UI);
     return hero;
 }

@@ -9,6 +9,10 @@ class GameEntity;
 class LevelExtensions {
 public:
     static constexpr const char* HERO_PREFAB = "Prefabs/Hero";
+    // The widgets that follow the hero and the enemies (bosses: a type id ending with "Boss").
+    static constexpr const char* HERO_CONTEXT_UI = "Prefabs/UI/ContextUI/HeroContextUI";
+    static constexpr const char* ENEMY_CONTEXT_UI = "Prefabs/UI/ContextUI/EnemyContextUI";
+    static constexpr const char* BOSS_ENEMY_CONTEXT_UI = "Prefabs/UI/ContextUI/BossEnemyContextUI";
 
     // The hero: Hero, Position, Prefab "Prefabs/Hero", a new GUID as UniqueId and Health. Its
     // health is HeroStats.maxHealth, or on the first start after launch the saved heroHealth when

@@ -5,6 +5,7 @@
 #include "ecs/events/Contexts.h"
 #include "ecs/gen/ConfigApi.gen.h"
 #include "ecs/gen/GameApi.gen.h"
+#include "battle/contextui/ContextUIExtensions.h"
 
 GameEntity* LevelExtensions::CreateMinion(engine::Vector3 position) {
     Contexts& contexts = Contexts::sharedInstance();
@@ -27,6 +28,8 @@ GameEntity* LevelExtensions::GenerateEnemy(engine::Vector3 position, const std::
     enemy->AddPrefab(ENEMY_PREFAB);
     enemy->AddConfigId(enemyType);
     enemy->AddUniqueId(Guid::NewV4());
+    const bool boss = enemyType.size() >= 4 && enemyType.compare(enemyType.size() - 4, 4, "Boss") == 0;
+    ContextUIExtensions::AddContextUI(*enemy, boss ? BOSS_ENEMY_CONTEXT_UI : ENEMY_CONTEXT_UI);
     return enemy;
 }
 

@@ -3,6 +3,7 @@
 #include "core/gameservices/ISceneService.h"
 #include "core/services/AppServices.h"
 #include "ecs/events/Contexts.h"
+#include "ecs/gen/GameApi.gen.h"
 #include "platform/ecs/EntityRef.h"
 
 namespace {

@@ -6,18 +6,17 @@
 #include <vector>
 
 #include "ecs/events/Feature.h"
-#include "ecs/gen/GameApi.gen.h"
+#include "ecs/gen/GameFwd.gen.h"
 #include "platform/ecs/Systems.h"
 
 class Contexts;
 
 // Loads the scene of each entity that gains Scene and is not loaded yet: SceneLoading follows the
 // progress, then SceneLoaded is set.
-class LoadSceneSystem : public ecs::ReactiveSystem<GameEntity>, public INamedSystem {
+class LoadSceneSystem : public ecs::ReactiveSystem<GameEntity>, public NamedSystem<LoadSceneSystem> {
 public:
     using ecs::ReactiveSystem<GameEntity>::Execute;
     explicit LoadSceneSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "LoadSceneSystem"; }
 
 protected:
     bool Filter(GameEntity& entity) override;
@@ -27,19 +26,17 @@ protected:
 // Unloads the scene of each loaded entity that comes to have UnloadScene while not loading (a
 // request made during the load waits for it to finish): SceneUnloading follows the progress, then
 // SceneUnloaded is set.
-class UnloadSceneSystem : public ecs::ReactiveSystem<GameEntity>, public INamedSystem {
+class UnloadSceneSystem : public ecs::ReactiveSystem<GameEntity>, public NamedSystem<UnloadSceneSystem> {
 public:
     using ecs::ReactiveSystem<GameEntity>::Execute;
     explicit UnloadSceneSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "UnloadSceneSystem"; }
 
 protected:
     bool Filter(GameEntity& entity) override;
     void Execute(std::vector<GameEntity*>& entities) override;
 };
 
-class SceneSystems : public Feature {
+class SceneSystems : public NamedSystem<SceneSystems, Feature> {
 public:
     explicit SceneSystems(Contexts& contexts);
-    std::string_view systemName() const override { return "SceneSystems"; }
 };

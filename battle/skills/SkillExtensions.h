@@ -2,7 +2,7 @@
 // The skills' unlock rule: a skill is usable from the player level that the skills configuration
 // gives for it. Both read the contexts root: the config context's unique SkillsConfig, and for the
 // check the meta context's unique PlayerLevel (which must exist).
-#include "battle/skills/SkillType.h"
+#include "battle/skills/types/SkillType.h"
 
 class SkillExtensions {
 public:

@@ -7,20 +7,21 @@
 #include <fmt/format.h>
 
 #include "battle/enemies/BoardExtentions.h"
-#include "battle/hero/RandomPoint.h"
 #include "battle/input/InputExtensions.h"
 #include "battle/level/LevelExtensions.h"
 #include "battle/skills/SkillExtensions.h"
 #include "battle/world/MoveExtensions.h"
+#include "battle/world/RandomPoint.h"
 #include "core/constants/Constants.h"
 #include "core/gameservices/ITimeService.h"
 #include "core/gameservices/VFXService.h"
 #include "core/services/AppServices.h"
 #include "ecs/events/Contexts.h"
 #include "ecs/gen/ConfigApi.gen.h"
+#include "ecs/gen/GameApi.gen.h"
+#include "gameui/flying/FlyingObjectHelper.h"
 #include "platform/engine/Fingers.h"
 #include "platform/engine/Random.h"
-#include "screens/flying/FlyingObjectHelper.h"
 #include "services/audio/IAudioService.h"
 
 namespace {
@@ -146,7 +147,7 @@ bool AbstractSkillSystem::CanAct(GameEntity& skill) {
            game_.heroEntity() != nullptr && Playing(game_);
 }
 
-SlamSkillSystem::SlamSkillSystem(Contexts& contexts) : AbstractSkillSystem(contexts, GameComponentsLookup::SlamSkill) {}
+SlamSkillSystem::SlamSkillSystem(Contexts& contexts) : NamedSystem(contexts, GameComponentsLookup::SlamSkill) {}
 
 void SlamSkillSystem::Use(GameEntity& skill) {
     if (!CanAct(skill)) return;
@@ -159,7 +160,7 @@ void SlamSkillSystem::Use(GameEntity& skill) {
     skill.ReplaceSkillTimer(SkillsConfig().slamSkillTimer);
 }
 
-LeapSkillSystem::LeapSkillSystem(Contexts& contexts) : AbstractSkillSystem(contexts, GameComponentsLookup::LeapSkill) {}
+LeapSkillSystem::LeapSkillSystem(Contexts& contexts) : NamedSystem(contexts, GameComponentsLookup::LeapSkill) {}
 
 void LeapSkillSystem::Use(GameEntity& skill) {
     if (!CanAct(skill)) return;
@@ -198,8 +199,7 @@ void LeapJumpSystem::Execute() {
     hero->RemoveLeapJump();
 }
 
-CloneSkillSystem::CloneSkillSystem(Contexts& contexts)
-    : AbstractSkillSystem(contexts, GameComponentsLookup::CloneSkill) {}
+CloneSkillSystem::CloneSkillSystem(Contexts& contexts) : NamedSystem(contexts, GameComponentsLookup::CloneSkill) {}
 
 void CloneSkillSystem::Use(GameEntity& skill) {
     if (!skill.hasSkill() || !skill.skill().isUnlock) {
@@ -220,7 +220,7 @@ void CloneSkillSystem::Use(GameEntity& skill) {
 }
 
 FireballSkillSystem::FireballSkillSystem(Contexts& contexts)
-    : AbstractSkillSystem(contexts, GameComponentsLookup::FireballSkill) {}
+    : NamedSystem(contexts, GameComponentsLookup::FireballSkill) {}
 
 void FireballSkillSystem::Use(GameEntity& skill) {
     if (!CanAct(skill)) return;

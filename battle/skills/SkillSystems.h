@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ecs/events/Feature.h"
-#include "ecs/gen/GameApi.gen.h"
+#include "ecs/gen/GameFwd.gen.h"
 #include "platform/ecs/Systems.h"
 
 class Contexts;
@@ -36,42 +36,38 @@ private:
     int marker_;
 };
 
-class SlamSkillSystem : public AbstractSkillSystem {
+class SlamSkillSystem : public NamedSystem<SlamSkillSystem, AbstractSkillSystem> {
 public:
     explicit SlamSkillSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "SlamSkillSystem"; }
 
 protected:
     void Use(GameEntity& skill) override;
 };
 
-class LeapSkillSystem : public AbstractSkillSystem {
+class LeapSkillSystem : public NamedSystem<LeapSkillSystem, AbstractSkillSystem> {
 public:
     explicit LeapSkillSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "LeapSkillSystem"; }
 
 protected:
     void Use(GameEntity& skill) override;
 };
 
-class CloneSkillSystem : public AbstractSkillSystem {
+class CloneSkillSystem : public NamedSystem<CloneSkillSystem, AbstractSkillSystem> {
 public:
     static constexpr float SPAWN_DISTANCE = 1.5f;
     static constexpr const char* LOCKED_TEXT = "Unlocks at \nplayer level {0}!";
 
     explicit CloneSkillSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "CloneSkillSystem"; }
 
 protected:
     void Use(GameEntity& skill) override;
 };
 
-class FireballSkillSystem : public AbstractSkillSystem {
+class FireballSkillSystem : public NamedSystem<FireballSkillSystem, AbstractSkillSystem> {
 public:
     static constexpr const char* FIREBALL_PREFAB = "Prefabs/Projectiles/Fireball";
 
     explicit FireballSkillSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "FireballSkillSystem"; }
 
 protected:
     void Use(GameEntity& skill) override;
@@ -79,10 +75,9 @@ protected:
 
 // Lands the leap when its time is up: every enemy around the hero takes the blow and is pushed
 // back from the landing spot. Runs whether or not play is paused.
-class LeapJumpSystem : public ecs::IExecuteSystem, public INamedSystem {
+class LeapJumpSystem : public ecs::IExecuteSystem, public NamedSystem<LeapJumpSystem> {
 public:
     explicit LeapJumpSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "LeapJumpSystem"; }
     void Execute() override;
 
 private:
@@ -92,11 +87,11 @@ private:
 };
 
 // Runs the cool-downs down in unpaused play, replacing every timer each frame (also at 0).
-class SkillTimerSystem : public ecs::IInitializeSystem, public ecs::IExecuteSystem, public INamedSystem {
+class SkillTimerSystem : public EmptyInitializeSystem,
+                         public ecs::IExecuteSystem,
+                         public NamedSystem<SkillTimerSystem> {
 public:
     explicit SkillTimerSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "SkillTimerSystem"; }
-    void Initialize() override {}
     void Execute() override;
 
 private:
@@ -107,10 +102,9 @@ private:
 };
 
 // Explodes each fireball when its flight time is up, while a hero exists, paused or not.
-class FireballAttackSystem : public ecs::IExecuteSystem, public INamedSystem {
+class FireballAttackSystem : public ecs::IExecuteSystem, public NamedSystem<FireballAttackSystem> {
 public:
     explicit FireballAttackSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "FireballAttackSystem"; }
     void Execute() override;
 
 private:
@@ -122,12 +116,11 @@ private:
 };
 
 // Turns each dash request into the hero's brace toward the nearest enemy, then destroys the request.
-class DashSystem : public ecs::ReactiveSystem<GameEntity>, public INamedSystem {
+class DashSystem : public ecs::ReactiveSystem<GameEntity>, public NamedSystem<DashSystem> {
 public:
     using ecs::ReactiveSystem<GameEntity>::Execute;
 
     explicit DashSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "DashSystem"; }
 
 protected:
     bool Filter(GameEntity& entity) override;
@@ -140,10 +133,9 @@ private:
 
 // Ends the brace: every enemy right around the hero is shoved away from where the dash started.
 // The dash deals no damage and does not move the hero.
-class DashAttackSystem : public ecs::IExecuteSystem, public INamedSystem {
+class DashAttackSystem : public ecs::IExecuteSystem, public NamedSystem<DashAttackSystem> {
 public:
     explicit DashAttackSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "DashAttackSystem"; }
     void Execute() override;
 
 private:

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "battle/hero/RandomPoint.h"
+#include "battle/world/RandomPoint.h"
 #include "core/constants/Constants.h"
 #include "core/gameservices/ITimeService.h"
 #include "core/gameutils/VectorExtensions.h"
 #include "core/services/AppServices.h"
 #include "ecs/events/Contexts.h"
+#include "ecs/gen/GameApi.gen.h"
 #include "meta/currency/CurrencyExtensions.h"
 #include "ui/easing/Easing.h"
 

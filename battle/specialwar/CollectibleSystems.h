@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "ecs/events/Feature.h"
-#include "ecs/gen/GameApi.gen.h"
+#include "ecs/gen/GameFwd.gen.h"
 #include "platform/ecs/Systems.h"
 
 class Contexts;
 
-class SpawnCollectibleSystem : public ecs::IInitializeSystem, public ecs::IExecuteSystem, public INamedSystem {
+class SpawnCollectibleSystem : public EmptyInitializeSystem,
+                               public ecs::IExecuteSystem,
+                               public NamedSystem<SpawnCollectibleSystem> {
 public:
     explicit SpawnCollectibleSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "SpawnCollectibleSystem"; }
-    void Initialize() override {}
     // Places each spreading pickup on its QuadOut path, then lowers its time left; the spread
     // ends when none is left.
     void Execute() override;
@@ -25,15 +25,15 @@ private:
     std::vector<GameEntity*> buffer_;
 };
 
-class CollectibleCollectSystem : public ecs::IInitializeSystem, public ecs::IExecuteSystem, public INamedSystem {
+class CollectibleCollectSystem : public EmptyInitializeSystem,
+                                 public ecs::IExecuteSystem,
+                                 public NamedSystem<CollectibleCollectSystem> {
 public:
     // Units per second of a pickup at full speed, and the speed factor's growth per second.
     static constexpr float SPEED = 10.0f;
     static constexpr float ACCELERATION = 10.0f;
 
     explicit CollectibleCollectSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "CollectibleCollectSystem"; }
-    void Initialize() override {}
     // Moves each flying pickup towards its target. A pickup whose target is gone lies free again;
     // one that reaches its target once its speed factor is positive pays 1 gold and is destroyed.
     void Execute() override;

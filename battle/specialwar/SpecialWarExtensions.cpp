@@ -1,5 +1,6 @@
 #include "battle/specialwar/SpecialWarExtensions.h"
 
+#include "ecs/gen/GameApi.gen.h"
 #include "platform/engine/ResetRegistry.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // rest is kept here, per game context: a start whose curtain has not closed yet, an end that the
 // raid clock has queued, and an end whose curtains have not finished. A second start or a restart
 // in any of these would break the war under way, so those requests are dropped.
-#include "ecs/gen/GameApi.gen.h"
+#include "ecs/gen/GameFwd.gen.h"
 
 class SpecialWarExtensions {
 public:

@@ -11,18 +11,18 @@
 #include "battle/input/AbstractInputSystem.h"
 #include "ecs/events/Feature.h"
 #include "ecs/gen/GameApi.gen.h"
+#include "ecs/gen/InputApi.gen.h"
 #include "platform/ecs/Systems.h"
 
 class Contexts;
 
-class EnterSpecialWarSystem : public ecs::ReactiveSystem<GameEntity>, public INamedSystem {
+class EnterSpecialWarSystem : public ecs::ReactiveSystem<GameEntity>, public NamedSystem<EnterSpecialWarSystem> {
 public:
     using ecs::ReactiveSystem<GameEntity>::Execute;
     static constexpr const char* FINGER_PREFAB = "Prefabs/FingerTrail";
     static constexpr Vector3 CAMERA_POSITION{0.0f, 0.0f, -10.0f};
 
     explicit EnterSpecialWarSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "EnterSpecialWarSystem"; }
 
 protected:
     bool Filter(GameEntity& entity) override { return entity.isEnterSpecialWar(); }
@@ -34,14 +34,13 @@ private:
     Contexts& contexts_;
 };
 
-class ExitSpecialWarSystem : public ecs::ReactiveSystem<GameEntity>, public INamedSystem {
+class ExitSpecialWarSystem : public ecs::ReactiveSystem<GameEntity>, public NamedSystem<ExitSpecialWarSystem> {
 public:
     using ecs::ReactiveSystem<GameEntity>::Execute;
     static constexpr Vector3 HERO_POSITION{0.0f, 4.0f, 0.0f};
     static constexpr const char* CHEST_SOURCE = "chest";
 
     explicit ExitSpecialWarSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "ExitSpecialWarSystem"; }
 
 protected:
     bool Filter(GameEntity& entity) override { return entity.hasExitSpecialWar(); }
@@ -54,13 +53,12 @@ private:
     Contexts& contexts_;
 };
 
-class CheckSpecialWarSystem : public ecs::IExecuteSystem, public INamedSystem {
+class CheckSpecialWarSystem : public ecs::IExecuteSystem, public NamedSystem<CheckSpecialWarSystem> {
 public:
     // Seconds between the raid clock running out and the end of the war.
     static constexpr float END_DELAY = 2.0f;
 
     explicit CheckSpecialWarSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "CheckSpecialWarSystem"; }
     // While a war runs and play goes on, counts its raid time down; when it runs out, pauses play
     // and queues the won end on the default action queue, once per war.
     void Execute() override;
@@ -69,14 +67,13 @@ private:
     Contexts& contexts_;
 };
 
-class CollectGoldSystem : public AbstractInputSystem, public INamedSystem {
+class CollectGoldSystem : public AbstractInputSystem, public NamedSystem<CollectGoldSystem> {
 public:
     static constexpr float COLLECT_RADIUS = 1.0f;
     static constexpr const char* FLYER_LAYER = "UnderPopups";
     static constexpr float FLYER_SCALE = 0.5f;
 
     explicit CollectGoldSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "CollectGoldSystem"; }
 
 protected:
     // While the finger marker exists: a touch going down drags it and collects, each move
@@ -94,13 +91,12 @@ private:
     std::vector<GameEntity*> coins_;
 };
 
-class GenerateGoldSystem : public ecs::IExecuteSystem, public INamedSystem {
+class GenerateGoldSystem : public ecs::IExecuteSystem, public NamedSystem<GenerateGoldSystem> {
 public:
     static constexpr float GENERATE_INTERVAL = 0.3f;
     static constexpr const char* COIN_PREFAB = "Prefabs/CollectibleGold";
 
     explicit GenerateGoldSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "GenerateGoldSystem"; }
     // While a war runs and play goes on, drops a coin somewhere in the raid area at once and then
     // each time GENERATE_INTERVAL has passed. The timer is kept from one war to the next.
     void Execute() override;

@@ -1,6 +1,7 @@
 #include "battle/timers/DestroyTimerSystem.h"
 
 #include "ecs/events/Contexts.h"
+#include "ecs/gen/GameApi.gen.h"
 #include "platform/engine/Time.h"
 
 DestroyTimerSystem::DestroyTimerSystem(Contexts& contexts)

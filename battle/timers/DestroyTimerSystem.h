@@ -5,15 +5,14 @@
 #include <vector>
 
 #include "ecs/events/Feature.h"
-#include "ecs/gen/GameApi.gen.h"
+#include "ecs/gen/GameFwd.gen.h"
 #include "platform/ecs/Systems.h"
 
 class Contexts;
 
-class DestroyTimerSystem : public ecs::IExecuteSystem, public INamedSystem {
+class DestroyTimerSystem : public ecs::IExecuteSystem, public NamedSystem<DestroyTimerSystem> {
 public:
     explicit DestroyTimerSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "DestroyTimerSystem"; }
 
     void Execute() override;
 

@@ -7,18 +7,17 @@
 #include <vector>
 
 #include "ecs/events/Feature.h"
-#include "ecs/gen/GameApi.gen.h"
+#include "ecs/gen/GameFwd.gen.h"
 #include "ecs/gen/MetaFwd.gen.h"
 #include "platform/ecs/Systems.h"
 
 class Contexts;
 
-class SkipTimerSystem : public ecs::ReactiveSystem<GameEntity>, public INamedSystem {
+class SkipTimerSystem : public ecs::ReactiveSystem<GameEntity>, public NamedSystem<SkipTimerSystem> {
 public:
     using ecs::ReactiveSystem<GameEntity>::Execute;
 
     explicit SkipTimerSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "SkipTimerSystem"; }
 
 protected:
     bool Filter(GameEntity& entity) override;

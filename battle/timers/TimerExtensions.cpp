@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/utils/UtilsErrors.h"
+#include "ecs/gen/GameApi.gen.h"
 
 namespace {
 using TimerMap = OrderedMap<std::string, std::shared_ptr<TimerData>>;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "battle/timers/types/TimerData.h"
-#include "ecs/gen/GameApi.gen.h"
+#include "ecs/gen/GameFwd.gen.h"
 
 class TimerExtensions {
 public:

@@ -4,6 +4,7 @@
 #include "core/gameutils/TimeHelper.h"
 #include "core/services/AppServices.h"
 #include "ecs/events/Contexts.h"
+#include "ecs/gen/GameApi.gen.h"
 
 namespace {
 

@@ -11,21 +11,19 @@
 
 #include "battle/timers/types/TimerData.h"
 #include "ecs/events/Feature.h"
-#include "ecs/gen/GameApi.gen.h"
+#include "ecs/gen/GameFwd.gen.h"
 #include "platform/ecs/Systems.h"
 
 class Contexts;
 class ITimeService;
 
-class TimerSystem : public ecs::IInitializeSystem,
+class TimerSystem : public EmptyInitializeSystem,
                     public ecs::IExecuteSystem,
                     public ecs::ICleanupSystem,
-                    public INamedSystem {
+                    public NamedSystem<TimerSystem> {
 public:
     explicit TimerSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "TimerSystem"; }
 
-    void Initialize() override {}
     void Execute() override;
     void Cleanup() override;
 

@@ -8,10 +8,10 @@
 #include "ecs/events/Contexts.h"
 #include "ecs/gen/ConfigApi.gen.h"
 #include "ecs/gen/MetaApi.gen.h"
+#include "gameui/flying/FlyingObjectHelper.h"
 #include "meta/actionqueue/ActionQueueService.h"
 #include "meta/actionqueue/Actions.h"
 #include "meta/currency/CurrencyExtensions.h"
-#include "screens/flying/FlyingObjectHelper.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 class Contexts;
 
-class HeroReviveSystem : public ecs::ReactiveSystem<GameEntity>, public INamedSystem {
+class HeroReviveSystem : public ecs::ReactiveSystem<GameEntity>, public NamedSystem<HeroReviveSystem> {
 public:
     using ecs::ReactiveSystem<GameEntity>::Execute;
     static constexpr const char* NOT_ENOUGH_DIAMONDS_TEXT = "Not enough \ndiamonds!";
@@ -23,7 +23,6 @@ public:
     static constexpr float DELAY = 2.0f;
 
     explicit HeroReviveSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "HeroReviveSystem"; }
 
 protected:
     bool Filter(GameEntity& entity) override { return entity.hasReviveHero(); }

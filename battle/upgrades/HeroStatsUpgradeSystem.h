@@ -13,7 +13,7 @@
 
 class Contexts;
 
-class HeroStatsUpgradeSystem : public ecs::ReactiveSystem<GameEntity>, public INamedSystem {
+class HeroStatsUpgradeSystem : public ecs::ReactiveSystem<GameEntity>, public NamedSystem<HeroStatsUpgradeSystem> {
 public:
     using ecs::ReactiveSystem<GameEntity>::Execute;
     static constexpr const char* NOT_ENOUGH_GOLD_TEXT = "Not enough \ngold!";
@@ -23,7 +23,6 @@ public:
     static constexpr float ANNOUNCEMENT_LIFETIME = 1.0f;
 
     explicit HeroStatsUpgradeSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "HeroStatsUpgradeSystem"; }
 
 protected:
     bool Filter(GameEntity& entity) override { return entity.hasStatsUpgrade(); }

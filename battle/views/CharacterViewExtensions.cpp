@@ -1,6 +1,7 @@
 #include "battle/views/CharacterViewExtensions.h"
 
 #include "battle/views/CharacterViewControllers.h"
+#include "ecs/gen/GameApi.gen.h"
 
 namespace {
 template <class TController>

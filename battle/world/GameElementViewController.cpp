@@ -2,6 +2,7 @@
 
 #include "core/gameservices/IViewService.h"
 #include "core/services/AppServices.h"
+#include "ecs/gen/GameApi.gen.h"
 #include "platform/ecs/EntityLink.h"
 
 void GameElementViewController::Show() {

@@ -3,6 +3,7 @@
 // Rotation, and it goes back to the view pool when the entity is destroyed or drops its view.
 #include "core/gameservices/IEventListener.h"
 #include "core/gameservices/ViewController.h"
+#include "ecs/gen/GameApi.gen.h"
 #include "platform/ecs/EntityRef.h"
 
 class GameElementViewController : public ViewController,

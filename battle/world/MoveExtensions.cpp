@@ -1,4 +1,5 @@
 #include "battle/world/MoveExtensions.h"
+#include "ecs/gen/GameApi.gen.h"
 
 #include <algorithm>
 

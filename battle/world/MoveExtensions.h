@@ -1,7 +1,8 @@
 #pragma once
 // Starts timed movements of a game entity that has a Position; each does nothing without one. A new
 // movement replaces a running one and starts from where the entity stands, with no time elapsed.
-#include "ecs/gen/GameApi.gen.h"
+#include "ecs/ValueTypes.h"
+#include "ecs/gen/GameFwd.gen.h"
 #include "ui/easing/Easing.h"
 
 class MoveExtensions {

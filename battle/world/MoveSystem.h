@@ -6,18 +6,17 @@
 #include <string_view>
 #include <vector>
 
+#include "ecs/ValueTypes.h"
 #include "ecs/events/Feature.h"
-#include "ecs/gen/GameApi.gen.h"
+#include "ecs/gen/GameFwd.gen.h"
 #include "platform/ecs/Systems.h"
 
 class Contexts;
 
-class MoveSystem : public ecs::IInitializeSystem, public ecs::IExecuteSystem, public INamedSystem {
+class MoveSystem : public EmptyInitializeSystem, public ecs::IExecuteSystem, public NamedSystem<MoveSystem> {
 public:
     explicit MoveSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "MoveSystem"; }
 
-    void Initialize() override {}
     void Execute() override;
 
     // The curve's point for a movement at fraction t of its time, ending at `end`.

@@ -3,6 +3,7 @@
 #include "core/gameservices/IViewService.h"
 #include "core/services/AppServices.h"
 #include "ecs/events/Contexts.h"
+#include "ecs/gen/GameApi.gen.h"
 
 ViewSystem::ViewSystem(Contexts& contexts)
     : ecs::ReactiveSystem<GameEntity>(contexts.game(), ecs::Added(GameMatcher::Prefab())),

@@ -5,19 +5,18 @@
 #include <vector>
 
 #include "ecs/events/Feature.h"
-#include "ecs/gen/GameApi.gen.h"
+#include "ecs/gen/GameFwd.gen.h"
 #include "platform/ecs/Systems.h"
 
 class Contexts;
 
-class ViewSystem : public ecs::ReactiveSystem<GameEntity>, public ecs::IInitializeSystem, public INamedSystem {
+class ViewSystem : public ecs::ReactiveSystem<GameEntity>,
+                   public EmptyInitializeSystem,
+                   public NamedSystem<ViewSystem> {
 public:
     using ecs::ReactiveSystem<GameEntity>::Execute;
 
     explicit ViewSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "ViewSystem"; }
-
-    void Initialize() override {}
 
 protected:
     bool Filter(GameEntity& entity) override;

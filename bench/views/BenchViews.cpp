@@ -15,6 +15,7 @@
 #include "core/gameservices/ViewServiceWithPool.h"
 #include "core/pools/SceneObjectPool.h"
 #include "ecs/events/Contexts.h"
+#include "ecs/gen/GameApi.gen.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Template.h"

@@ -2,6 +2,7 @@
 
 #include "core/gameservices/IEntityBehaviour.h"
 #include "ecs/events/Contexts.h"
+#include "ecs/gen/GameApi.gen.h"
 #include "platform/engine/SceneManager.h"
 
 EngineSceneService::EngineSceneService(std::shared_ptr<IHostService> host) : host_(std::move(host)) {}

@@ -8,7 +8,7 @@
 #include "core/gameservices/ISceneService.h"
 #include "core/services/AbstractService.h"
 #include "core/services/IHostService.h"
-#include "ecs/gen/GameApi.gen.h"
+#include "ecs/gen/GameFwd.gen.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/SceneObject.h"
 

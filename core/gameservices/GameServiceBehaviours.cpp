@@ -3,6 +3,7 @@
 #include "core/gameservices/PlayVFX.h"
 #include "core/gameservices/VFXView.h"
 #include "core/gameservices/ViewController.h"
+#include "ecs/gen/GameApi.gen.h"
 #include "platform/engine/Template.h"
 
 void RegisterGameServiceBehaviours() {

@@ -1,7 +1,7 @@
 #pragma once
 // A component of a scene object that wants an entity of its own: when its scene is loaded or its
 // view is handed out, the object's entity behaviours share one new game entity.
-#include "ecs/gen/GameApi.gen.h"
+#include "ecs/gen/GameFwd.gen.h"
 
 class IEntityBehaviour {
 public:

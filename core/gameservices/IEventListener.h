@@ -1,6 +1,6 @@
 #pragma once
 // A view component that follows its entity's component events while the view is linked.
-#include "ecs/gen/GameApi.gen.h"
+#include "ecs/gen/GameFwd.gen.h"
 
 class IEventListener {
 public:

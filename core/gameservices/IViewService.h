@@ -2,7 +2,7 @@
 // Gives game entities their views (pooled template copies named by the entity's Prefab path) and
 // takes them back.
 #include "core/services/IService.h"
-#include "ecs/gen/GameApi.gen.h"
+#include "ecs/gen/GameFwd.gen.h"
 
 class IViewService : public virtual IService {
 public:

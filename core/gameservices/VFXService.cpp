@@ -1,5 +1,7 @@
 #include "core/gameservices/VFXService.h"
 
+#include <string>
+
 #include "core/logging/Dbg.h"
 
 VFXService::VFXService(std::shared_ptr<IHostService> host) : host_(std::move(host)) {}
@@ -24,7 +26,12 @@ void VFXService::OnInit() {
 }
 
 int32_t VFXService::Play(std::string_view resourcePath, engine::Vector3 position, engine::Transform* parent) {
-    return AddVFX(pool->GetSceneObject(resourcePath), position, parent);
+    engine::SceneObject* go = pool->GetSceneObject(resourcePath);
+    if (!go) {
+        Dbg::LogError<VFXService>("The template \"" + std::string(resourcePath) + "\" was not found; no effect plays");
+        return -1;
+    }
+    return AddVFX(go, position, parent);
 }
 
 int32_t VFXService::Play(const SceneObjectPool::Resource& resource, engine::Vector3 position,

@@ -1,5 +1,6 @@
 #include "core/gameservices/ViewController.h"
 
+#include "ecs/gen/GameApi.gen.h"
 #include "platform/ecs/EntityLink.h"
 
 void ViewController::Link(GameEntity& entity, GameContext& /*context*/) {

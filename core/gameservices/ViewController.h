@@ -1,7 +1,7 @@
 #pragma once
 // The behaviour that shows an entity in the world; the View component holds it. The view service
 // adds a bare one to a template copy that has none. Views of particular kinds derive from it.
-#include "ecs/gen/GameApi.gen.h"
+#include "ecs/gen/GameFwd.gen.h"
 #include "platform/engine/SceneObject.h"
 
 class IView {

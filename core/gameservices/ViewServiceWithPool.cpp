@@ -3,6 +3,7 @@
 #include "core/gameservices/EngineSceneService.h"
 #include "core/gameservices/IEventListener.h"
 #include "core/logging/Dbg.h"
+#include "ecs/gen/GameApi.gen.h"
 #include "platform/ecs/EntityLink.h"
 
 void ViewServiceWithPool::OnInit() {
@@ -11,8 +12,14 @@ void ViewServiceWithPool::OnInit() {
 }
 
 void ViewServiceWithPool::AddView(GameEntity& entity, GameContext& context) {
-    engine::SceneObject* go = pool->GetSceneObject(entity.prefab().path);
-    if (!go) return;
+    const std::string& path = entity.prefab().path;
+    engine::SceneObject* go = pool->GetSceneObject(path);
+    if (!go) {
+        // The entity plays on without a view; the line says which template is missing.
+        Dbg::LogError<ViewServiceWithPool>("The template \"" + path + "\" was not found; " + entity.ToString() +
+                                           " has no view");
+        return;
+    }
     // Not the origin: the view's own listeners move it to the entity's position.
     go->transform().position({1.0f, 1.0f, 1.0f});
     go->transform().localRotation(engine::Quaternion::identity());

@@ -8,6 +8,7 @@
 #include "core/gameservices/ViewController.h"
 #include "core/pools/SceneObjectPool.h"
 #include "core/services/AbstractService.h"
+#include "ecs/gen/GameFwd.gen.h"
 #include "platform/engine/Object.h"
 
 class ViewServiceWithPool : public AbstractService, public IViewService {

@@ -12,10 +12,10 @@ struct OrvelRect {
     float yMax = 0.0f;
 
     constexpr OrvelRect() = default;
-    constexpr OrvelRect(float xMin_, float xMax_, float yMin_, float yMax_)
-        : xMin(xMin_), xMax(xMax_), yMin(yMin_), yMax(yMax_) {}
-    constexpr OrvelRect(engine::Vector2 min_, engine::Vector2 max_)
-        : xMin(min_.x), xMax(max_.x), yMin(min_.y), yMax(max_.y) {}
+    constexpr OrvelRect(float left, float right, float bottom, float top)
+        : xMin(left), xMax(right), yMin(bottom), yMax(top) {}
+    constexpr OrvelRect(engine::Vector2 lower, engine::Vector2 upper)
+        : xMin(lower.x), xMax(upper.x), yMin(lower.y), yMax(upper.y) {}
 
     constexpr engine::Vector2 min() const { return {xMin, yMin}; }
     constexpr engine::Vector2 max() const { return {xMax, yMax}; }

@@ -3,9 +3,9 @@
 #include "core/grid/HexagonalGridHelper.h"
 #include "core/logging/Dbg.h"
 
-HexagonalGridView::HexagonalGridView(engine::Vector2 origin_, engine::Vector2Int gridSize_, float tileSize_,
-                                     engine::Vector2 spacing_)
-    : origin(origin_), tileSize(tileSize_), gridSize(gridSize_), spacing(spacing_) {}
+HexagonalGridView::HexagonalGridView(engine::Vector2 viewOrigin, engine::Vector2Int viewGridSize, float viewTileSize,
+                                     engine::Vector2 viewSpacing)
+    : origin(viewOrigin), tileSize(viewTileSize), gridSize(viewGridSize), spacing(viewSpacing) {}
 
 engine::Vector2 HexagonalGridView::GetBoardSize() const {
     return {static_cast<float>(gridSize.x), static_cast<float>(gridSize.y)};

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-TopDownGridView::TopDownGridView(engine::Vector2 origin_, engine::Vector2Int gridSize_, engine::Vector2 tileSize_,
-                                 engine::Vector2 spacing_)
-    : origin(origin_), gridSize(gridSize_), tileSize(tileSize_), spacing(spacing_) {}
+TopDownGridView::TopDownGridView(engine::Vector2 viewOrigin, engine::Vector2Int viewGridSize, engine::Vector2 viewTileSize,
+                                 engine::Vector2 viewSpacing)
+    : origin(viewOrigin), gridSize(viewGridSize), tileSize(viewTileSize), spacing(viewSpacing) {}
 
 engine::Vector2 TopDownGridView::GetBoardSize() const {
     return {(tileSize.x + spacing.x) * static_cast<float>(gridSize.x) - spacing.x,

@@ -120,6 +120,13 @@ void AnalyticsHandlerService::SendBoxOpenEvent(const std::string& boxId, const s
     TrackEvent(Constants::Analytics::BOX_OPEN, std::move(data));
 }
 
+void AnalyticsHandlerService::SendBoxOpenEvent(const std::string& boxId, const std::string& type,
+                                               const RewardResult* result) {
+    RewardMap rewards;
+    if (result != nullptr) rewards = result->currencies;
+    SendBoxOpenEvent(boxId, type, rewards);
+}
+
 void AnalyticsHandlerService::SendDailyRewardEvent(int day) {
     AnalyticsEventData data;
     data["reward_id"] = int32_t{day};

@@ -6,6 +6,7 @@
 
 #include "core/services/AbstractService.h"
 #include "core/utils/OrderedMap.h"
+#include "core/utils/RewardResult.h"
 #include "services/analytics/AnalyticsValue.h"
 #include "services/analytics/IAnalyticsService.h"
 #include "ui/events/PopupEvents.h"
@@ -44,6 +45,8 @@ public:
     // Only in the player's first session.
     void SendFTUEEvent(const std::string& screen);
     void SendBoxOpenEvent(const std::string& boxId, const std::string& type, const RewardMap& rewards);
+    // The same event with the result's currency amounts (none when it has none).
+    void SendBoxOpenEvent(const std::string& boxId, const std::string& type, const RewardResult* result);
     void SendDailyRewardEvent(int day);
     void SendTaskCompleteEvent(const std::string& taskId, const std::string& taskSet, const RewardMap& rewards);
     void SendTaskCompletedEvent(const std::string& chapterId, const std::string& taskId);

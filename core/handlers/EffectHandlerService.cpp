@@ -6,9 +6,9 @@
 #include "core/constants/Constants.h"
 #include "platform/engine/Time.h"
 
-EffectHandlerService::EffectHandlerService(std::shared_ptr<IAudioService> audioService_,
-                                           std::shared_ptr<IHostService> hostService_)
-    : audioService(std::move(audioService_)), hostService(std::move(hostService_)) {}
+EffectHandlerService::EffectHandlerService(std::shared_ptr<IAudioService> audio,
+                                           std::shared_ptr<IHostService> host)
+    : audioService(std::move(audio)), hostService(std::move(host)) {}
 
 EffectHandlerService::~EffectHandlerService() { *alive_ = false; }
 

@@ -5,8 +5,8 @@
 #include "core/logging/Dbg.h"
 #include "ecs/events/Contexts.h"
 
-RateHandlerService::RateHandlerService(std::shared_ptr<IRateService> rateService_)
-    : rateService(std::move(rateService_)) {}
+RateHandlerService::RateHandlerService(std::shared_ptr<IRateService> rate)
+    : rateService(std::move(rate)) {}
 
 void RateHandlerService::OnInit() {
     metaContext = &Contexts::sharedInstance().meta();

@@ -65,8 +65,9 @@ Statement Database::Prepare(Sql sql) {
     return Statement(db_, statement);
 }
 
-std::optional<std::string> Database::QuickCheck() {
-    auto check = Prepare("PRAGMA quick_check(10)");
+namespace {
+
+std::optional<std::string> CheckLines(Statement check) {
     std::string problems;
     while (check.Step()) {
         std::string line = check.ColumnText(0);
@@ -77,6 +78,12 @@ std::optional<std::string> Database::QuickCheck() {
     if (problems.empty()) return std::nullopt;
     return problems;
 }
+
+}  // namespace
+
+std::optional<std::string> Database::QuickCheck() { return CheckLines(Prepare("PRAGMA quick_check(10)")); }
+
+std::optional<std::string> Database::IntegrityCheck() { return CheckLines(Prepare("PRAGMA integrity_check(10)")); }
 
 Statement::~Statement() {
     if (statement_ != nullptr) sqlite3_finalize(statement_);

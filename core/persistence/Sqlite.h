@@ -49,6 +49,8 @@ public:
     // Checks the structure of the whole file ("PRAGMA quick_check"): none when it is sound, otherwise
     // SQLite's account of the first problems found. A file too damaged to be checked throws.
     std::optional<std::string> QuickCheck();
+    // The same with the indexes' contents checked against their tables ("PRAGMA integrity_check").
+    std::optional<std::string> IntegrityCheck();
 
     const std::string& path() const { return path_; }
     sqlite3* handle() const { return db_; }

@@ -9,5 +9,5 @@ public:
     std::string type;
     std::string itemId;
 
-    CurrencyEventData(std::string type_, std::string itemId_) : type(std::move(type_)), itemId(std::move(itemId_)) {}
+    CurrencyEventData(std::string eventType, std::string item) : type(std::move(eventType)), itemId(std::move(item)) {}
 };

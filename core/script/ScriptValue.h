@@ -4,6 +4,7 @@
 #include <any>
 #include <concepts>
 #include <list>
+#include <ranges>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -33,6 +34,24 @@ std::string ToScriptText(const T& v) {
         return fmt::format("{}", v);
     } else if constexpr (HasScriptToString<T>) {
         return v.ToString();
+    } else if constexpr (std::ranges::range<T>) {
+        // A report's entries in their order: "{gold: 100, gems: 5}" for a map, "[a, b]" for a list.
+        using Element = std::ranges::range_value_t<T>;
+        constexpr bool keyed = requires(const Element& e) {
+            e.first;
+            e.second;
+        };
+        std::string text = keyed ? "{" : "[";
+        bool first = true;
+        for (const auto& element : v) {
+            if (!first) text += ", ";
+            first = false;
+            if constexpr (keyed)
+                text += ToScriptText(element.first) + ": " + ToScriptText(element.second);
+            else
+                text += ToScriptText(element);
+        }
+        return text + (keyed ? "}" : "]");
     } else if constexpr (std::is_pointer_v<T>) {
         if constexpr (HasScriptToString<std::remove_cv_t<std::remove_pointer_t<T>>>) {
             return v ? v->ToString() : std::string();

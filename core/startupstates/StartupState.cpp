@@ -57,3 +57,23 @@ engine::Event<Init*>& StartupEvents::InitializationCompleted() {
     (void)registered;
     return event;
 }
+
+namespace {
+std::optional<std::string>& FailureCause() {
+    static std::optional<std::string> cause;
+    static const bool registered = [] {
+        engine::ResetRegistry::Register("core.startup_failure", [] { cause.reset(); });
+        return true;
+    }();
+    (void)registered;
+    return cause;
+}
+}  // namespace
+
+void StartupFailure::Report(const std::string& cause) {
+    if (!FailureCause()) FailureCause() = cause;
+}
+
+const std::optional<std::string>& StartupFailure::Cause() { return FailureCause(); }
+
+void StartupFailure::Clear() { FailureCause().reset(); }

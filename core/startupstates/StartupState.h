@@ -2,6 +2,7 @@
 // The start-up machine's states and events, and the record of finished start-up steps. They need
 // only the state machine, so a start-up state can live in the folder of the code it drives (the
 // player-data load) and still derive from FSMState<StartupState, StartupStateEvent>.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,4 +45,14 @@ public:
 class StartupEvents {
 public:
     static engine::Event<Init*>& InitializationCompleted();
+};
+
+// Why start-up cannot complete: reported by a step that failed in a way start-up has no path out
+// of (the database cannot be opened, a data file does not load), so that the front end can say so
+// and end the program. The first cause is kept.
+class StartupFailure {
+public:
+    static void Report(const std::string& cause);
+    static const std::optional<std::string>& Cause();
+    static void Clear();
 };

@@ -1,6 +1,7 @@
 #include "devtools/commands/PlayerConsoleCommands.h"
 
 #include "devtools/console/OrvelConsoleCommandAttribute.h"
+#include "ecs/gen/MetaApi.gen.h"
 #include "meta/player/PlayerLevelUpSystem.h"
 
 void RegisterPlayerConsoleCommands() {

@@ -2,6 +2,8 @@
 
 #include "ecs/events/GridElementEntityIndex.h"
 #include "ecs/events/TagEntityIndex.h"
+#include "ecs/gen/ConfigApi.gen.h"
+#include "ecs/gen/GameApi.gen.h"
 
 namespace ContextsExtensions {
 

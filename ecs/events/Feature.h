@@ -17,6 +17,37 @@ public:
     virtual std::string_view systemName() const = 0;
 };
 
+namespace systemnames {
+
+// The class name of T as the compiler spells it, without its namespaces.
+template <class T>
+constexpr std::string_view ClassName() {
+    constexpr std::string_view signature = __PRETTY_FUNCTION__;  // "... [with T = Name; ...]" or "[T = Name]"
+    constexpr std::string_view marker = "T = ";
+    constexpr std::size_t start = signature.find(marker) + marker.size();
+    constexpr std::string_view name = signature.substr(start, signature.find_first_of(";]", start) - start);
+    constexpr std::size_t scope = name.rfind("::");
+    return scope == std::string_view::npos ? name : name.substr(scope + 2);
+}
+
+}  // namespace systemnames
+
+// Names a system after its class: `class MoveSystem : public ecs::IExecuteSystem,
+// public NamedSystem<MoveSystem>`. A system whose named base is another class passes it as TBase
+// (`NamedSystem<SceneSystems, Feature>`), whose constructors it takes over.
+template <class TSystem, class TBase = INamedSystem>
+class NamedSystem : public TBase {
+public:
+    using TBase::TBase;
+    std::string_view systemName() const override { return systemnames::ClassName<TSystem>(); }
+};
+
+// A system that takes part in the initialise pass with nothing to do there.
+class EmptyInitializeSystem : public ecs::IInitializeSystem {
+public:
+    void Initialize() override {}
+};
+
 class Feature : public ecs::Systems, public INamedSystem {
 public:
     Feature() = default;

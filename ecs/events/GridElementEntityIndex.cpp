@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "ecs/events/Contexts.h"
+#include "ecs/gen/GameApi.gen.h"
 
 namespace {
 std::uint32_t Wrap(int value) { return static_cast<std::uint32_t>(value); }

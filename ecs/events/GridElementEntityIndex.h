@@ -13,7 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "ecs/gen/GameApi.gen.h"
+#include "ecs/ValueTypes.h"
+#include "ecs/gen/GameFwd.gen.h"
 #include "platform/ecs/EntityIndex.h"
 
 struct GridElementKey {

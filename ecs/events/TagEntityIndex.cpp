@@ -1,6 +1,7 @@
 #include "ecs/events/TagEntityIndex.h"
 
 #include "ecs/events/Contexts.h"
+#include "ecs/gen/ConfigApi.gen.h"
 
 TagEntityIndex::TagEntityIndex(ConfigContext& context)
     : EntityIndex(Contexts::TagEntityIndex, context.GetGroup(ConfigMatcher::Tag()),

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ecs/gen/ConfigApi.gen.h"
+#include "ecs/gen/ConfigFwd.gen.h"
 #include "platform/ecs/EntityIndex.h"
 
 class TagEntityIndex : public ecs::EntityIndex<ConfigEntity, std::string> {

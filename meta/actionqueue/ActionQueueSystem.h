@@ -7,10 +7,9 @@
 #include "meta/actionqueue/ActionQueueService.h"
 #include "platform/ecs/Systems.h"
 
-class ActionQueueSystem : public ecs::IExecuteSystem, public INamedSystem {
+class ActionQueueSystem : public ecs::IExecuteSystem, public NamedSystem<ActionQueueSystem> {
 public:
     explicit ActionQueueSystem(std::shared_ptr<ActionQueueService> queues) : service(std::move(queues)) {}
-    std::string_view systemName() const override { return "ActionQueueSystem"; }
     void Execute() override {
         if (service) service->Update();
     }

@@ -6,9 +6,9 @@
 
 #include "core/config/ConfigManager.h"
 #include "ecs/gen/ConfigApi.gen.h"
+#include "gameui/flying/CurrencyFlyingObjectData.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
-#include "screens/flying/CurrencyFlyingObjectData.h"
 #include "ui/framework/UIManager.h"
 
 namespace {

@@ -1,11 +1,3 @@
 #pragma once
-// A grant given as amounts per currency id, for a reward popup that is not built from a script
-// run.
-#include <string>
-
-#include "core/utils/OrderedMap.h"
-
-class RewardResult {
-public:
-    OrderedMap<std::string, double> currencies;
-};
+// The reward result lives with the utilities, where the analytics handlers read it too.
+#include "core/utils/RewardResult.h"

@@ -3,9 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "meta/reward/RewardHelper.h"
-#include "screens/flying/FlyingObjectHelper.h"
-#include "screens/popups/UIViews.h"
+#include "ecs/gen/MetaApi.gen.h"
+#include "gameui/flying/FlyingObjectHelper.h"
+#include "gameui/rewards/RewardHelper.h"
+#include "gameui/shortcuts/UIViews.h"
 #include "ui/framework/UIManager.h"
 
 namespace {

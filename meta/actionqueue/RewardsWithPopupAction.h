@@ -7,10 +7,10 @@
 #include <string>
 
 #include "core/script/FunctionData.h"
+#include "gameui/rewards/RewardViewModel.h"
 #include "meta/actionqueue/AbstractAction.h"
 #include "meta/actionqueue/RewardResult.h"
 #include "platform/engine/Object.h"
-#include "screens/viewmodels/RewardViewModel.h"
 #include "ui/flying/FlyingObjectModule.h"
 
 class RewardsWithPopupAction : public AbstractAction {

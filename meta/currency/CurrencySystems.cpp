@@ -10,9 +10,10 @@
 #include "core/services/AppServices.h"
 #include "ecs/events/Contexts.h"
 #include "ecs/gen/ConfigApi.gen.h"
+#include "ecs/gen/MetaApi.gen.h"
+#include "gameui/flying/CurrencyFlyingObjectData.h"
 #include "meta/currency/CurrencyExtensions.h"
 #include "platform/engine/Random.h"
-#include "screens/flying/CurrencyFlyingObjectData.h"
 #include "ui/flying/FlyingObjectModule.h"
 #include "ui/framework/UIManager.h"
 

@@ -6,18 +6,18 @@
 #include <vector>
 
 #include "ecs/events/Feature.h"
-#include "ecs/gen/MetaApi.gen.h"
+#include "ecs/gen/MetaFwd.gen.h"
 #include "platform/ecs/Systems.h"
 
 class Contexts;
 
 // A rechargeable currency below its cap gets a recharge (a running one keeps its progress); at or
 // above the cap it loses it.
-class StartCurrencyRechargeSystem : public ecs::ReactiveSystem<MetaEntity>, public INamedSystem {
+class StartCurrencyRechargeSystem : public ecs::ReactiveSystem<MetaEntity>,
+                                    public NamedSystem<StartCurrencyRechargeSystem> {
 public:
     using ecs::ReactiveSystem<MetaEntity>::Execute;
     explicit StartCurrencyRechargeSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "StartCurrencyRechargeSystem"; }
 
 protected:
     bool Filter(MetaEntity& entity) override;
@@ -26,10 +26,11 @@ protected:
 
 // Accumulates frame time towards the next unit and credits whole units up to the cap, keeping the
 // time beyond the last one. Listeners hear of the recharge once per whole second.
-class CurrencyRechargeSystem : public ecs::IInitializeSystem, public ecs::IExecuteSystem, public INamedSystem {
+class CurrencyRechargeSystem : public ecs::IInitializeSystem,
+                               public ecs::IExecuteSystem,
+                               public NamedSystem<CurrencyRechargeSystem> {
 public:
     explicit CurrencyRechargeSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "CurrencyRechargeSystem"; }
     void Initialize() override;
     void Execute() override;
 
@@ -41,14 +42,13 @@ private:
 
 // Consumes the energy-refill requests: adds the amount (the whole cap when it is 0 or less),
 // paying its cost when it has one and can be afforded, sends the flyers, and destroys the request.
-class AddEnergySystem : public ecs::ReactiveSystem<MetaEntity>, public INamedSystem {
+class AddEnergySystem : public ecs::ReactiveSystem<MetaEntity>, public NamedSystem<AddEnergySystem> {
 public:
     using ecs::ReactiveSystem<MetaEntity>::Execute;
     static constexpr const char* EVENT_TYPE = "energy_refill";
     static constexpr int MAX_FLYERS = 20;
 
     explicit AddEnergySystem(Contexts& contexts);
-    std::string_view systemName() const override { return "AddEnergySystem"; }
 
     // The flyers of a refill of `amount`: how many, and the amount each carries.
     struct Flyers {
@@ -67,10 +67,11 @@ private:
 
 // Counts infinite currencies down; listeners hear once per whole second, and at 0 or below the
 // currency is limited again with the amount it held before.
-class InfiniteCurrencyTimerSystem : public ecs::IInitializeSystem, public ecs::IExecuteSystem, public INamedSystem {
+class InfiniteCurrencyTimerSystem : public ecs::IInitializeSystem,
+                                    public ecs::IExecuteSystem,
+                                    public NamedSystem<InfiniteCurrencyTimerSystem> {
 public:
     explicit InfiniteCurrencyTimerSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "InfiniteCurrencyTimerSystem"; }
     void Initialize() override;
     void Execute() override;
 

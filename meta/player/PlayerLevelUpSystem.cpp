@@ -4,7 +4,7 @@
 #include <string>
 
 #include "battle/skills/SkillExtensions.h"
-#include "battle/skills/SkillType.h"
+#include "battle/skills/types/SkillType.h"
 #include "core/constants/Constants.h"
 #include "core/handlers/AnalyticsHandlerService.h"
 #include "core/handlers/EffectHandlerService.h"
@@ -13,9 +13,10 @@
 #include "ecs/events/Contexts.h"
 #include "ecs/gen/ConfigApi.gen.h"
 #include "ecs/gen/GameApi.gen.h"
+#include "ecs/gen/MetaApi.gen.h"
+#include "gameui/shortcuts/UIViews.h"
 #include "meta/currency/CurrencyExtensions.h"
 #include "meta/player/PlayerLevelExtensions.h"
-#include "screens/popups/UIViews.h"
 
 namespace {
 

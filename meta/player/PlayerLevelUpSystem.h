@@ -9,21 +9,20 @@
 #include <vector>
 
 #include "ecs/events/Feature.h"
-#include "ecs/gen/MetaApi.gen.h"
+#include "ecs/gen/MetaFwd.gen.h"
 #include "platform/ecs/Systems.h"
 
 class Contexts;
 class ConfigContext;
 class GameContext;
 
-class PlayerLevelUpSystem : public ecs::ReactiveSystem<MetaEntity>, public INamedSystem {
+class PlayerLevelUpSystem : public ecs::ReactiveSystem<MetaEntity>, public NamedSystem<PlayerLevelUpSystem> {
 public:
     using ecs::ReactiveSystem<MetaEntity>::Execute;
     // The health the skill-unlock popup names, whatever the level's health reward.
     static constexpr int SKILL_UNLOCK_HEALTH_AMOUNT = 5;
 
     explicit PlayerLevelUpSystem(Contexts& contexts);
-    std::string_view systemName() const override { return "PlayerLevelUpSystem"; }
 
     // Unlocks every locked skill that the current level reaches and shows the skill-unlock popup
     // (naming the last skill unlocked, or none), once for each collected entity.

@@ -85,4 +85,45 @@ void Animation::Update() {
     }
 }
 
+void ParticleSystem::Awake() {
+    if (main_.playOnAwake) Play(false);
+}
+
+void ParticleSystem::Play(bool withChildren) {
+    if (withChildren) {
+        for (ParticleSystem* p : sceneObject().GetBehavioursInChildren<ParticleSystem>(true))
+            if (p != this) p->Play(false);
+    }
+    emitting_ = true;
+    time_ = 0.0f;
+    lingering_ = 0.0f;
+}
+
+void ParticleSystem::Stop(bool withChildren) {
+    if (withChildren) {
+        for (ParticleSystem* p : sceneObject().GetBehavioursInChildren<ParticleSystem>(true))
+            if (p != this) p->Stop(false);
+    }
+    if (emitting_) lingering_ = main_.startLifetime;
+    emitting_ = false;
+}
+
+bool ParticleSystem::IsAlive(bool withChildren) const {
+    if (particleCount() > 0) return true;
+    if (!withChildren) return false;
+    for (ParticleSystem* p : sceneObject().GetBehavioursInChildren<ParticleSystem>(true))
+        if (p != this && p->particleCount() > 0) return true;
+    return false;
+}
+
+void ParticleSystem::Update() {
+    const float dt = Time::deltaTime();
+    if (emitting_) {
+        time_ += dt;
+        if (!main_.loop && time_ >= main_.duration) Stop(false);
+        return;
+    }
+    if (lingering_ > 0.0f) lingering_ -= dt;
+}
+
 }  // namespace engine

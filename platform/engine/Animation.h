@@ -4,8 +4,9 @@
 // scaled time (in Update); a looping clip wraps, a ClampForever one holds at its length and plays
 // on, and any other stops when its time reaches its length.
 // Templates give it as "Animation" ({"clip", "length", "wrapMode"} for one clip, and/or
-// "clips": [{"name", "length", "wrapMode"}, ...]). A ParticleSystem ({"duration", "loop"}) only
-// says how long an effect plays; the stand-in simulates nothing of it.
+// "clips": [{"name", "length", "wrapMode"}, ...]). A ParticleSystem ({"duration", "loop",
+// "startLifetime", "playOnAwake"}) simulates only how long it has live particles: from Play it emits
+// for one cycle (for ever when it loops), and its particles outlive the emission by their lifetime.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,12 +75,34 @@ public:
     struct MainModule {
         float duration = 5.0f;  // seconds of one cycle
         bool loop = true;
+        float startLifetime = 1.0f;  // seconds a particle lives
+        bool playOnAwake = false;
     };
     MainModule& main() { return main_; }
     const MainModule& main() const { return main_; }
 
+    // Starts emitting from the beginning of a cycle; with children, the effects below it too.
+    void Play(bool withChildren = true);
+    // Stops emitting; live particles fade out over their lifetime. With children, those below too.
+    void Stop(bool withChildren = true);
+    // Emitting or still showing particles.
+    bool isPlaying() const { return emitting_; }
+    bool isEmitting() const { return emitting_; }
+    // Whether particles are live (while emitting and for their lifetime after). With children, also
+    // those of the effects below it.
+    bool IsAlive(bool withChildren = true) const;
+    // The live particles, as the stand-in counts them: 1 while any are live, else 0.
+    int particleCount() const { return emitting_ || lingering_ > 0.0f ? 1 : 0; }
+
+protected:
+    void Awake() override;
+    void Update() override;
+
 private:
     MainModule main_;
+    bool emitting_ = false;
+    float time_ = 0.0f;
+    float lingering_ = 0.0f;
 };
 
 }  // namespace engine

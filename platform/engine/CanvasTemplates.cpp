@@ -113,6 +113,11 @@ void AddCanvasBehaviourTypes(std::map<std::string, BehaviourRegistry::Factory, s
             for (auto& call : PersistentCalls::Parse(f.json().at("onClick"), "onClick"))
                 b.onClick.AddPersistentListener(call);
     });
+    add.operator()<InputField>("InputField", [](InputField& i, const TemplateFields& f) {
+        ReadSelectable(i, f);
+        i.characterLimit = f.Int("characterLimit", i.characterLimit);
+        i.SetTextWithoutNotify(f.String("text", i.text()));
+    });
     add.operator()<Slider>("Slider", [](Slider& s, const TemplateFields& f) {
         ReadSelectable(s, f);
         s.minValue(f.Float("minValue", s.minValue()));

@@ -1,7 +1,9 @@
 #pragma once
-// Drawn components of the stand-in: UI graphics (images, texts), a world sprite renderer and a
-// skeleton-animated UI graphic. Nothing is drawn headless; they hold what a renderer would read,
-// so tests can check it.
+// Drawn components of the stand-in: UI graphics (images, raw images, texts), pictures in memory, a
+// world sprite renderer and a skeleton-animated UI graphic. Nothing is drawn headless; they hold
+// what a renderer would read, so tests can check it.
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -63,6 +65,34 @@ public:
 
 private:
     float fillAmount_ = 1.0f;
+};
+
+// A picture in memory, 32-bit RGBA (8 bits per channel) rows from the bottom, without mipmaps:
+// what an off-screen render is copied into.
+struct Texture2D {
+    enum class WrapMode {
+        Repeat = 0,
+        Clamp = 1
+    };
+    std::string name;
+    int width = 0;
+    int height = 0;
+    WrapMode wrapMode = WrapMode::Repeat;
+    std::vector<unsigned char> pixels;  // width * height * 4 bytes
+
+    Texture2D(std::string name_, int width_, int height_) : name(std::move(name_)) { Reinitialize(width_, height_); }
+    // A new size; the pixels are cleared to transparent black.
+    void Reinitialize(int width_, int height_) {
+        width = width_ > 0 ? width_ : 0;
+        height = height_ > 0 ? height_ : 0;
+        pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u, 0);
+    }
+};
+
+// A UI graphic that shows a texture as it is, in its own rect.
+class RawImage : public Graphic {
+public:
+    std::shared_ptr<Texture2D> texture;
 };
 
 // A nine-sliced image that is also filled (a bar whose rounded ends keep their shape): drawn

@@ -12,7 +12,7 @@ struct Vector2 {
     float y = 0.0f;
 
     constexpr Vector2() = default;
-    constexpr Vector2(float x_, float y_) : x(x_), y(y_) {}
+    constexpr Vector2(float xValue, float yValue) : x(xValue), y(yValue) {}
 
     static constexpr Vector2 zero() { return {0.0f, 0.0f}; }
     static constexpr Vector2 one() { return {1.0f, 1.0f}; }
@@ -52,7 +52,7 @@ struct Vector3 {
     float z = 0.0f;
 
     constexpr Vector3() = default;
-    constexpr Vector3(float x_, float y_, float z_ = 0.0f) : x(x_), y(y_), z(z_) {}
+    constexpr Vector3(float xValue, float yValue, float zValue = 0.0f) : x(xValue), y(yValue), z(zValue) {}
     constexpr Vector3(Vector2 v) : x(v.x), y(v.y), z(0.0f) {}  // NOLINT: implicit like a widening
 
     static constexpr Vector3 zero() { return {0.0f, 0.0f, 0.0f}; }
@@ -96,7 +96,7 @@ struct Vector2Int {
     int32_t x = 0;
     int32_t y = 0;
     constexpr Vector2Int() = default;
-    constexpr Vector2Int(int32_t x_, int32_t y_) : x(x_), y(y_) {}
+    constexpr Vector2Int(int32_t xValue, int32_t yValue) : x(xValue), y(yValue) {}
     constexpr bool operator==(const Vector2Int&) const = default;
     constexpr Vector2Int operator+(Vector2Int o) const { return {x + o.x, y + o.y}; }
     constexpr Vector2Int operator-(Vector2Int o) const { return {x - o.x, y - o.y}; }
@@ -108,7 +108,7 @@ struct Vector3Int {
     int32_t y = 0;
     int32_t z = 0;
     constexpr Vector3Int() = default;
-    constexpr Vector3Int(int32_t x_, int32_t y_, int32_t z_ = 0) : x(x_), y(y_), z(z_) {}
+    constexpr Vector3Int(int32_t xValue, int32_t yValue, int32_t zValue = 0) : x(xValue), y(yValue), z(zValue) {}
     constexpr bool operator==(const Vector3Int&) const = default;
     constexpr Vector3Int operator+(Vector3Int o) const { return {x + o.x, y + o.y, z + o.z}; }
     constexpr Vector3Int operator-(Vector3Int o) const { return {x - o.x, y - o.y, z - o.z}; }
@@ -142,7 +142,7 @@ struct Rect {
     float height = 0.0f;
 
     constexpr Rect() = default;
-    constexpr Rect(float x_, float y_, float w, float h) : x(x_), y(y_), width(w), height(h) {}
+    constexpr Rect(float xValue, float yValue, float w, float h) : x(xValue), y(yValue), width(w), height(h) {}
 
     constexpr float xMin() const { return x; }
     constexpr float yMin() const { return y; }
@@ -165,7 +165,7 @@ struct Bounds {
     Vector3 extents;
 
     constexpr Bounds() = default;
-    constexpr Bounds(Vector3 center_, Vector3 size) : center(center_), extents(size * 0.5f) {}
+    constexpr Bounds(Vector3 middle, Vector3 size) : center(middle), extents(size * 0.5f) {}
 
     constexpr Vector3 size() const { return extents * 2.0f; }
     constexpr Vector3 min() const { return center - extents; }

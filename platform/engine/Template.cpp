@@ -122,6 +122,8 @@ std::map<std::string, BehaviourRegistry::Factory, std::less<>> EngineTypes() {
         auto* p = o.AddBehaviour<ParticleSystem>();
         p->main().duration = f.Float("duration", 5.0f);
         p->main().loop = f.Bool("loop", true);
+        p->main().startLifetime = f.Float("startLifetime", 1.0f);
+        p->main().playOnAwake = f.Bool("playOnAwake", false);
     };
     detail::AddCanvasBehaviourTypes(types);
     detail::AddPhysicsBehaviourTypes(types);

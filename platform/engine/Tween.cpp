@@ -174,6 +174,51 @@ TweenHandle Tween::Fade(CanvasGroup& target, float to, float duration, TweenOpti
         [g](float v) { g->alpha = v; });
 }
 
+TweenHandle Tween::Value(const Object& owner, float from, float to, float duration, std::function<void(float)> set,
+                         TweenOptions options) {
+    TweenModule::Entry e;
+    e.key = &owner;
+    e.target = ObjectRef<Object>(const_cast<Object*>(&owner));
+    e.duration = std::max(duration, 0.0f);
+    e.options = std::move(options);
+    e.capture = [] {};
+    // No snap at 1 before the end: an ease that overshoots passes beyond `to` and comes back.
+    e.apply = [from, to, set = std::move(set)](float f) {
+        if (set) set(from + (to - from) * f);
+    };
+    return Module().Add(std::move(e));
+}
+
+void TweenSequence::Insert(float at, float from, float to, float duration, TweenEase ease,
+                           std::function<void(float)> set) {
+    at = std::max(at, 0.0f);
+    duration = std::max(duration, 0.0f);
+    parts_.push_back({at, from, to, duration, std::move(ease), std::move(set)});
+    duration_ = std::max(duration_, at + duration);
+}
+
+void TweenSequence::Play() {
+    Kill();
+    for (const Part& part : parts_) {
+        TweenOptions options;
+        options.delay = part.at;
+        options.ease = part.ease;
+        running_.push_back(Tween::Value(*owner_, part.from, part.to, part.duration, part.set, std::move(options)));
+    }
+    TweenOptions end;
+    end.onComplete = onComplete_;
+    end_ = Tween::Value(*owner_, 0.0f, 1.0f, duration_, nullptr, std::move(end));
+}
+
+void TweenSequence::Kill() {
+    for (TweenHandle h : running_) Tween::Kill(h);
+    running_.clear();
+    Tween::Kill(end_);
+    end_ = {};
+}
+
+bool TweenSequence::IsPlaying() const { return end_ && Tween::IsRunning(end_); }
+
 int Tween::Kill(const Object& target) {
     Engine* engine = Engine::current();
     return engine ? engine->module<TweenModule>().Kill(target) : 0;

@@ -94,4 +94,17 @@ void Slider::Awake() {
 
 void Slider::OnEnable() { UpdateFill(); }
 
+void InputField::SetTextWithoutNotify(std::string v) {
+    if (characterLimit > 0 && v.size() > static_cast<std::size_t>(characterLimit)) v.resize(characterLimit);
+    text_ = std::move(v);
+}
+
+void InputField::text(std::string v) {
+    const std::string before = text_;
+    SetTextWithoutNotify(std::move(v));
+    if (text_ != before) onValueChanged.Invoke(&sceneObject(), text_);
+}
+
+void InputField::EndEdit() { onEndEdit.Invoke(&sceneObject(), text_); }
+
 }  // namespace engine

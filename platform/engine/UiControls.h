@@ -1,7 +1,9 @@
 #pragma once
-// UI controls: buttons and sliders. A control is interactable when its own flag is set, it is
+// UI controls: buttons, sliders and text input fields. A control is interactable when its own flag is set, it is
 // enabled and active, and its canvas groups are interactable (CanvasGroup::EffectiveInteractable).
 // Main thread only.
+#include <string>
+
 #include "platform/engine/EventSystem.h"
 #include "platform/engine/Graphics.h"
 #include "platform/engine/SceneObject.h"
@@ -78,6 +80,28 @@ private:
     bool wholeNumbers_ = false;
     float value_ = 0.0f;
     ObjectRef<SceneObject> fillObject_;
+};
+
+// A text input field: the text typed or set, with a notification when it changes (by the player's
+// typing or by text(v)) and when editing ends. The window front end feeds typed text to the field
+// that holds the focus.
+class InputField : public Selectable {
+public:
+    using InputFieldEvent = UiEvent<std::string>;
+    InputFieldEvent onValueChanged;
+    InputFieldEvent onEndEdit;
+    // 0: no limit.
+    int characterLimit = 0;
+
+    const std::string& text() const { return text_; }
+    // Cut to characterLimit; onValueChanged runs when the stored text changes.
+    void text(std::string v);
+    void SetTextWithoutNotify(std::string v);
+    // The end of an edit (focus lost or the return key): onEndEdit with the text.
+    void EndEdit();
+
+private:
+    std::string text_;
 };
 
 }  // namespace engine

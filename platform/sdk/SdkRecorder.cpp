@@ -1,5 +1,6 @@
 #include "platform/sdk/SdkRecorder.h"
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -15,16 +16,23 @@ namespace {
 
 struct RecorderState {
     std::mutex mutex;
-    std::vector<SdkCall> calls;
-    // The record file stays open while the data folder stays the same.
+    // The newest calls, oldest first.
+    std::deque<SdkCall> calls;
+    // The record file stays open while the data folder stays the same; `fileBytes` is its size.
     std::filesystem::path openPath;
     std::ofstream file;
+    std::uintmax_t fileBytes = 0;
+    std::size_t maxFileBytes = SdkRecorder::MAX_FILE_BYTES;
+    std::size_t maxCallsKept = SdkRecorder::MAX_CALLS_KEPT;
 };
 
 RecorderState& State() {
     static RecorderState state;
     static const bool registered = [] {
-        engine::ResetRegistry::Register("sdk.recorder", &SdkRecorder::Clear);
+        engine::ResetRegistry::Register("sdk.recorder", [] {
+            SdkRecorder::Clear();
+            SdkRecorder::Limits(SdkRecorder::MAX_FILE_BYTES, SdkRecorder::MAX_CALLS_KEPT);
+        });
         return true;
     }();
     (void)registered;
@@ -40,20 +48,39 @@ void SdkRecorder::Record(std::string_view sdkName, std::string_view method, nloh
     RecorderState& state = State();
     std::lock_guard lock(state.mutex);
     state.calls.push_back({std::string(sdkName), std::string(method), std::move(args)});
+    while (state.calls.size() > state.maxCallsKept) state.calls.pop_front();
     if (path != state.openPath || !state.file) {
         state.file.close();
         state.file.clear();
         state.file.open(path, std::ios::app);
         state.openPath = path;
+        std::error_code ec;
+        state.fileBytes = std::filesystem::file_size(path, ec);
+        if (ec) state.fileBytes = 0;
     }
-    if (state.file) state.file << text << '\n' << std::flush;
+    // A line that would take the file past its size starts a new one; the full one is kept as ".1".
+    if (state.file && state.fileBytes > 0 && state.fileBytes + text.size() + 1 > state.maxFileBytes) {
+        state.file.close();
+        std::error_code ec;
+        std::filesystem::rename(path, path.string() + ".1", ec);
+        if (ec)
+            engine::Log::Warning(
+                fmt::format("Could not rotate the SDK call record \"{}\": {}", path.string(), ec.message()));
+        state.file.clear();
+        state.file.open(path, ec ? std::ios::app : std::ios::trunc);
+        state.fileBytes = ec ? std::filesystem::file_size(path, ec) : 0;
+    }
+    if (state.file) {
+        state.file << text << '\n' << std::flush;
+        state.fileBytes += text.size() + 1;
+    }
     if (!state.file) engine::Log::Warning(fmt::format("Could not append the SDK call record to \"{}\"", path.string()));
 }
 
 std::vector<SdkCall> SdkRecorder::Calls() {
     RecorderState& state = State();
     std::lock_guard lock(state.mutex);
-    return state.calls;
+    return std::vector<SdkCall>(state.calls.begin(), state.calls.end());
 }
 
 std::vector<SdkCall> SdkRecorder::Calls(std::string_view sdkName) {
@@ -61,6 +88,14 @@ std::vector<SdkCall> SdkRecorder::Calls(std::string_view sdkName) {
     for (SdkCall& call : Calls())
         if (call.sdk == sdkName) result.push_back(std::move(call));
     return result;
+}
+
+void SdkRecorder::Limits(std::size_t maxFileBytes, std::size_t maxCallsKept) {
+    RecorderState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.maxFileBytes = maxFileBytes;
+    state.maxCallsKept = maxCallsKept;
+    while (state.calls.size() > state.maxCallsKept) state.calls.pop_front();
 }
 
 void SdkRecorder::Clear() {

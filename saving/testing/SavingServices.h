@@ -13,7 +13,7 @@
 #include "core/services/AppServices.h"
 #include "core/services/HostService.h"
 
-namespace savingtesting {
+namespace saving_testing {
 
 struct SavingServices {
     explicit SavingServices(const std::string& dataPath)
@@ -45,4 +45,4 @@ struct SavingServices {
     std::shared_ptr<ServiceLocator> game = std::make_shared<ServiceLocator>();
 };
 
-}  // namespace savingtesting
+}  // namespace saving_testing

@@ -2,8 +2,18 @@
 // player's data was deleted; the periodic save runs only past 600 s; pause and loss of focus save.
 #include "saving/tests/SavingFixture.h"
 
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <map>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/testing/TempFolder.h"
 
 namespace {
 
@@ -153,6 +163,74 @@ TEST_F(SaveServiceTest, TheOfflineOfferPaysOneKillPer100Seconds) {
         EXPECT_EQ(requests[0].id, "offline_earnings_popup");
         EXPECT_EQ(dynamic_cast<const OfflineEarningsPopupProperties&>(*requests[0].properties).killCount, *c.killCount);
     }
+}
+
+// A writer killed before any one statement of a full save: the next launch finds every record of
+// the save before it or every record of the new one, never a wallet of one save with the hero of
+// another.
+TEST_F(SaveServiceTest, AKillAtAnyStatementOfASaveLeavesTheOldSaveOrTheNewOne) {
+    namespace fs = std::filesystem;
+    using Records = std::map<std::string, std::optional<std::string>>;
+    auto fileRecords = [this] {
+        Records records;
+        for (const char* key : {"core_persistence", "meta_data", "hero_data"}) records[key] = FileRecord(key);
+        return records;
+    };
+    const fs::path data = harness.dataPath();
+    LaunchGame();
+    save->SaveAll();
+    TearDownServices();
+    const Records old = fileRecords();
+    engine::testing::TempFolder pristine;
+    for (const auto& entry : fs::directory_iterator(data)) fs::copy(entry.path(), pristine.path() / entry.path().filename());
+
+    std::vector<Records> killed;
+    std::optional<Records> finished;
+    for (int statement = 1; statement < 100 && !finished; ++statement) {
+        fs::remove_all(data);
+        fs::copy(pristine.path(), data);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            try {
+                // The next session: the wallet, the hero's damage and a setting change, then the save.
+                Relaunch();
+                RunLoad();
+                Currency("gold")->ReplaceCurrency(Currency("gold")->currency().amount + 100.0);
+                game().heroStatsEntity()->ReplaceHeroStats(game().heroStats().maxHealth, 99.0);
+                AppServices::CorePersistenceService()->Set("session_index", 42);
+                save->SetGameLaunched(true);
+                static int left = 0;
+                left = statement;
+                sqlite3_trace_v2(
+                    database->handle(), SQLITE_TRACE_STMT,
+                    [](unsigned, void*, void*, void*) {
+                        if (--left == 0) ::raise(SIGKILL);
+                        return 0;
+                    },
+                    nullptr);
+                save->SaveAll();
+                ::_exit(0);
+            } catch (...) {
+                ::_exit(2);
+            }
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        if (WIFEXITED(status)) {
+            ASSERT_EQ(WEXITSTATUS(status), 0);
+            finished = fileRecords();
+        } else {
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+            killed.push_back(fileRecords());
+        }
+    }
+    ASSERT_TRUE(finished);
+    ASSERT_FALSE(killed.empty());
+    for (const auto& [key, text] : *finished) EXPECT_NE(text, old.at(key)) << key;
+    for (std::size_t i = 0; i < killed.size(); ++i)
+        EXPECT_TRUE(killed[i] == old || killed[i] == *finished) << "killed before statement " << i + 1;
+    EXPECT_EQ(killed.front(), old);
 }
 
 }  // namespace

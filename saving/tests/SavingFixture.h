@@ -16,9 +16,6 @@
 #include "core/persistence/CorePersistenceService.h"
 #include "core/persistence/DatabaseService.h"
 #include "core/persistence/Sqlite.h"
-#include "saving/LoadPlayerDataStartupState.h"
-#include "saving/SaveService.h"
-#include "saving/testing/SavingServices.h"
 #include "core/services/AppServices.h"
 #include "core/services/HostService.h"
 #include "ecs/events/Contexts.h"
@@ -26,8 +23,11 @@
 #include "ecs/gen/ConfigApi.gen.h"
 #include "ecs/gen/GameApi.gen.h"
 #include "ecs/gen/MetaApi.gen.h"
+#include "gameui/shortcuts/UIViews.h"
 #include "platform/engine/testing/HeadlessEngine.h"
-#include "screens/popups/UIViews.h"
+#include "saving/LoadPlayerDataStartupState.h"
+#include "saving/SaveService.h"
+#include "saving/testing/SavingServices.h"
 #include "ui/framework/testing/RecordingUI.h"
 
 namespace saving_testing {
@@ -105,11 +105,21 @@ protected:
     // The Show requests of the start popup so far.
     std::vector<bool> StartPopupFirstOpens() const {
         std::vector<bool> shown;
-        for (const uitesting::FrameRequest& request : ui.layer.requests) {
+        for (const ui_testing::FrameRequest& request : ui.layer.requests) {
             if (request.id != "start_popup" || !request.show) continue;
             shown.push_back(dynamic_cast<const StartPopupProperties&>(*request.properties).isFirstOpen);
         }
         return shown;
+    }
+
+    // Drops the services, contexts' users and the open database, leaving the data folder as it is.
+    void TearDownServices() {
+        machine_.reset();
+        if (GameServices::IsInitialized()) GameServices::Destroy();
+        AppServices::Destroy();
+        save.reset();
+        database.reset();
+        harness.Step();  // the host's object goes at the end of the frame
     }
 
     MetaContext& meta() { return Contexts::sharedInstance().meta(); }
@@ -119,7 +129,7 @@ protected:
     engine::testing::HeadlessEngine harness{
         {.utcNow = engine::DateTime(2026, 3, 1, 12, 0, 0, engine::DateTimeKind::Utc)}};
     // The popups the saved-data code opens, recorded with the properties they would open with.
-    uitesting::RecordingUI ui{harness};
+    ui_testing::RecordingUI ui{harness};
     std::shared_ptr<DatabaseService> database;
     std::shared_ptr<SaveService> save;
 
@@ -128,19 +138,10 @@ private:
         Contexts::sharedInstance(nullptr);
         ConfigManager::LoadJsonData(config);
 
-        savingtesting::SavingServices services(harness.dataPath().string());
+        saving_testing::SavingServices services(harness.dataPath().string());
         database = services.database;
         save = services.save;
         services.Start();
-    }
-
-    void TearDownServices() {
-        machine_.reset();
-        if (GameServices::IsInitialized()) GameServices::Destroy();
-        AppServices::Destroy();
-        save.reset();
-        database.reset();
-        harness.Step();  // the host's object goes at the end of the frame
     }
 
     std::unique_ptr<FSM<StartupState, StartupStateEvent>> machine_;

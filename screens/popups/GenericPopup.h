@@ -3,7 +3,7 @@
 // properties fields, so it has no logic of its own.
 #include <string>
 
-#include "screens/popups/UIViews.h"
+#include "gameui/shortcuts/UIViews.h"
 #include "ui/framework/UIPopup.h"
 
 class GenericPopup : public UIPopup<GenericPopupProperties> {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "screens/flying/FlyingObjectHelper.h"
+#include "gameui/flying/FlyingObjectHelper.h"
 #include "ui/framework/UIScenePaths.h"
 
 BindingSource LevelUpPopup::GetBindingMembers() const {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/list/ListController.h"
+#include "gameui/shortcuts/UIViews.h"
 #include "platform/engine/Object.h"
-#include "screens/popups/UIViews.h"
 #include "ui/binding/BindingTable.h"
 #include "ui/framework/UIPopup.h"
 

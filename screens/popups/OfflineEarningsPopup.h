@@ -4,8 +4,8 @@
 // game state so that its listeners hear of it.
 #include <string>
 
+#include "gameui/shortcuts/UIViews.h"
 #include "platform/engine/Object.h"
-#include "screens/popups/UIViews.h"
 #include "ui/binding/BindingTable.h"
 #include "ui/framework/UIPopup.h"
 

@@ -5,9 +5,12 @@
 #include <utility>
 
 #include "core/list/ListBehaviours.h"
+#include "gameui/hud/GameStateTransitionUI.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/UiEvent.h"
-#include "screens/hud/GameStateTransitionUI.h"
+#include "battle/contextui/ContextUIBehaviours.h"
+#include "screens/flying/GameFlyingObjects.h"
+#include "screens/widgets/WidgetBehaviours.h"
 #include "screens/popups/DailyRewardPopup.h"
 #include "screens/popups/GenericPopup.h"
 #include "screens/popups/LevelUpPopup.h"
@@ -97,6 +100,7 @@ void RegisterUISceneBehaviours() {
     RegisterUILayerBehaviours();
     RegisterTransitionBehaviours();
     RegisterFlyingBehaviours();
+    RegisterGameFlyingBehaviours();
     RegisterListBehaviours();
     RegisterBindingBehaviours();
     RegisterViewModelBehaviours();
@@ -104,4 +108,6 @@ void RegisterUISceneBehaviours() {
     RegisterPopupBehaviours();
     RegisterHudBehaviours();
     RegisterTutorialUIBehaviours();
+    RegisterContextUIBehaviours();
+    RegisterWidgetBehaviours();
 }

@@ -6,5 +6,5 @@ void RegisterPopupBehaviours();
 
 // Everything the shipped UI scene names: the UI framework's manager, modules and layers, its
 // transitions, flyers, list controllers, binders and widgets, the reward popup and the other
-// popups, the transition curtain and the input blocker.
+// popups, the transition curtain, the input blocker and the context widgets.
 void RegisterUISceneBehaviours();

@@ -4,12 +4,12 @@
 
 #include "ecs/events/Contexts.h"
 #include "ecs/gen/GameApi.gen.h"
+#include "gameui/shortcuts/PopupPause.h"
 #include "platform/engine/EngineErrors.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Tween.h"
 #include "platform/engine/UiEvent.h"
-#include "screens/popups/PopupPause.h"
 #include "ui/framework/UIScenePaths.h"
 
 namespace {

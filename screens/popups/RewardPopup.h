@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "core/list/ListController.h"
+#include "gameui/rewards/RewardViewModel.h"
+#include "gameui/shortcuts/UIViews.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "screens/popups/RewardChestAnimation.h"
-#include "screens/popups/UIViews.h"
-#include "screens/viewmodels/RewardViewModel.h"
 #include "ui/framework/UIPopup.h"
 
 class RewardPopup : public UIPopup<RewardPopupProperties> {

@@ -2,8 +2,8 @@
 
 #include "core/services/AppServices.h"
 #include "core/services/CoreSettings.h"
+#include "gameui/shortcuts/PopupPause.h"
 #include "platform/engine/Application.h"
-#include "screens/popups/PopupPause.h"
 #include "services/audio/IAudioService.h"
 #include "services/identity/IGdprService.h"
 #include "services/notifications/INotification.h"

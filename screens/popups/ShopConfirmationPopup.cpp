@@ -1,6 +1,6 @@
 #include "screens/popups/ShopConfirmationPopup.h"
 
-#include "screens/popups/UIHelper.h"
+#include "gameui/shortcuts/UIHelper.h"
 
 BindingSource ShopConfirmationPopup::GetBindingMembers() const {
     static const BindingTable<ShopConfirmationPopup> table =

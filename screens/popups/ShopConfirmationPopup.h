@@ -3,7 +3,7 @@
 // price with the currency's sprite. Confirming runs the caller's purchase.
 #include <string>
 
-#include "screens/popups/UIViews.h"
+#include "gameui/shortcuts/UIViews.h"
 #include "ui/binding/BindingTable.h"
 #include "ui/framework/UIPopup.h"
 

@@ -4,9 +4,9 @@
 // starts at the top. The time the shop stays open is counted while its object is active.
 #include <string>
 
+#include "gameui/shortcuts/UIViews.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/RectTransform.h"
-#include "screens/popups/UIViews.h"
 #include "ui/framework/UIPopup.h"
 
 class MetaContext;

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "screens/popups/PopupPause.h"
+#include "gameui/shortcuts/PopupPause.h"
 #include "tutorial/events/TutorialEvents.h"
 
 BindingSource SkillUnlockPopup::GetBindingMembers() const {

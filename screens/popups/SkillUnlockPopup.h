@@ -3,7 +3,7 @@
 // one. Closing it after a level that concerns the leap skill tells the tutorial.
 #include <string>
 
-#include "screens/popups/UIViews.h"
+#include "gameui/shortcuts/UIViews.h"
 #include "ui/binding/BindingTable.h"
 #include "ui/framework/UIPopup.h"
 

@@ -1,6 +1,6 @@
 #include "screens/popups/StartPopup.h"
 
-#include "screens/popups/PopupPause.h"
+#include "gameui/shortcuts/PopupPause.h"
 
 BindingSource StartPopup::GetBindingMembers() const {
     static const BindingTable<StartPopup> table = BindingTable<StartPopup>()

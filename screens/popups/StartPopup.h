@@ -5,7 +5,7 @@
 // through the frame's Close or its background.
 #include <string>
 
-#include "screens/popups/UIViews.h"
+#include "gameui/shortcuts/UIViews.h"
 #include "ui/binding/BindingTable.h"
 #include "ui/framework/UIPopup.h"
 

@@ -1,8 +1,8 @@
 #include "screens/viewmodels/ViewModelBehaviours.h"
 
+#include "gameui/rewards/RewardViewModel.h"
 #include "platform/engine/Template.h"
 #include "screens/viewmodels/AnimatedToggle.h"
-#include "screens/viewmodels/RewardViewModel.h"
 
 void RegisterViewModelBehaviours() {
     using engine::BehaviourRegistry;

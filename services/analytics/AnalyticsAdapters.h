@@ -22,7 +22,7 @@ public:
 
 class AttributionAnalyticsAdapter : public IAnalyticsAdapter {
 public:
-    explicit AttributionAnalyticsAdapter(IHostService& host_) : host(host_) {}
+    explicit AttributionAnalyticsAdapter(IHostService& hostService) : host(hostService) {}
     void Initialize() override;
     void TrackCustomEvent(const std::string& eventName, AnalyticsEventData& eventData) override;
     void TrackMMPEvent(const std::string& eventName) override;
@@ -37,7 +37,7 @@ private:
 class GameTelemetryAdapter : public IAnalyticsAdapter {
 public:
     static constexpr const char* AB_TEST_VARIANT_KEY = "ab_test_variant_key";
-    explicit GameTelemetryAdapter(ICorePersistenceService& corePersistence_) : corePersistence(corePersistence_) {}
+    explicit GameTelemetryAdapter(ICorePersistenceService& persistence) : corePersistence(persistence) {}
     void Initialize() override;
     void TrackCustomEvent(const std::string&, AnalyticsEventData&) override {}
     void TrackMMPEvent(const std::string&) override {}
@@ -48,7 +48,7 @@ private:
 
 class SocialAppEventsAdapter : public IAnalyticsAdapter {
 public:
-    SocialAppEventsAdapter(IHostService& host_, IAttService& attService_) : host(host_), attService(attService_) {}
+    SocialAppEventsAdapter(IHostService& hostService, IAttService& att) : host(hostService), attService(att) {}
     void Initialize() override;
     void TrackCustomEvent(const std::string&, AnalyticsEventData&) override {}
     void TrackMMPEvent(const std::string&) override {}

@@ -38,9 +38,9 @@ int32_t ParseBuildNumber() {
 
 }  // namespace
 
-AnalyticsService::AnalyticsService(ICorePersistenceService& corePersistence_, IAttService& attService_,
-                                   IHostService& host_, std::vector<std::unique_ptr<IAnalyticsAdapter>> adapters_)
-    : adapters(std::move(adapters_)), corePersistence(corePersistence_), host(host_), attService(attService_) {
+AnalyticsService::AnalyticsService(ICorePersistenceService& persistence, IAttService& att,
+                                   IHostService& hostService, std::vector<std::unique_ptr<IAnalyticsAdapter>> adapterList)
+    : adapters(std::move(adapterList)), corePersistence(persistence), host(hostService), attService(att) {
     settings = AnalyticsSettings::Instance();
     if (!settings) engine::Log::Error("Could not find Orvel Analytics Settings at Resources/OrvelAnalyticsSettings");
     eventIndex = corePersistence.Get<int32_t>(EVENT_INDEX, 1);

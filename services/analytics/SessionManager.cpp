@@ -8,9 +8,9 @@
 #include "platform/engine/DeviceInfo.h"
 #include "platform/engine/Time.h"
 
-SessionManager::SessionManager(ICorePersistenceService& corePersistence_, IAnalyticsService& analyticsService_,
-                               IHostService& host_)
-    : analyticsService(analyticsService_), host(host_), corePersistence(corePersistence_) {
+SessionManager::SessionManager(ICorePersistenceService& persistence, IAnalyticsService& analytics,
+                               IHostService& hostService)
+    : analyticsService(analytics), host(hostService), corePersistence(persistence) {
     host.AddUpdateListener(IHostService::Listener(this, [this] { OnUpdate(); }));
     host.AddPauseListener(IHostService::FlagListener(this, [this](bool paused) { OnPause(paused); }));
     analyticsService.AddToPayload(SESSION_INDEX, [this] { return AnalyticsValue(sessionIndex); });

@@ -8,7 +8,7 @@
 #include "platform/engine/SceneObject.h"
 #include "services/audio/AudioErrors.h"
 
-AudioService::AudioService(ICorePersistenceService& corePersistence_) : corePersistence(corePersistence_) {}
+AudioService::AudioService(ICorePersistenceService& persistence) : corePersistence(persistence) {}
 
 void AudioService::OnInit() {
     Dbg::Log<AudioService>("Initialization of Audio Service");

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/engine/LogExcerpt.h"
+
 namespace backend {
 
 void from_json(const nlohmann::ordered_json& j, BaseResponse& r) {
@@ -14,7 +16,7 @@ void from_json(const nlohmann::ordered_json& j, BaseResponse& r) {
 }
 
 BackendException ISerializationOption::DeserializationFailure(const std::string& json, const std::string& failure) {
-    engine::Log::Error("DeSerialization Failure: " + json + ". Error: " + failure);
+    engine::Log::Error("DeSerialization Failure: " + engine::LogExcerpt(json) + ". Error: " + failure);
     return BackendException::JsonDeSerializationError(failure);
 }
 

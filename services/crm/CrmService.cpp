@@ -21,15 +21,15 @@ To Convert(const From& value) {
 
 }  // namespace
 
-CrmService::CrmService(ICorePersistenceService& corePersistence_, IUserService& userService_,
-                       IAnalyticsService& analyticsService_)
-    : CrmService(corePersistence_, userService_, analyticsService_, CrmSettings::Load()) {}
+CrmService::CrmService(ICorePersistenceService& persistence, IUserService& user,
+                       IAnalyticsService& analytics)
+    : CrmService(persistence, user, analytics, CrmSettings::Load()) {}
 
-CrmService::CrmService(ICorePersistenceService& corePersistence_, IUserService& userService_,
-                       IAnalyticsService& analyticsService_, CrmSettings settings)
-    : corePersistence(corePersistence_),
-      userService(userService_),
-      analyticsService(analyticsService_),
+CrmService::CrmService(ICorePersistenceService& persistence, IUserService& user,
+                       IAnalyticsService& analytics, CrmSettings settings)
+    : corePersistence(persistence),
+      userService(user),
+      analyticsService(analytics),
       settings_(std::move(settings)) {}
 
 void CrmService::OnInit() {

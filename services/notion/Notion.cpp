@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/LogExcerpt.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ engine::Routine Notion::Fetch(std::string url, RequestType type, std::optional<s
     if (debug) engine::Log::Info(std::string(type == RequestType::GET ? "GET" : "POST") + " Requesting: " + url);
     std::shared_ptr<engine::WebRequest> request = WebRequestWithAuth(url, type, form);
     if (!request) co_return;
+    request->SetTimeout(timeoutSeconds);
     auto finished = std::make_shared<bool>(false);
     engine::Engine::Current().module<engine::WebRequests>().Send(request,
                                                                  [finished](engine::WebRequest&) { *finished = true; });
@@ -73,9 +75,9 @@ engine::Routine Notion::GetUsers(std::function<void(std::optional<DatabaseUsers>
 }
 
 bool Notion::Usable(const engine::WebRequest& request) const {
-    if (debug) engine::Log::Info("Received: " + request.downloadText());
+    if (debug) engine::Log::Info("Received: " + engine::LogExcerpt(request.downloadText()));
     if (request.result() == engine::WebRequestResult::Success) return true;
-    if (request.responseCode() > 0) {
+    if (request.result() == engine::WebRequestResult::ProtocolError) {
         engine::Log::Error("Notion: " + request.url() + " answered with status " +
                            std::to_string(request.responseCode()));
     } else {

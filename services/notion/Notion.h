@@ -33,9 +33,13 @@ public:
     using TextCallback = std::function<void(const std::string&)>;
 
     // The integration key is kept for the headers only and never logged.
-    explicit Notion(std::string apiKey_) : apiKey(std::move(apiKey_)) {}
+    explicit Notion(std::string key) : apiKey(std::move(key)) {}
 
     bool debug = true;
+    // Seconds a call may take from its start to its last byte, as for the backend and A/B-test
+    // clients; a server that hangs, stops after its headers or drips its answer ends there.
+    static constexpr int DEFAULT_TIMEOUT_SECONDS = 20;
+    int timeoutSeconds = DEFAULT_TIMEOUT_SECONDS;
 
     // A GET, or a POST with `form` as its body (empty when absent); none for any other type.
     std::shared_ptr<engine::WebRequest> WebRequestWithAuth(const std::string& url, RequestType type,

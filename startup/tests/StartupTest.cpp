@@ -6,6 +6,8 @@
 #include "startup/tests/StartupFixture.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "battle/game/Game.h"
 #include "battle/input/InputController.h"
@@ -14,6 +16,8 @@
 #include "startup/AppLoadFunnelEventController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EventSystem.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/testing/TempFolder.h"
 #include "services/identity/IGdprService.h"
 
 namespace {
@@ -136,5 +140,25 @@ TEST_P(StartupEventSystemTest, TheWakeLeavesExactlyOneInputEventSystem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AnotherActive, StartupEventSystemTest, ::testing::Bool());
+
+// A data file that does not load stops start-up where it is (the machine has no way out of that
+// state) and is reported as the cause, for the front end to tell the player and stop.
+TEST_F(StartupTest, ADataFileThatDoesNotLoadIsTheCauseStartUpCannotComplete) {
+    engine::testing::TempFolder copy;
+    const std::filesystem::path resources = copy.path() / "resources";
+    std::filesystem::copy(engine::Resources::root(), resources, std::filesystem::copy_options::recursive);
+    std::ofstream(resources / "Data" / "Hero.json", std::ios::trunc) << R"({"hero_config": {"HeroConfig": )";
+    engine::Resources::root(resources);
+    StoreConsent();
+    EXPECT_FALSE(StartupFailure::Cause());
+    WakeInit();
+    EXPECT_FALSE(RunStartup(60));
+    EXPECT_EQ(State(), StartupState::LoadConfigData);
+    ASSERT_TRUE(StartupFailure::Cause());
+    EXPECT_NE(StartupFailure::Cause()->find("the configuration cannot be loaded: "), std::string::npos)
+        << *StartupFailure::Cause();
+    EXPECT_NE(StartupFailure::Cause()->find("Hero"), std::string::npos) << *StartupFailure::Cause();
+    engine::Resources::root("");
+}
 
 }  // namespace

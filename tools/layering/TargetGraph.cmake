@@ -1,7 +1,9 @@
 # Writes the project's link graph for the layering check: one line per library or executable
 # target defined in the source tree, "<target>|<folder>|<linked target>,<linked target>,...".
 # The linked targets are those of LINK_LIBRARIES and INTERFACE_LINK_LIBRARIES that are targets of
-# the project (imported packages are left out); generator expressions are looked through.
+# the project (imported packages are left out); generator expressions are looked through. Beside
+# it, the sources of each target in the source tree, "<target>|<source>,<source>,...", relative to
+# the source root, for the check of the include lines.
 
 function(_game_directory_targets dir out)
   get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
@@ -17,6 +19,7 @@ endfunction()
 function(game_write_target_graph)
   _game_directory_targets("${CMAKE_SOURCE_DIR}" targets)
   set(text "")
+  set(sources_text "")
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
     if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|INTERFACE_LIBRARY|EXECUTABLE)$")
@@ -46,6 +49,26 @@ function(game_write_target_graph)
     get_target_property(dir ${target} SOURCE_DIR)
     file(RELATIVE_PATH dir "${CMAKE_SOURCE_DIR}" "${dir}")
     string(APPEND text "${target}|${dir}|${linked}\n")
+    set(files "")
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(sources ${target} SOURCES)
+      get_target_property(source_dir ${target} SOURCE_DIR)
+      foreach(source IN LISTS sources)
+        if(source MATCHES "^\\$<")
+          continue()
+        endif()
+        cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${source_dir}" NORMALIZE OUTPUT_VARIABLE path)
+        cmake_path(IS_PREFIX CMAKE_SOURCE_DIR "${path}" NORMALIZE inside)
+        cmake_path(IS_PREFIX CMAKE_BINARY_DIR "${path}" NORMALIZE generated)
+        if(inside AND NOT generated)
+          file(RELATIVE_PATH path "${CMAKE_SOURCE_DIR}" "${path}")
+          list(APPEND files "${path}")
+        endif()
+      endforeach()
+    endif()
+    list(JOIN files "," files)
+    string(APPEND sources_text "${target}|${files}\n")
   endforeach()
   file(WRITE "${CMAKE_BINARY_DIR}/layering/targets.txt" "${text}")
+  file(WRITE "${CMAKE_BINARY_DIR}/layering/sources.txt" "${sources_text}")
 endfunction()

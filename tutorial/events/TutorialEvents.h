@@ -21,7 +21,7 @@ public:
 class NextButtonClickedTutorialEventData : public TutorialEventData {
 public:
     NextButtonClickedTutorialEventData() = default;
-    explicit NextButtonClickedTutorialEventData(std::string id_) : id(std::move(id_)) {}
+    explicit NextButtonClickedTutorialEventData(std::string eventId) : id(std::move(eventId)) {}
     // Equal when the other is of this kind and this id is empty or the same.
     bool DataEqual(const TutorialEventData& other) const override;
 
@@ -48,7 +48,7 @@ private:
 template <class T>
 class TutorialEvent {
 public:
-    TutorialEvent(const char* id_) : id(id_) {}  // NOLINT: ids convert into events
+    TutorialEvent(const char* eventId) : id(eventId) {}  // NOLINT: ids convert into events
     void SendEvent(const T& data) const { TutorialEventDispatcher::DispatchEvent(id, data); }
 
     std::string id;

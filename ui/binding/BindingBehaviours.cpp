@@ -5,6 +5,7 @@
 
 #include "platform/engine/EngineErrors.h"
 #include "platform/engine/Template.h"
+#include "ui/binding/UIFillBinders.h"
 #include "ui/binding/UIListBinder.h"
 #include "ui/binding/UIStateBinder.h"
 #include "ui/binding/UITextBinder.h"
@@ -45,6 +46,11 @@ void RegisterBindingBehaviours() {
             for (auto& name : Strings(f.json().at("bind"), "bind")) b.bindProperties.emplace_back(std::move(name));
         b.format = f.String("format", b.format);
     });
+    BehaviourRegistry::Register<UIImageFillBinder>("UIImageFillBinder",
+                                                   [](UIImageFillBinder& b, const TemplateFields& f) {
+                                                       b.currentBindingProperty.name = f.String("current");
+                                                       b.maxBindingProperty.name = f.String("max");
+                                                   });
     BehaviourRegistry::Register<UIListBinder>("UIListBinder", [](UIListBinder& b, const TemplateFields& f) {
         b.listBindingProperty.name = f.String("bind");
         b.listControllerPath = f.String("listController");

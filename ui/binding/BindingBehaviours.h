@@ -4,6 +4,7 @@
 //   {"type": "UIStateBinder", "bind": "HasReward",
 //    "states": [{"bool": true, "objects": ["Rewards"]}, {"int": 2, ...}, {"string": "a", ...}]}
 //   {"type": "UIListBinder", "bind": "Rewards", "listController": "List"}
+//   {"type": "UIImageFillBinder", "current": "Health", "max": ""}  (a max of nothing counts as 1)
 // A state's "objects" and a list binder's "listController" are paths as UIScenePaths.h reads them,
 // from the binder's object, resolved when the binder is first enabled. Start-up calls it once, in
 // its fixed order.

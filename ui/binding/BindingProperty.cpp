@@ -55,7 +55,15 @@ BindingValue BindingProperty::GetPropertyValue(const AViewModel* viewModel) {
         const std::shared_ptr<IUIProperties> properties = CurrentPropertiesOf(*viewModel);
         if (properties == nullptr) return {};
         const UIPropertyField* field = FindField(properties->FieldTable());
-        return field != nullptr ? BindingValue::FromAny(field->read(*properties)) : BindingValue();
+        if (field == nullptr) return {};
+        std::any value = field->read(*properties);
+        // An enumeration is typed by its declaration; other values by what they hold.
+        if (field->type.isEnum && field->type.enumValue != nullptr && value.has_value()) {
+            const std::int64_t number = field->type.enumValue(value);
+            return BindingValue::FromEnum(std::move(value), BindingType::OfEnum(*field->type.id, field->type.flags),
+                                          number);
+        }
+        return BindingValue::FromAny(std::move(value));
     }
     BindingSource source;
     const BindingMember* member = FindMember(*viewModel, source);
@@ -65,7 +73,14 @@ BindingValue BindingProperty::GetPropertyValue(const AViewModel* viewModel) {
 
 const BindingType* BindingProperty::GetPropertyType(const AViewModel* viewModel) {
     if (viewModel == nullptr) return nullptr;
-    if (IsPropertiesName(name)) return GetPropertyValue(viewModel).type();
+    if (IsPropertiesName(name)) {
+        const std::shared_ptr<IUIProperties> properties = CurrentPropertiesOf(*viewModel);
+        if (properties == nullptr) return nullptr;
+        const UIPropertyField* field = FindField(properties->FieldTable());
+        if (field == nullptr) return nullptr;
+        if (field->type.isEnum) return &BindingType::OfEnum(*field->type.id, field->type.flags);
+        return GetPropertyValue(viewModel).type();
+    }
     BindingSource source;
     const BindingMember* member = FindMember(*viewModel, source);
     return member != nullptr ? member->type : nullptr;

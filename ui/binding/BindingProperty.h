@@ -25,7 +25,8 @@ public:
 
     // The member's current value, or nothing.
     BindingValue GetPropertyValue(const AViewModel* viewModel);
-    // The member's declared type (for a properties field, the type of its current value), or null.
+    // The member's declared type (for a properties field, its declared type: an enumeration by its
+    // declaration, other fields by their current value), or null.
     const BindingType* GetPropertyType(const AViewModel* viewModel);
 
     static constexpr std::string_view PROPERTIES_PREFIX = "Properties.";

@@ -39,3 +39,20 @@ BindingValue BindingValue::FromAny(std::any value) {
     boxed.value_ = std::move(value);
     return boxed;
 }
+
+const BindingType& BindingType::OfEnum(const std::type_info& type, bool flags) {
+    static std::map<std::type_index, std::unique_ptr<BindingType>> enums;
+    auto& entry = enums[std::type_index(type)];
+    if (!entry)
+        entry = std::make_unique<BindingType>(BindingType{std::type_index(type), BindingKind::Enum, flags, nullptr});
+    return *entry;
+}
+
+BindingValue BindingValue::FromEnum(std::any value, const BindingType& type, std::int64_t enumValue) {
+    BindingValue boxed;
+    if (!value.has_value()) return boxed;
+    boxed.type_ = &type;
+    boxed.enumValue_ = enumValue;
+    boxed.value_ = std::move(value);
+    return boxed;
+}

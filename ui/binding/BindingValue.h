@@ -13,10 +13,7 @@
 #include <utility>
 #include <vector>
 
-// Marks an enumeration as a set of flags: a state of a flags enumeration matches every value
-// holding all of its bits. Specialise as `template <> inline constexpr bool IsFlagsEnumeration<E> = true;`.
-template <class E>
-inline constexpr bool IsFlagsEnumeration = false;
+#include "ui/framework/FlagsEnumeration.h"
 
 // The kinds of value that binders treat apart; everything else is Other.
 enum class BindingKind {
@@ -43,6 +40,9 @@ struct BindingType {
     // The description of a run-time type: the kinds above are recognised, enumerations are not
     // (they read as Other).
     static const BindingType& Of(const std::type_info& type);
+    // The description of a declared enumeration known only by its run-time type (a properties
+    // field), one per type.
+    static const BindingType& OfEnum(const std::type_info& type, bool flags);
 
     bool operator==(const BindingType& other) const { return id == other.id; }
 };
@@ -124,6 +124,8 @@ public:
 
     // A value boxed elsewhere (an empty one is nothing).
     static BindingValue FromAny(std::any value);
+    // A value boxed elsewhere, typed by its declared enumeration with its integer value.
+    static BindingValue FromEnum(std::any value, const BindingType& type, std::int64_t enumValue);
 
     bool HasValue() const { return type_ != nullptr; }
     // The type of the boxed value, or null for nothing.

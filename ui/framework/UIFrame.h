@@ -51,7 +51,7 @@ public:
         sceneObject().SetActive(false);
         OnInitialized();
         transitionController = std::make_unique<TransitionController>(sceneObject());
-        for (IUIWidget* w : sceneObject().GetBehavioursInChildren<IUIWidget>(true)) RegisterWidget(*w);
+        for (IUIWidget* w : sceneObject().template GetBehavioursInChildren<IUIWidget>(true)) RegisterWidget(*w);
     }
 
     void Show(std::shared_ptr<IUIProperties> newProperties, std::function<void()> onShowed) override {

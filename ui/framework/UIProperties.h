@@ -18,25 +18,49 @@
 //
 // Reference-typed fields (panel data, lists, callbacks) are shared by a clone, not copied.
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
+#include "ui/framework/FlagsEnumeration.h"
+
 class IUIProperties;
 
-// One field of a properties class: its name and how to read its value from an instance of it.
+// The declared type of a properties field, so that binders type an enumeration by its declaration
+// (enumerations are unknown to a run-time type lookup).
+struct UIPropertyFieldType {
+    const std::type_info* id = nullptr;
+    bool isEnum = false;
+    bool flags = false;  // an enumeration marked with IsFlagsEnumeration
+    // The integer value of a read value of the enumeration.
+    std::int64_t (*enumValue)(const std::any&) = nullptr;
+};
+
+// One field of a properties class: its name, its declared type and how to read its value from an
+// instance of it.
 struct UIPropertyField {
     std::string name;
     std::function<std::any(const IUIProperties&)> read;
+    UIPropertyFieldType type;
 
     // A field read through a data member of class C; the instance must be a C.
     template <class C, class M>
     static UIPropertyField Of(std::string name, M C::*member) {
+        UIPropertyFieldType type{&typeid(M), std::is_enum_v<M>, false, nullptr};
+        if constexpr (std::is_enum_v<M>) {
+            type.flags = IsFlagsEnumeration<M>;
+            type.enumValue = [](const std::any& value) {
+                return static_cast<std::int64_t>(std::any_cast<const M&>(value));
+            };
+        }
         return {std::move(name),
-                [member](const IUIProperties& p) -> std::any { return static_cast<const C&>(p).*member; }};
+                [member](const IUIProperties& p) -> std::any { return static_cast<const C&>(p).*member; }, type};
     }
 };
 

@@ -14,6 +14,7 @@
 #include "core/services/AppServices.h"
 #include "ecs/events/Contexts.h"
 #include "ecs/events/gen/CleanupSystems.gen.h"
+#include "ecs/gen/GameApi.gen.h"
 #include "ecs/gen/InputApi.gen.h"
 #include "platform/ecs/EntityLink.h"
 #include "platform/engine/Camera.h"

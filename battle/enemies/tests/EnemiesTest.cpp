@@ -11,6 +11,7 @@
 #include "battle/views/CharacterViewControllers.h"
 #include "battle/views/ViewBehaviours.h"
 #include "battle/views/tests/CharacterTemplates.h"
+#include "ecs/gen/GameApi.gen.h"
 #include "platform/engine/testing/LogCapture.h"
 
 namespace {
@@ -156,8 +157,8 @@ protected:
 TEST_F(EnemyFightTest, AnEnemyInReachStrikesAtOnceAndThenEveryAttackTime) {
     dt = 1.0f / 16;
     RegisterViewBehaviours();  // the enemy shown by its own view, whose character plays each blow
-    views::testing::WriteFighterTemplate(harness, "Enemy", "EnemyViewController", 0.0f);
-    views::testing::WriteCharacterTemplate(harness, "Prefabs/Characters/Blob", "HeroView");
+    views_testing::WriteFighterTemplate(harness, "Enemy", "EnemyViewController", 0.0f);
+    views_testing::WriteCharacterTemplate(harness, "Prefabs/Characters/Blob", "HeroView");
     ConfigManager::GetConfig("Blob")->AddPrefab("Prefabs/Characters/Blob");
     GameEntity* hero = Hero({0, 0, 0});
     GameEntity* enemy = Enemy({0.8f, 0, 0}, 20, 3);

@@ -27,7 +27,7 @@
 #include "meta/actionqueue/ActionQueueService.h"
 #include "meta/currency/AddCurrencyOrvelScriptFunction.h"
 #include "platform/engine/testing/HeadlessEngine.h"
-#include "screens/popups/UIViews.h"
+#include "gameui/shortcuts/UIViews.h"
 #include "services/audio/AudioService.h"
 #include "ui/framework/testing/RecordingUI.h"
 
@@ -35,7 +35,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-// The root list's entries in their order; the battle's issues add the ones that do not exist yet.
+// The root list's 64 entries in their order.
 const Strings TABLE = {
     "RestartSystem",
     "GameStateSystems",
@@ -115,7 +115,7 @@ class GameTest : public ::testing::Test {
 protected:
     GameTest() {
         Contexts::sharedInstance(nullptr);
-        savingtesting::SavingServices services(harness.dataPath().string());
+        saving_testing::SavingServices services(harness.dataPath().string());
         database = services.database;
         save = services.save;
         services.app->RegisterService<IAudioService>(std::make_shared<AudioService>(*services.core));
@@ -146,20 +146,8 @@ protected:
 
 TEST_F(GameTest, TheRootListHoldsItsEntriesInTheOrderOfTheTable) {
     StartGame();
-    const Strings names = loop->updateSystems()->SystemNames();
-    // A subsequence of the table until its last entry lands.
-    auto next = TABLE.begin();
-    for (const std::string& name : names) {
-        next = std::find(next, TABLE.end(), name);
-        ASSERT_NE(next, TABLE.end()) << name << " is out of order or not in the table";
-        ++next;
-    }
-    // Every entry of the table is there but those whose systems later issues build.
-    const Strings notYetBuilt = {"ContextUISystem"};
-    for (const std::string& entry : TABLE) {
-        if (std::find(notYetBuilt.begin(), notYetBuilt.end(), entry) != notYetBuilt.end()) continue;
-        EXPECT_NE(std::find(names.begin(), names.end(), entry), names.end()) << entry;
-    }
+    ASSERT_EQ(TABLE.size(), 64u);
+    EXPECT_EQ(loop->updateSystems()->SystemNames(), TABLE);
 }
 
 TEST_F(GameTest, TheFirstFourEscapedExceptionsGoToTheEngineLaterOnesAreLoggedAndCleanupWaits) {
@@ -273,7 +261,7 @@ TEST_P(DeveloperKeyTest, TheKeyGrantsTheFirstChestsContentsAndAMissingChestDoesN
     MetaEntity* diamond = Contexts::sharedInstance().meta().CreateEntity();
     diamond->AddUniqueId("diamond");
     diamond->AddCurrency(10.0);
-    uitesting::RecordingUI ui(harness);
+    ui_testing::RecordingUI ui(harness);
     ui.Defaults<RewardPopupProperties>("reward_popup");
     StartGame();
     harness.Step();

@@ -52,7 +52,7 @@ public:
 class GameStatePipelineTest : public ::testing::Test {
 protected:
     GameStatePipelineTest() {
-        savingtesting::SavingServices services(harness.dataPath().string());
+        saving_testing::SavingServices services(harness.dataPath().string());
         database = services.database;
         save = services.save;
         gameLocator = services.game;

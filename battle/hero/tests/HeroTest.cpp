@@ -10,6 +10,7 @@
 #include "battle/views/ViewBehaviours.h"
 #include "battle/views/tests/CharacterTemplates.h"
 #include "core/persistence/DatabaseService.h"
+#include "ecs/gen/GameApi.gen.h"
 #include "saving/SaveService.h"
 
 namespace {
@@ -36,8 +37,8 @@ protected:
 
 TEST_F(HeroFightTest, TheHeroWalksToTheNearestEnemyThenStrikesAtOnceAndEveryAttackTime) {
     RegisterViewBehaviours();  // the hero shown by its own view, whose character plays each blow
-    views::testing::WriteFighterTemplate(harness, "Hero", "HeroViewController", 0.0f);
-    views::testing::WriteCharacterTemplate(harness, "Prefabs/Character", "HeroView");
+    views_testing::WriteFighterTemplate(harness, "Hero", "HeroViewController", 0.0f);
+    views_testing::WriteCharacterTemplate(harness, "Prefabs/Character", "HeroView");
     GameEntity* hero = Hero({0, 0, 0});
     GameEntity* far = Enemy({0, 6, 0}, 1000);
     GameEntity* near = Enemy({0, 3, 0}, 1000);
@@ -82,12 +83,21 @@ TEST_F(HeroFightTest, APausedGameFreezesBlowsAndMinionsButPickupsStillFlyToTheHe
     GameEntity* enemy = Enemy({1, 0, 0}, 1000);
     hero->AddAttack(0.0f);
     GameEntity* minion = LevelExtensions::CreateMinion({5, 5, 0});
-    GameEntity* pickup = game().CreateEntity();
-    pickup->AddPosition({6, 6, 0});  // within 10 of the hero
-    pickup->AddCollectibleProduct("gold", 1);
-    GameEntity* farPickup = game().CreateEntity();
-    farPickup->AddPosition({0, 11, 0});
-    farPickup->AddCollectibleProduct("gold", 1);
+    // The range test asks the pickups' view colliders (radius 1.5): their reach counts, and a
+    // pickup without a view is not seen however near.
+    harness.WriteResource("Prefabs/Pickup.json", R"({"name": "Pickup", "components": [
+        {"type": "GameElementViewController"}, {"type": "CircleCollider2D", "radius": 1.5}]})");
+    const auto pickupAt = [&](Vector3 at, bool withView) {
+        GameEntity* p = game().CreateEntity();
+        p->AddPosition(at);
+        p->AddCollectibleProduct("gold", 1);
+        if (withView) p->AddPrefab("Prefabs/Pickup");
+        return p;
+    };
+    GameEntity* pickup = pickupAt({6, 6, 0}, true);
+    GameEntity* reaching = pickupAt({0, 11, 0}, true);  // centre beyond 10, collider within
+    GameEntity* farPickup = pickupAt({0, 11.6f, 0}, true);
+    GameEntity* noView = pickupAt({1, 1, 0}, false);
     game().gameState().isPause = true;
     EXPECT_TRUE(HitFrames(enemy, 48).empty());
     EXPECT_EQ(minion->minionLive().timer, 2.0f);
@@ -95,7 +105,9 @@ TEST_F(HeroFightTest, APausedGameFreezesBlowsAndMinionsButPickupsStillFlyToTheHe
     ASSERT_TRUE(pickup->hasCollectCollectibleProduct());
     EXPECT_EQ(pickup->collectCollectibleProduct().targetEntity, hero);
     EXPECT_EQ(pickup->collectCollectibleProduct().dirMul, -1.0f);
+    EXPECT_TRUE(reaching->hasCollectCollectibleProduct());
     EXPECT_FALSE(farPickup->hasCollectCollectibleProduct());
+    EXPECT_FALSE(noView->hasCollectCollectibleProduct());
 
     game().gameState().isPause = false;
     EXPECT_EQ(HitFrames(enemy, 1), std::vector<int>{1});

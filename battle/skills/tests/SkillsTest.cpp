@@ -15,6 +15,7 @@
 #include "ecs/events/Contexts.h"
 #include "ecs/events/gen/CleanupSystems.gen.h"
 #include "ecs/gen/ConfigApi.gen.h"
+#include "ecs/gen/GameApi.gen.h"
 #include "platform/ecs/EntityLink.h"
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/testing/HeadlessEngine.h"

@@ -17,7 +17,10 @@
 #include "battle/specialwar/SpecialWarSystems.h"
 #include "core/handlers/AnalyticsHandlerService.h"
 #include "core/script/OrvelScript.h"
+#include "ecs/gen/GameApi.gen.h"
 #include "ecs/gen/InputApi.gen.h"
+#include "gameui/hud/GameStateTransitionUI.h"
+#include "gameui/shortcuts/UIViews.h"
 #include "meta/actionqueue/ActionQueueSystem.h"
 #include "meta/currency/AddCurrencyOrvelScriptFunction.h"
 #include "platform/engine/Animation.h"
@@ -28,8 +31,6 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/UiControls.h"
-#include "screens/hud/GameStateTransitionUI.h"
-#include "screens/popups/UIViews.h"
 #include "services/analytics/tests/AnalyticsTestDoubles.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/testing/RecordingUI.h"
@@ -176,7 +177,7 @@ protected:
         camera->transform().position({0, 0, -10});
         camera->AddBehaviour<engine::Camera>();
         harness.CreateObject("_Game")->AddBehaviour<InputController>();
-        ui = std::make_unique<uitesting::RecordingUI>(harness);
+        ui = std::make_unique<ui_testing::RecordingUI>(harness);
         engine::SceneObject* curtainObject = harness.CreateObject("Curtain");
         curtain = curtainObject->AddBehaviour<GameStateTransitionUI>();
         curtain->anim = harness.CreateObject("Cover", curtainObject)->AddBehaviour<engine::Animation>();
@@ -269,7 +270,7 @@ protected:
         return n;
     }
 
-    std::unique_ptr<uitesting::RecordingUI> ui;
+    std::unique_ptr<ui_testing::RecordingUI> ui;
     GameStateTransitionUI* curtain = nullptr;
     GameEntity* hero = nullptr;
     std::vector<GameEntity*> field;

@@ -17,6 +17,7 @@
 #include "ecs/events/Contexts.h"
 #include "ecs/events/gen/CleanupSystems.gen.h"
 #include "ecs/events/gen/GameEventSystems.gen.h"
+#include "ecs/gen/GameApi.gen.h"
 #include "ecs/gen/MetaApi.gen.h"
 #include "platform/engine/testing/HeadlessEngine.h"
 

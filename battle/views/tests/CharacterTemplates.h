@@ -6,7 +6,7 @@
 
 #include "platform/engine/testing/HeadlessEngine.h"
 
-namespace views::testing {
+namespace views_testing {
 
 inline void WriteFighterTemplate(engine::testing::HeadlessEngine& harness, const std::string& name,
                                  const std::string& controller, float radius) {
@@ -30,4 +30,4 @@ inline void WriteCharacterTemplate(engine::testing::HeadlessEngine& harness, con
         {"name": "moving", "type": "Bool"}, {"name": "mounted", "type": "Bool"}, {"name": "attack", "type": "Trigger"}]}]}]})");
 }
 
-}  // namespace views::testing
+}  // namespace views_testing

@@ -8,6 +8,7 @@
 #include "battle/views/CharacterViewControllers.h"
 #include "battle/views/CharacterViewExtensions.h"
 #include "core/pools/SceneObjectPool.h"
+#include "ecs/gen/GameApi.gen.h"
 
 namespace {
 

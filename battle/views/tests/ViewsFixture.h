@@ -80,8 +80,8 @@ protected:
 
 private:
     void WriteTemplates() {
-        using views::testing::WriteCharacterTemplate;
-        using views::testing::WriteFighterTemplate;
+        using views_testing::WriteCharacterTemplate;
+        using views_testing::WriteFighterTemplate;
         WriteFighterTemplate(harness, "Hero", "HeroViewController", 0.4f);
         WriteFighterTemplate(harness, "Minion", "MinionViewController", 0.3f);
         WriteFighterTemplate(harness, "Enemy", "EnemyViewController", 0.4f);

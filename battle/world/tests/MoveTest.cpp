@@ -8,6 +8,7 @@
 #include "Fixture.h"
 #include "battle/world/MoveExtensions.h"
 #include "battle/world/MoveSystem.h"
+#include "ecs/gen/GameApi.gen.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "battle/world/ViewSystem.h"
 #include "battle/world/WorldBehaviours.h"
 #include "ecs/events/gen/GameEventSystems.gen.h"
+#include "ecs/gen/GameApi.gen.h"
 #include "platform/engine/Template.h"
 
 namespace {

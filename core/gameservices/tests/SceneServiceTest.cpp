@@ -7,6 +7,7 @@
 #include "Fixture.h"
 #include "core/gameservices/EngineSceneService.h"
 #include "core/gameservices/IEntityBehaviour.h"
+#include "ecs/gen/GameApi.gen.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Template.h"
 

@@ -36,6 +36,7 @@ TEST_F(VFXServiceTest, IdsCountFromZeroAndAreNotReusedFailuresGiveMinusOne) {
     EXPECT_EQ(service->Play("Prefabs/VFX/Spark", {}), 2);  // a pooled object, a new id
 
     EXPECT_EQ(service->Play("Prefabs/VFX/Missing", {}), -1);
+    EXPECT_TRUE(harness.log().Contains(engine::LogLevel::Error, "\"Prefabs/VFX/Missing\" was not found"));
     EXPECT_EQ(service->Play("Prefabs/VFX/Plain", {}), -1);
     EXPECT_TRUE(harness.log().Contains(engine::LogLevel::Error, "Plain has no VFXView component"));
     EXPECT_EQ(service->Play("Prefabs/VFX/Spark", {}), 3);

@@ -8,6 +8,8 @@
 #include "core/gameservices/IEntityBehaviour.h"
 #include "core/gameservices/IEventListener.h"
 #include "core/gameservices/ViewServiceWithPool.h"
+#include "core/logging/Dbg.h"
+#include "ecs/gen/GameApi.gen.h"
 #include "platform/ecs/EcsErrors.h"
 #include "platform/ecs/EntityLink.h"
 #include "platform/engine/Template.h"
@@ -80,11 +82,18 @@ TEST_F(ViewServiceTest, AddsLinksAndReturnsAPooledView) {
     EXPECT_EQ(obj.GetBehaviour<ecs::EntityLink>()->entity(), next);
 }
 
+// A template that is missing (or a path the resources refuse) leaves the entity without a view,
+// with an error line naming the path even while the informational lines are off.
 TEST_F(ViewServiceTest, AMissingTemplateLeavesNoViewAndAMissingComponentThrows) {
-    GameEntity* ghost = Enemy("Prefabs/Characters/Ghost");
-    EXPECT_NO_THROW(service.AddView(*ghost, game()));
-    EXPECT_FALSE(ghost->hasView());
-    EXPECT_EQ(harness.engine().rootObjects().size(), 1u);  // only the host
+    Dbg::isLoggable = false;
+    for (const char* path : {"Prefabs/Characters/Ghost", "../resources/Prefabs/Characters/Blob"}) {
+        SCOPED_TRACE(path);
+        GameEntity* ghost = Enemy(path);
+        EXPECT_NO_THROW(service.AddView(*ghost, game()));
+        EXPECT_FALSE(ghost->hasView());
+        EXPECT_EQ(harness.engine().rootObjects().size(), 1u);  // only the host
+        EXPECT_TRUE(harness.log().Contains(engine::LogLevel::Error, std::string("\"") + path + "\" was not found"));
+    }
 
     GameEntity* bare = game().CreateEntity();
     EXPECT_THROW(service.AddView(*bare, game()), ecs::EntityDoesNotHaveComponentException);

@@ -71,6 +71,13 @@ TEST_F(AnalyticsHandlerServiceTest, EverySendOperationHasItsNameAndTypedParamete
         {[](auto& s) { s.SendBoxOpenEvent("chest_2", "task", {}); },
          "box_open",
          {{"box_id", std::string("chest_2")}, {"type", std::string("task")}, {"rewards", std::string("{}")}}},
+        {[&](auto& s) {
+             RewardResult result;
+             result.currencies = rewards;
+             s.SendBoxOpenEvent("chest_3", "shop", &result);
+         },
+         "box_open",
+         {{"box_id", std::string("chest_3")}, {"type", std::string("shop")}, {"rewards", rewardsText}}},
         {[](auto& s) { s.SendDailyRewardEvent(4); }, "daily_reward", {{"reward_id", int32_t{4}}}},
         {[&](auto& s) { s.SendTaskCompleteEvent("kill_100", "weekly", rewards); },
          "task_complete",

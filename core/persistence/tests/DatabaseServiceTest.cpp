@@ -8,10 +8,12 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <thread>
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -388,6 +390,203 @@ TEST_F(DatabaseServiceTest, ADamagedFileIsMovedAsideAndANewDatabaseIsUsed) {
                                         stamp + "-3-shm", stamp + "-3-wal", stamp + "-shm", stamp + "-wal"}));
 }
 
+// A file SQLite opens but cannot use (an unknown format, a write version it may only read, a table of
+// another shape, an index that disagrees with its table although the quick check passes) is moved
+// aside like damage, and a new database is used.
+TEST_F(DatabaseServiceTest, AFileThatCannotBeOpenedOrWrittenIsMovedAsideAndANewDatabaseIsUsed) {
+    auto patch = [this](std::streamoff at, char byte) {
+        std::fstream file(dbPath(), std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(at);
+        file.put(byte);
+    };
+    auto otherShape = [this] {
+        std::filesystem::remove(dbPath());
+        sqlite::Database raw(dbPath());
+        raw.Execute(R"(CREATE TABLE "DatabaseItem" ("Key" varchar primary key not null, "Data" varchar,
+                       "Date" datetime, "Owner" varchar not null))");
+        raw.Execute(R"(INSERT INTO "DatabaseItem" VALUES ('last', '1', '2026-01-01 00:00:00', 'x'))");
+    };
+    auto staleIndex = [this] {
+        std::int64_t root = 0;
+        {
+            sqlite::Database raw(dbPath(), sqlite::Database::Mode::ReadOnly);
+            auto page = raw.Prepare("SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_DatabaseItem_1'");
+            ASSERT_TRUE(page.Step());
+            root = page.ColumnInt64(0);
+        }
+        std::string bytes = ReadFile(dbPath());
+        const std::size_t begin = static_cast<std::size_t>(root - 1) * 4096;
+        const std::size_t at = bytes.find("last", begin);
+        ASSERT_LT(at, begin + 4096);
+        bytes[at + 3] = 'z';  // the index names "lasz"; the table still holds "last"
+        std::ofstream(dbPath(), std::ios::binary | std::ios::trunc) << bytes;
+        sqlite::Database raw(dbPath(), sqlite::Database::Mode::ReadOnly);
+        EXPECT_EQ(raw.QuickCheck(), std::nullopt);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+        bool keptAsItWas;  // SQLite refuses every change to it, so the moved file is the same bytes
+    };
+    const Case cases[] = {
+        {"unsupported file format", [&] { patch(47, 9); }, true},
+        {"readonly database", [&] { patch(18, 3); }, true},
+        {"a table of another shape", otherShape, false},
+        {"an index that quick_check passes", staleIndex, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder.path());
+        {
+            DatabaseService db(folder.path().string());
+            for (int i = 0; i < 10; ++i) db.Set("record" + std::to_string(i), i, false);
+            db.Set("last", 1, true);
+            db.OnDestroy();
+        }
+        c.damage();
+        const std::string damaged = ReadFile(dbPath());
+        log.Clear();
+
+        std::optional<DatabaseService> db;
+        ASSERT_NO_THROW(db.emplace(folder.path().string()));
+        const std::string aside = dbPath() + ".corrupt-20260102T020405Z";
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"" + dbPath() + "\" cannot be used")) << c.name;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "moved to \"" + aside + "\""));
+        EXPECT_FALSE(db->Has("last"));
+        ASSERT_TRUE(std::filesystem::exists(aside));
+        if (c.keptAsItWas) {
+            EXPECT_EQ(ReadFile(aside), damaged);
+        }
+        db->Set("fresh", 2, true);
+        EXPECT_EQ(FileRows(), (std::vector<Row>{{"fresh", "2", "2026-01-02 03:04:05"}}));
+    }
+}
+
+// A folder where the database or one of its side files should be is not moved or changed: the
+// store refuses to open, naming it.
+TEST_F(DatabaseServiceTest, AFolderInTheWayIsNamedAndNothingIsMoved) {
+    for (const char* name : {"gameDB", "gameDB-wal", "gameDB-shm"}) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder.path());
+        if (std::string(name) != "gameDB") {
+            DatabaseService db(folder.path().string());
+            db.Set("last", 1, true);
+            db.OnDestroy();
+        }
+        const std::string before = ReadFile(dbPath());
+        std::filesystem::create_directories(folder.path() / name);
+        std::ofstream(folder.path() / name / "inside") << "kept";
+        log.Clear();
+        try {
+            DatabaseService db(folder.path().string());
+            ADD_FAILURE() << "opened";
+        } catch (const sqlite::SqliteException& e) {
+            EXPECT_NE(std::string(e.what()).find("\"" + folder.file(name) + "\" is not a file"), std::string::npos)
+                << e.what();
+        }
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, folder.file(name)));
+        EXPECT_EQ(ReadFile(folder.file(name) + "/inside"), "kept");
+        EXPECT_EQ(ReadFile(dbPath()), before);
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
+    }
+}
+
+// Another program in the middle of a write holds the file: it is not damage, so nothing is moved.
+TEST_F(DatabaseServiceTest, AFileInUseElsewhereIsLeftAsItIs) {
+    {
+        DatabaseService db(folder.path().string());
+        db.Set("last", 1, true);
+    }
+    sqlite::Database other(dbPath());
+    other.Execute("BEGIN IMMEDIATE");
+    log.Clear();
+    try {
+        DatabaseService db(folder.path().string());
+        ADD_FAILURE() << "opened";
+    } catch (const sqlite::SqliteException& e) {
+        EXPECT_NE(std::string(e.what()).find("is in use by another program"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"" + dbPath() + "\" is in use by another program"));
+    other.Execute("ROLLBACK");
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
+    DatabaseService db(folder.path().string());
+    EXPECT_EQ(db.Get("last", 0), 1);
+}
+
+// When a new database cannot be written either, the fault is the disk (here a file-size limit
+// stands in for a full disk): the old file goes back as it was and the store refuses to open.
+TEST_F(DatabaseServiceTest, WhenANewDatabaseFailsTooTheOldOneIsPutBack) {
+    {
+        DatabaseService db(folder.path().string());
+        for (int i = 0; i < 40; ++i) db.Set("record" + std::to_string(i), std::string(200, 'x'), false);
+        db.Set("last", 1, true);
+        db.OnDestroy();
+    }
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{2048, 2048};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            DatabaseService db(folder.path().string());
+            ::_exit(0);
+        } catch (const sqlite::SqliteException& e) {
+            ::_exit(std::string(e.what()).find("nor can a new one there") != std::string::npos ? 10 : 11);
+        } catch (...) {
+            ::_exit(12);
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 10);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
+    DatabaseService db(folder.path().string());
+    EXPECT_EQ(db.Get("last", 0), 1);
+    EXPECT_EQ(db.Get("record39", std::string()), std::string(200, 'x'));
+}
+
+// The newest saves live in the write-ahead log until the quit. A log SQLite does not apply (a damaged
+// page, a damaged header) makes the start resume an older save: that is logged, and the log is kept.
+TEST_F(DatabaseServiceTest, AWriteAheadLogThatIsNotAppliedIsLoggedAndKept) {
+    const std::pair<const char*, std::streamoff> damages[] = {{"a page", 32 + 24 + 100}, {"the header", 24}};
+    for (const auto& [name, at] : damages) {
+        SCOPED_TRACE(name);
+        {
+            DatabaseService db(folder.path().string());
+            db.Set("generation", 1, true);
+        }  // the last connection's close puts the log into the file
+        TempFolder crash;
+        {
+            DatabaseService writer(folder.path().string());
+            writer.Set("generation", 2, true);
+            for (const char* file : {"gameDB", "gameDB-wal", "gameDB-shm"})
+                std::filesystem::copy_file(folder.file(file), crash.file(file));
+        }
+        {
+            std::fstream wal(crash.file("gameDB-wal"), std::ios::in | std::ios::out | std::ios::binary);
+            wal.seekg(at);
+            const char byte = static_cast<char>(wal.get() ^ 0x5A);
+            wal.seekp(at);
+            wal.put(byte);
+        }
+        const std::string walBytes = ReadFile(crash.file("gameDB-wal"));
+        log.Clear();
+        DatabaseService db(crash.path().string());
+        EXPECT_EQ(db.Get("generation", 0), 1);
+        const std::string copy = crash.file("gameDB-wal.unapplied-20260102T020405Z");
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"" + crash.file("gameDB-wal") + "\""));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "kept as \"" + copy + "\""));
+        EXPECT_EQ(ReadFile(copy), walBytes);
+    }
+}
+
 // A flush cut short leaves frames without a commit in the write-ahead log beside the file; SQLite
 // drops them when it opens the file, which is not damage to move aside.
 TEST_F(DatabaseServiceTest, AFlushCutShortIsRolledBackNotMovedAside) {
@@ -415,6 +614,7 @@ TEST_F(DatabaseServiceTest, AFlushCutShortIsRolledBackNotMovedAside) {
     log.Clear();
     DatabaseService db(crash.path().string());
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "damaged"));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "write-ahead log"));
     EXPECT_EQ(db.Get("kept", 0), 1);
     EXPECT_FALSE(db.Has("lost0"));
     for (const auto& entry : std::filesystem::directory_iterator(crash.path()))
@@ -502,6 +702,7 @@ TEST_F(DatabaseServiceTest, AWriterKilledMidFlushLeavesTheLastFinishedFlush) {
         log.Clear();
         DatabaseService db(folder.path().string());
         EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "damaged"));
+        EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "write-ahead log"));
         const int stored = db.Get("generation", 0);
         EXPECT_GE(stored, generation);  // a flush that returned was durable
         EXPECT_LE(stored, generation + 1);
@@ -511,6 +712,28 @@ TEST_F(DatabaseServiceTest, AWriterKilledMidFlushLeavesTheLastFinishedFlush) {
         sqlite::Database raw(dbPath());
         EXPECT_EQ(raw.QuickCheck(), std::nullopt);
     }
+}
+
+// The load logs each record; a large one is logged in part, with its size, not whole.
+TEST_F(DatabaseServiceTest, ALargeRecordIsLoggedInPartWithItsSize) {
+    Dbg::isLoggable = true;
+    {
+        DatabaseService db(folder.path().string());
+        db.Set("big", std::string(3'000'000, 'x'), false);
+        db.Set("small", 5, true);
+    }
+    log.Clear();
+    DatabaseService db(folder.path().string());
+    EXPECT_EQ(db.GetJson("big")->size(), 3'000'002u);
+    EXPECT_TRUE(log.Contains("registered =>small 5"));
+    std::vector<std::string> bigLines;
+    for (const auto& line : log.Texts(engine::LogLevel::Info))
+        if (line.find("registered =>big ") != std::string::npos) bigLines.push_back(line);
+    ASSERT_EQ(bigLines.size(), 1u);
+    EXPECT_LT(bigLines[0].size(), 8192u);
+    EXPECT_NE(bigLines[0].find("\"xxxx"), std::string::npos);
+    EXPECT_NE(bigLines[0].find("(3000002 bytes)"), std::string::npos) << bigLines[0].substr(bigLines[0].size() - 80);
+    Dbg::isLoggable = false;
 }
 
 TEST_F(DatabaseServiceTest, AnUnopenableFileThrows) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "devtools/commands/FlyingObjectConsoleCommands.h"
 #include "devtools/commands/GameUtilsConsoleCommands.h"
 #include "devtools/console/OrvelConsole.h"
 #include "devtools/console/OrvelConsoleCommandAttribute.h"
@@ -22,6 +23,14 @@ TEST(ConsoleCommandsTest, SafeAreaPrintsToTheConsoleLog) {
     EXPECT_EQ(
         OrvelConsole::Logger().Content(),
         before + "Size: (1080, 1920)\nSafe Area: (x:0.00, y:80.00, width:1080.00, height:1800.00)\nCutout Count: 0\n");
+}
+
+TEST(ConsoleCommandsTest, NewAreaTextIsDeclaredAndDoesNothingWithoutTheFlyingObjectModule) {
+    engine::testing::HeadlessEngine harness;
+    RegisterFlyingObjectConsoleCommands();
+    const OrvelConsoleCommandDeclaration* command = OrvelConsoleDeclarations::FindCommand("new_area_text");
+    ASSERT_NE(command, nullptr);
+    command->method();  // no UI: the module lookup logs its miss
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "screens/popups/ShopPopup.h"
 #include "screens/popups/tests/PopupsFixture.h"
 
-namespace popupstest {
+namespace popups_testing {
 namespace {
 
 TEST_F(PopupsTest, ConsoleCommandsOpenTheGenericPopupWithItsTextsAndTheShop) {
@@ -33,4 +33,4 @@ TEST_F(PopupsTest, ConsoleCommandsOpenTheGenericPopupWithItsTextsAndTheShop) {
 }
 
 }  // namespace
-}  // namespace popupstest
+}  // namespace popups_testing

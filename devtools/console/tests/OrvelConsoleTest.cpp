@@ -127,6 +127,8 @@ TEST_F(OrvelConsoleTest, ArgumentsAreConvertedOrTheLineRunsNothingAndSaysWhy) {
         {"count 99999999999", "count: \"99999999999\" is not a whole number from -2147483648 to 2147483647",
          "Description: \nUsage: count <count:int> \n"},
         {"pace 1e300", "pace: \"1e300\" is outside the range of a float", "Description: \nUsage: pace <pace:float> \n"},
+        {"pace 3.5e38", "pace: \"3.5e38\" is outside the range of a float", "Description: \nUsage: pace <pace:float> \n"},
+        {"pace -1e39", "pace: \"-1e39\" is outside the range of a float", "Description: \nUsage: pace <pace:float> \n"},
         {"flag yes", "on: \"yes\" is not true or false", "Description: \nUsage: flag <on:bool> \n"},
         {"generic a b", "generic takes 3 arguments, 2 given",
          "Description: \nUsage: generic <title:string> <text:string> <buttonText:string> \n"},

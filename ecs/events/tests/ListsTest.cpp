@@ -164,6 +164,33 @@ private:
     PassLog& log_;
 };
 
+namespace named_testing {
+
+class ScopedQuietSystem : public EmptyInitializeSystem, public NamedSystem<ScopedQuietSystem> {};
+
+}  // namespace named_testing
+
+class PlainNamedSystem : public ecs::IExecuteSystem, public NamedSystem<PlainNamedSystem> {
+public:
+    void Execute() override {}
+};
+
+class NamedList : public NamedSystem<NamedList, Feature> {
+public:
+    NamedList() { Add(std::make_unique<PlainNamedSystem>()); }
+};
+
+TEST(ListsTest, NamedSystemsTellTheirClassNameWithoutNamespacesAndAnEmptyInitializeRunsInItsPass) {
+    static_assert(systemnames::ClassName<named_testing::ScopedQuietSystem>() == "ScopedQuietSystem");
+    Feature root;
+    root.Add(std::make_unique<PlainNamedSystem>())
+        .Add(std::make_unique<named_testing::ScopedQuietSystem>())
+        .Add(std::make_unique<NamedList>());
+    EXPECT_EQ(root.SystemNames(), (Names{"PlainNamedSystem", "ScopedQuietSystem", "NamedList"}));
+    root.Initialize();
+    root.Execute();
+}
+
 TEST(ListsTest, FeatureRunsEachPassOverTheChildrenThatTakePartInIt) {
     PassLog log;
     Feature root("_Systems");

@@ -12,16 +12,17 @@
 #include "core/gameservices/TimeService.h"
 #include "core/services/AppServices.h"
 #include "ecs/events/Contexts.h"
+#include "ecs/gen/MetaApi.gen.h"
+#include "gameui/flying/CurrencyFlyingObjectData.h"
+#include "gameui/rewards/RewardHelper.h"
+#include "gameui/shortcuts/UIViews.h"
 #include "meta/actionqueue/ActionQueueService.h"
 #include "meta/actionqueue/Actions.h"
 #include "meta/actionqueue/FlyingObjectActions.h"
 #include "meta/actionqueue/RewardsWithPopupAction.h"
 #include "meta/actionqueue/UIActions.h"
-#include "meta/reward/RewardHelper.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/testing/HeadlessEngine.h"
-#include "screens/flying/CurrencyFlyingObjectData.h"
-#include "screens/popups/UIViews.h"
 #include "tutorial/InputBlockerUIModule.h"
 #include "ui/events/PopupEvents.h"
 #include "ui/flying/FlyingBehaviours.h"
@@ -45,7 +46,7 @@ const char* const CONFIG = R"json({
 })json";
 
 // Records the base-panel sets it is given besides the frames it is asked to show.
-class RecordingPanels : public uitesting::RecordingLayer {
+class RecordingPanels : public ui_testing::RecordingLayer {
 public:
     struct BaseSet {
         std::vector<std::string> ids;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/skills/SkillType.h"
+#include "battle/skills/types/SkillType.h"
 #include "core/config/ConfigManager.h"
 #include "core/handlers/AnalyticsHandlerService.h"
 #include "core/handlers/EffectHandlerService.h"
@@ -18,11 +18,11 @@
 #include "ecs/gen/ConfigApi.gen.h"
 #include "ecs/gen/GameApi.gen.h"
 #include "ecs/gen/MetaApi.gen.h"
+#include "gameui/shortcuts/UIViews.h"
 #include "meta/currency/CurrencyExtensions.h"
 #include "meta/player/PlayerLevelExtensions.h"
 #include "meta/player/PlayerLevelUpSystem.h"
 #include "platform/engine/testing/HeadlessEngine.h"
-#include "screens/popups/UIViews.h"
 #include "ui/framework/testing/RecordingUI.h"
 
 namespace {
@@ -109,7 +109,7 @@ protected:
     };
     std::vector<Shown> Popups() {
         std::vector<Shown> shown;
-        for (const uitesting::FrameRequest& request : ui.layer.requests) {
+        for (const ui_testing::FrameRequest& request : ui.layer.requests) {
             EXPECT_EQ(request.id, POPUP);
             auto p = std::dynamic_pointer_cast<SkillUnlockPopupProperties>(request.properties);
             if (p) shown.push_back({p->type, p->skillUnlock, p->healthAmount});
@@ -129,7 +129,7 @@ protected:
     }
 
     engine::testing::HeadlessEngine harness;
-    uitesting::RecordingUI ui{harness};
+    ui_testing::RecordingUI ui{harness};
     std::shared_ptr<HostService> host = std::make_shared<HostService>();
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     std::shared_ptr<RecordingAudio> audio = std::make_shared<RecordingAudio>();

@@ -7,7 +7,7 @@
 
 #include "platform/ecs/tests/TestContext.h"
 
-using namespace ecs_test;
+using namespace ecs::testing;
 
 TEST(Collector, GathersChosenEventsInFirstGatheredOrderAndHoldsThem) {
     TestContext ctx;

@@ -6,7 +6,7 @@
 
 #include "platform/ecs/tests/TestContext.h"
 
-using namespace ecs_test;
+using namespace ecs::testing;
 
 namespace {
 

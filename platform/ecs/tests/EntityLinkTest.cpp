@@ -8,7 +8,7 @@
 #include "platform/engine/Physics2D.h"
 #include "platform/engine/testing/HeadlessEngine.h"
 
-using namespace ecs_test;
+using namespace ecs::testing;
 
 namespace {
 

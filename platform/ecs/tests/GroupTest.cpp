@@ -8,7 +8,7 @@
 
 #include "platform/ecs/tests/TestContext.h"
 
-using namespace ecs_test;
+using namespace ecs::testing;
 
 namespace {
 std::vector<int> CreationIndices(const std::vector<TestEntity*>& es) {

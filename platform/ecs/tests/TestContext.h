@@ -6,7 +6,7 @@
 
 #include "platform/ecs/Ecs.h"
 
-namespace ecs_test {
+namespace ecs::testing {
 
 struct PositionComponent : ecs::IComponent {
     float x = 0, y = 0;
@@ -116,29 +116,29 @@ public:
     void isDestroyed(bool value) { SetFlag(Lookup::Destroyed, value, destroyedComponent()); }
 };
 
-}  // namespace ecs_test
+}  // namespace ecs::testing
 
 // The indices of the test components, as the generated API writes them for its contexts.
 namespace ecs {
 template <>
-struct ComponentIndexOf<ecs_test::TestEntity, ecs_test::HealthComponent> {
-    static constexpr int value = ecs_test::Lookup::Health;
+struct ComponentIndexOf<ecs::testing::TestEntity, ecs::testing::HealthComponent> {
+    static constexpr int value = ecs::testing::Lookup::Health;
 };
 template <>
-struct ComponentIndexOf<ecs_test::TestEntity, ecs_test::NameComponent> {
-    static constexpr int value = ecs_test::Lookup::Name;
+struct ComponentIndexOf<ecs::testing::TestEntity, ecs::testing::NameComponent> {
+    static constexpr int value = ecs::testing::Lookup::Name;
 };
 template <>
-struct ComponentIndexOf<ecs_test::TestEntity, ecs_test::PositionComponent> {
-    static constexpr int value = ecs_test::Lookup::Position;
+struct ComponentIndexOf<ecs::testing::TestEntity, ecs::testing::PositionComponent> {
+    static constexpr int value = ecs::testing::Lookup::Position;
 };
 template <>
-struct ComponentIndexOf<ecs_test::TestEntity, ecs_test::VelocityComponent> {
-    static constexpr int value = ecs_test::Lookup::Velocity;
+struct ComponentIndexOf<ecs::testing::TestEntity, ecs::testing::VelocityComponent> {
+    static constexpr int value = ecs::testing::Lookup::Velocity;
 };
 }  // namespace ecs
 
-namespace ecs_test {
+namespace ecs::testing {
 
 using TestMatcher = ecs::Matcher<TestEntity>;
 
@@ -161,4 +161,4 @@ public:
                   [] { return std::make_unique<TestEntity>(); }) {}
 };
 
-}  // namespace ecs_test
+}  // namespace ecs::testing

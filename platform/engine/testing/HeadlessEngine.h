@@ -37,6 +37,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/testing/LogCapture.h"
+#include "platform/engine/testing/Printers.h"
 
 namespace engine::testing {
 

@@ -65,6 +65,35 @@ TEST(AnimationTest, AClipPlayedByNameEndsAfterItsLengthUnlessItLoops) {
     EXPECT_EQ(anim->time(), 0.25f);
 }
 
+TEST(ParticleSystemTest, ParticlesOutliveTheirEmissionByTheirLifetimeWithChildrenToo) {
+    HeadlessEngine h;
+    engine::SceneObject* root = h.CreateObject("Effect");
+    auto* effect = root->AddBehaviour<engine::ParticleSystem>();
+    effect->main().loop = false;
+    effect->main().duration = 0.5f;
+    effect->main().startLifetime = 0.25f;
+    auto* child = engine::SceneObject::Create("Sparks", root)->AddBehaviour<engine::ParticleSystem>();
+    child->main().startLifetime = 1.0f;  // loops until stopped
+    EXPECT_FALSE(effect->IsAlive());
+
+    effect->Play(true);
+    EXPECT_TRUE(effect->isPlaying());
+    EXPECT_TRUE(child->isPlaying());
+    h.StepFrames(5, 0.125f);  // the parent's cycle ends: its particles linger
+    EXPECT_FALSE(effect->isEmitting());
+    EXPECT_TRUE(effect->IsAlive(false));
+    h.StepFrames(2, 0.125f);
+    EXPECT_FALSE(effect->IsAlive(false));
+    EXPECT_TRUE(effect->IsAlive(true));  // the looping child still emits
+
+    effect->Stop(true);
+    EXPECT_FALSE(child->isEmitting());
+    h.StepFrames(7, 0.125f);
+    EXPECT_TRUE(effect->IsAlive(true));
+    h.StepFrames(2, 0.125f);
+    EXPECT_FALSE(effect->IsAlive(true));
+}
+
 TEST(AnimationCurveTest, EvaluatesAtKeysBetweenThemAndBeyondTheEnds) {
     const AnimationCurve linear = AnimationCurve::Linear(0, 0, 2, 4);
     const AnimationCurve ease = AnimationCurve::EaseInOut(0, 0, 1, 1);

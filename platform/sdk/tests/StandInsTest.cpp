@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -40,6 +42,40 @@ TEST(SdkStandIns, CallsAreKeptInMemoryAndAppendedAsJsonLines) {
     // The developer key is a secret: it is neither kept nor written.
     for (const auto& line : lines) EXPECT_EQ(line.dump().find("secret-key"), std::string::npos);
     EXPECT_EQ(lines[2]["method"], "RequestReview");
+}
+
+// The record is bounded: the file is rotated when it reaches its size, with one previous file kept,
+// and memory keeps the newest calls only.
+TEST(SdkStandIns, TheRecordIsBoundedOnDiskAndInMemory) {
+    engine::testing::HeadlessEngine harness;
+    EXPECT_EQ(sdk::SdkRecorder::MAX_FILE_BYTES, 1024u * 1024u);
+    sdk::SdkRecorder::Limits(4096, 50);
+    for (int i = 0; i < 1000; ++i) sdk::SdkRecorder::Record("test", "call", {{"i", i}});
+
+    const std::filesystem::path folder = harness.dataPath();
+    const std::string previousName = std::string(sdk::SdkRecorder::FILE_NAME) + ".1";
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path().filename());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{sdk::SdkRecorder::FILE_NAME, previousName}));
+    EXPECT_LE(std::filesystem::file_size(folder / sdk::SdkRecorder::FILE_NAME), 4096u);
+    EXPECT_LE(std::filesystem::file_size(folder / previousName), 4096u);
+    EXPECT_GT(std::filesystem::file_size(folder / previousName), 4000u);
+
+    // The two files hold the newest calls in order, up to the last.
+    std::vector<int> written;
+    for (const std::string& name : {previousName, std::string(sdk::SdkRecorder::FILE_NAME)}) {
+        std::ifstream in(folder / name);
+        for (std::string line; std::getline(in, line);) written.push_back(nlohmann::ordered_json::parse(line)["args"]["i"]);
+    }
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(written.back(), 999);
+    for (std::size_t k = 1; k < written.size(); ++k) EXPECT_EQ(written[k], written[k - 1] + 1) << k;
+
+    const auto calls = sdk::SdkRecorder::Calls();
+    ASSERT_EQ(calls.size(), 50u);
+    EXPECT_EQ(calls.front().args["i"], 950);
+    EXPECT_EQ(calls.back().args["i"], 999);
 }
 
 TEST(SdkStandIns, DependencyCheckCompletesOnAWorkerThreadWithTheConfiguredResult) {

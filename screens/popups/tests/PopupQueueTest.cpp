@@ -12,7 +12,7 @@ namespace {
 
 TEST(PopupQueueTest, ShowsInOrderEachAfterTheLastClosedAndIgnoresOtherClosings) {
     engine::testing::HeadlessEngine h;
-    uitesting::RecordingUI ui(h);
+    ui_testing::RecordingUI ui(h);
     auto shown = [&] {
         std::vector<std::string> ids;
         for (const auto& r : ui.layer.requests) ids.push_back(r.id);

@@ -30,7 +30,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/layers/UILayerBehaviours.h"
 
-namespace popupstest {
+namespace popups_testing {
 
 // The gold currency the wallet and the coins need (its coins fly as the shipped xp coin, which
 // carries a flyer behaviour), and an item.
@@ -177,4 +177,4 @@ protected:
     engine::SceneObject* root = nullptr;
 };
 
-}  // namespace popupstest
+}  // namespace popups_testing

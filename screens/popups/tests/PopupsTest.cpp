@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "gameui/shortcuts/UIViews.h"
 #include "meta/currency/CurrencyExtensions.h"
 #include "meta/shop/ShopCategoryViewModel.h"
 #include "platform/engine/Application.h"
@@ -19,14 +20,13 @@
 #include "screens/popups/ShopPopup.h"
 #include "screens/popups/SkillUnlockPopup.h"
 #include "screens/popups/StartPopup.h"
-#include "screens/popups/UIViews.h"
 #include "screens/popups/tests/PopupsFixture.h"
 #include "screens/viewmodels/AnimatedToggle.h"
 #include "tutorial/events/TutorialEvents.h"
 #include "ui/flying/FlyingObjectModule.h"
 #include "ui/layers/UIPopupLayer.h"
 
-namespace popupstest {
+namespace popups_testing {
 namespace {
 
 // Each shortcut opens the frame of its id, which pauses play as the popup's kind says: in place
@@ -387,4 +387,4 @@ TEST_F(PopupsTest, LevelUpListsTheRewardsWithPausedCoinsThatFlyOnCollectAndEmpti
 }
 
 }  // namespace
-}  // namespace popupstest
+}  // namespace popups_testing

@@ -8,18 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "gameui/flying/CurrencyFlyingObjectData.h"
+#include "gameui/flying/FlyingObjectHelper.h"
+#include "gameui/shortcuts/UIHelper.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/Graphics.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/UiControls.h"
-#include "screens/flying/CurrencyFlyingObjectData.h"
-#include "screens/flying/FlyingObjectHelper.h"
-#include "screens/popups/UIHelper.h"
 #include "screens/popups/tests/RewardPopupTestSupport.h"
 
 namespace {
 
-using rewardtest::RewardPopupTest;
+using reward_testing::RewardPopupTest;
 using Reward = RewardViewModel::RewardData;
 
 void ExpectNear(engine::Vector3 a, engine::Vector3 b) {
@@ -64,7 +64,7 @@ TEST_F(RewardPopupTest, AChestGrantShowsItsChestPausesInPlaceAndSendsTheCoinsWhe
         EXPECT_FLOAT_EQ(std::dynamic_pointer_cast<CurrencyFlyingObjectData>(coin)->currencyAmount, 2.25f);
     ASSERT_NE(rewards->items->at(0).second->flyingObjects, nullptr);
     EXPECT_TRUE(rewards->items->at(0).second->flyingObjects->empty());
-    EXPECT_EQ(rewardtest::TestCoin::flights, 0);
+    EXPECT_EQ(reward_testing::TestCoin::flights, 0);
 
     ASSERT_TRUE(Shown());
     EXPECT_EQ(popup->Properties()->title, "Chest Earned!");
@@ -97,7 +97,7 @@ TEST_F(RewardPopupTest, AChestGrantShowsItsChestPausesInPlaceAndSendsTheCoinsWhe
 
     popup->ClosePopup();
     EXPECT_FALSE(Shown());
-    EXPECT_EQ(rewardtest::TestCoin::flights, 20);
+    EXPECT_EQ(reward_testing::TestCoin::flights, 20);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(Paused());
     EXPECT_EQ(popup->listController->Length(), 0);
@@ -204,9 +204,9 @@ TEST_F(RewardPopupTest, ABurstMakesAtMostTwelveCoinsThatShareTheAmount) {
     for (const Case& c :
          {Case{3.0, 3, 1.0f}, Case{100.0, 12, 100.0f / 12.0f}, Case{2.5, 3, 1.0f}, Case{0.0, 0, 0.0f}}) {
         SCOPED_TRACE(c.amount);
-        const int before = rewardtest::TestCoin::flights;
+        const int before = reward_testing::TestCoin::flights;
         FlyingObjectHelper::CreateCurrencyFlyingObjects(engine::Vector2{0.5f, 0.5f}, "gold", c.amount, "Default", 0.5f);
-        EXPECT_EQ(rewardtest::TestCoin::flights - before, static_cast<int>(c.coins));
+        EXPECT_EQ(reward_testing::TestCoin::flights - before, static_cast<int>(c.coins));
         const auto* listed = module->GetFlyingObjectsWithId("Prefabs/Test/Coin");
         ASSERT_EQ(listed == nullptr ? 0u : listed->size(), c.coins);
         for (const auto& record : listed ? *listed : std::vector<std::shared_ptr<FlyingObjectData>>{}) {

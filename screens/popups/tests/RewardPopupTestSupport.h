@@ -25,7 +25,7 @@
 #include "ui/layers/UILayerBehaviours.h"
 #include "ui/layers/UIPopupLayer.h"
 
-namespace rewardtest {
+namespace reward_testing {
 
 // A coin that counts its flights and arrives in the frame after it starts.
 class TestCoin : public FlyingObject<FlyingObjectData> {
@@ -109,4 +109,4 @@ protected:
     std::map<std::string, RewardChestAnimation*> chests;
 };
 
-}  // namespace rewardtest
+}  // namespace reward_testing

@@ -6,7 +6,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
-#include "services/backend/tests/LoopbackServer.h"
+#include "services/testing/LoopbackServer.h"
 
 #include <atomic>
 #include <chrono>

@@ -3,7 +3,7 @@
 #include <crypt.h>
 #include <gtest/gtest.h>
 #include "services/analytics/tests/AnalyticsTestDoubles.h"
-#include "services/backend/tests/LoopbackServer.h"
+#include "services/testing/LoopbackServer.h"
 
 #include <atomic>
 #include <chrono>

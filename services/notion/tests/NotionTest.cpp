@@ -1,7 +1,8 @@
 // The note-database client against a loopback server standing in for the service.
 #include <gtest/gtest.h>
-#include "services/backend/tests/LoopbackServer.h"
+#include "services/testing/LoopbackServer.h"
 
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <optional>
@@ -64,6 +65,7 @@ protected:
     }
 
     void TearDown() override {
+        release_ = true;  // the stalling routes end their answers
         Notion::SetOrigin("");
         loopback_.Stop();
     }
@@ -94,6 +96,7 @@ protected:
     Notion notion_{"secret_abc"};
     std::mutex mutex_;
     std::string method_, body_, auth_, version_;
+    std::atomic<bool> release_{false};
 };
 
 TEST_F(NotionTest, ParsedReadsFollowTheFieldNames) {
@@ -154,6 +157,77 @@ TEST_F(NotionTest, ErrorStatusReachesRawCallbacksButYieldsNoParsedResult) {
     std::optional<DatabaseUsers> users = DatabaseUsers{};
     Run(notion_.GetUsers([&](auto r) { users = std::move(r), done = true; }), done);
     EXPECT_FALSE(users.has_value());
+}
+
+// A server that stalls: it never answers, sends its headers and then nothing, or drips its body a
+// byte at a time. Each read ends at the client's time-out (20 s, one here), logged and with no result.
+TEST_F(NotionTest, AStallingServerEndsTheCallAtTheTimeout) {
+    EXPECT_EQ(notion_.timeoutSeconds, 20);
+    auto stalled = [this](const httplib::DataSink& sink) {
+        for (int i = 0; i < 50 && !release_ && sink.is_writable(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    };
+    server_.Get("/v1/databases/hangs", [this](const httplib::Request&, httplib::Response& res) {
+        for (int i = 0; i < 50 && !release_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        res.set_content(DATABASE, "application/json");
+    });
+    server_.Get("/v1/databases/headers", [stalled](const httplib::Request&, httplib::Response& res) {
+        res.set_content_provider(1000, "application/json", [stalled](size_t, size_t, httplib::DataSink& sink) {
+            stalled(sink);
+            return false;
+        });
+    });
+    server_.Get("/v1/databases/drips", [stalled](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("application/json", [stalled](size_t offset, httplib::DataSink& sink) {
+            if (!sink.write(offset == 0 ? "{" : " ", 1)) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (offset > 100) stalled(sink);
+            return true;
+        });
+    });
+    notion_.timeoutSeconds = 1;
+    const auto started = std::chrono::steady_clock::now();
+    int done = 0;
+    bool allDone = false;
+    std::vector<std::optional<Database<Row>>> results(3, Database<Row>{});
+    const char* ids[] = {"hangs", "headers", "drips"};
+    for (int i = 0; i < 3; ++i)
+        host_->StartRoutine(notion_.GetDatabase<Row>(ids[i], [&, i](std::optional<Database<Row>> r) {
+            results[i] = std::move(r);
+            allDone = ++done == 3;
+        }));
+    const auto deadline = started + std::chrono::seconds(10);
+    while (!allDone && std::chrono::steady_clock::now() < deadline) {
+        h_.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(allDone) << done << " of 3 reads called back";
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(results[i].has_value()) << ids[i];
+        EXPECT_TRUE(h_.log().Contains(engine::LogLevel::Error, Notion::urlDB() + "/" + ids[i] + " failed: Request timeout"))
+            << ids[i];
+    }
+}
+
+// The debug log shows an answer up to a few kilobytes, with its size; the caller gets it whole.
+TEST_F(NotionTest, ALargeAnswerIsLoggedInPartWithItsSize) {
+    const std::string big = R"({"id":"big","note":")" + std::string(3'000'000, 'x') + R"("})";
+    server_.Get("/v1/databases/big", [&big](const httplib::Request&, httplib::Response& res) {
+        res.set_content(big, "application/json");
+    });
+    bool done = false;
+    std::optional<Database<Row>> db;
+    Run(notion_.GetDatabase<Row>("big", [&](std::optional<Database<Row>> r) { db = std::move(r), done = true; }), done);
+    ASSERT_TRUE(db.has_value());
+    EXPECT_EQ(db->id, "big");
+    std::vector<std::string> received;
+    for (const auto& line : h_.log().Texts(engine::LogLevel::Info))
+        if (line.find("Received: ") != std::string::npos) received.push_back(line);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_LT(received[0].size(), 8192u);
+    EXPECT_NE(received[0].find(R"(Received: {"id":"big","note":"xxxx)"), std::string::npos);
+    EXPECT_NE(received[0].find("(" + std::to_string(big.size()) + " bytes)"), std::string::npos);
 }
 
 }  // namespace

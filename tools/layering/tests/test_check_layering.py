@@ -38,6 +38,35 @@ game|app|meta_currency,core_logging
 """
 
 
+# A small tree for the include check: paths to texts. battle_timers links meta_currency, which
+# links core_logging; meta_currency_tests is meta_currency's test program.
+TREE = {
+    "core/logging/Log.h": "#pragma once\n",
+    "core/logging/Log.cpp": '#include "core/logging/Log.h"\n#include <vector>\n',
+    "platform/engine/Engine.h": "#pragma once\n",
+    "battle/timers/Timer.h": '#pragma once\n#include "core/logging/Log.h"\n',
+    "battle/timers/Timer.cpp": '#include "battle/timers/Timer.h"\n#include "Local.h"\n',
+    "battle/timers/Local.h": "#pragma once\n",
+    "meta/currency/Wallet.h": '#pragma once\n#include "ecs/gen/GameApi.gen.h"\n',
+    "meta/currency/Wallet.cpp": '#include "meta/currency/Wallet.h"\n',
+    "meta/currency/tests/Fixture.h": '#pragma once\n#include "platform/engine/Engine.h"\n',
+    "meta/currency/tests/WalletTest.cpp": '#include "meta/currency/tests/Fixture.h"\n',
+}
+SOURCES = """core_logging|core/logging/Log.cpp
+battle_timers|battle/timers/Timer.cpp
+meta_currency|meta/currency/Wallet.cpp
+meta_currency_tests|meta/currency/tests/WalletTest.cpp
+engine|
+"""
+INCLUDE_GRAPH = """engine|platform/engine|
+ecs|ecs|engine
+core_logging|core/logging|
+meta_currency|meta/currency|core_logging,ecs
+battle_timers|battle/timers|meta_currency
+meta_currency_tests|meta/currency/tests|meta_currency,engine
+"""
+
+
 class LayeringCheck(unittest.TestCase):
     def faults(self, graph_text, readme=README):
         return check_layering.check(check_layering.read_tiers(readme), check_layering.read_graph(graph_text))
@@ -83,6 +112,34 @@ class LayeringCheck(unittest.TestCase):
                     check_layering.read_tiers(readme)
                 self.assertIn(message, str(raised.exception))
 
+    def include_faults(self, tree, graph=INCLUDE_GRAPH, sources=SOURCES):
+        return check_layering.check_includes(check_layering.read_graph(graph), check_layering.read_sources(sources),
+                                             tree.get, lambda: [p for p in tree if p.endswith(".h")])
+
+    def test_includes_of_linked_targets_pass(self):
+        # Through a link of a link, a generated header under a target's folder, a header beside the
+        # source, a test program's own fixture.
+        self.assertEqual(self.include_faults(TREE), [])
+
+    def test_an_include_without_a_link_is_named(self):
+        cases = [
+            ("a source reaching down without a link", {"core/logging/Log.cpp": '#include "platform/engine/Engine.h"\n'},
+             "core/logging/Log.cpp (of core_logging) includes platform/engine/Engine.h (of engine), which it does not link"),
+            ("a header of a higher target, from a header", {"meta/currency/Wallet.h": '#include "battle/timers/Timer.h"\n'},
+             "meta/currency/Wallet.h (of meta_currency) includes battle/timers/Timer.h (of battle_timers), which it does not link"),
+            ("a test program's fixture from another library", {"core/logging/Log.cpp": '#include "meta/currency/tests/Fixture.h"\n'},
+             "core/logging/Log.cpp (of core_logging) includes meta/currency/tests/Fixture.h (of meta_currency), which it does not link"),
+            ("a generated header", {"core/logging/Log.h": '#include "ecs/gen/GameApi.gen.h"\n'},
+             "core/logging/Log.h (of core_logging) includes ecs/gen/GameApi.gen.h (of ecs), which it does not link"),
+        ]
+        for what, change, message in cases:
+            with self.subTest(what):
+                self.assertEqual(self.include_faults({**TREE, **change}), [message])
+
+    def test_headers_outside_every_target_and_system_headers_are_left_alone(self):
+        tree = {**TREE, "core/logging/Log.cpp": '#include <platform/engine/Engine.h>\n#include "gtest/gtest.h"\n'}
+        self.assertEqual(self.include_faults(tree), [])
+
     def test_the_command_fails_with_every_fault_and_passes_a_clean_graph(self):
         with tempfile.TemporaryDirectory() as folder:
             readme, graph = os.path.join(folder, "README.md"), os.path.join(folder, "targets.txt")
@@ -97,6 +154,24 @@ class LayeringCheck(unittest.TestCase):
                 self.assertEqual(result.returncode, status, result.stderr)
                 self.assertIn(out, result.stdout + result.stderr)
             self.assertIn("ui (ui) has no tier", result.stderr)
+
+    def test_the_command_reads_the_tree_for_includes(self):
+        with tempfile.TemporaryDirectory() as folder:
+            readme, graph, sources = (os.path.join(folder, n) for n in ("README.md", "targets.txt", "sources.txt"))
+            root = os.path.join(folder, "src")
+            for path, text in {**TREE, "core/logging/Log.cpp": '#include "battle/timers/Timer.h"\n'}.items():
+                os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
+                with open(os.path.join(root, path), "w", encoding="utf-8") as fh:
+                    fh.write(text)
+            for path, text in [(readme, README), (graph, INCLUDE_GRAPH), (sources, SOURCES)]:
+                with open(path, "w", encoding="utf-8") as fh:
+                    fh.write(text)
+            command = [sys.executable, os.path.join(HERE, "..", "check_layering.py"), "--readme", readme,
+                       "--graph", graph, "--sources", sources, "--root", root]
+            result = subprocess.run(command, capture_output=True, text=True)
+            self.assertEqual(result.returncode, 1, result.stdout)
+            self.assertIn("core/logging/Log.cpp (of core_logging) includes battle/timers/Timer.h (of battle_timers)",
+                          result.stderr)
 
 
 if __name__ == "__main__":

@@ -341,6 +341,49 @@ TEST_F(BindersTest, StateBinderOverFlagsActivatesEveryStateWhoseBitsAreSet) {
     EXPECT_EQ(active(), "000");
 }
 
+TEST_F(BindersTest, StateBindersOverPropertiesEnumerationsMatchByTheFieldsDeclaredType) {
+    SceneObject* popup = harness.CreateObject("RewardPopup");
+    RewardFrame* frame = popup->AddBehaviour<RewardFrame>();
+    SceneObject* panel = SceneObject::Create("Panel", popup);
+    panel->SetActive(false);
+    SceneObject* run = SceneObject::Create("Run", popup);
+    SceneObject* top = SceneObject::Create("Top", popup);
+    auto* flags = panel->AddBehaviour<UIStateBinder>();
+    flags->stateBindingProperty = {"Properties.moves"};
+    flags->states.resize(1);
+    flags->states[0].stateId.idEnum = static_cast<int>(Moves::Run);
+    flags->states[0].activeSceneObjects = {run};
+    auto* priority = panel->AddBehaviour<UIStateBinder>();
+    priority->stateBindingProperty = {"Properties.priority"};
+    priority->states.resize(1);
+    priority->states[0].stateId.idEnum = static_cast<int>(UIPopupPriority::Top);
+    priority->states[0].activeSceneObjects = {top};
+    panel->SetActive(true);
+
+    auto properties = std::make_shared<RewardProperties>();
+    properties->moves = static_cast<Moves>(6);
+    properties->priority = UIPopupPriority::Top;
+    frame->Show(properties, {});
+    const BindingType* type = BindingProperty("Properties.moves").GetPropertyType(frame);
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(type->kind, BindingKind::Enum);
+    EXPECT_TRUE(type->flags);
+    EXPECT_EQ(BindingProperty("Properties.moves").GetPropertyValue(frame).enumValue(), 6);
+    EXPECT_TRUE(run->activeSelf());
+    // An inherited field is not notified at the show: it is read when the binder is enabled.
+    panel->SetActive(false);
+    panel->SetActive(true);
+    EXPECT_TRUE(top->activeSelf());
+
+    properties = std::make_shared<RewardProperties>();
+    properties->moves = Moves::Walk;
+    frame->Show(properties, {});
+    panel->SetActive(false);
+    panel->SetActive(true);
+    EXPECT_FALSE(run->activeSelf());
+    EXPECT_FALSE(top->activeSelf());
+}
+
 TEST_F(BindersTest, ListBinderRebuildsItsRowsAndDrivesTheirViewModels) {
     harness.UseTemporaryResources();
     engine::BehaviourRegistry::Register<ShopViewModel>("ShopViewModel",

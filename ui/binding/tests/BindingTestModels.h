@@ -93,10 +93,12 @@ class RewardProperties : public UIPropertiesBase<RewardProperties, UIPopupProper
 public:
     std::string title;
     int amount = 0;
+    Moves moves = Moves::None;
     static const UIPropertyTable& Fields() {
         static const UIPropertyTable table(&UIPopupProperties::Fields(),
                                            {UIPropertyField::Of("title", &RewardProperties::title),
-                                            UIPropertyField::Of("amount", &RewardProperties::amount)});
+                                            UIPropertyField::Of("amount", &RewardProperties::amount),
+                                            UIPropertyField::Of("moves", &RewardProperties::moves)});
         return table;
     }
 };

@@ -16,7 +16,7 @@
 #include "ui/framework/UIControlModule.h"
 #include "ui/framework/UIManager.h"
 
-namespace uitesting {
+namespace ui_testing {
 
 struct FrameRequest {
     std::string id;
@@ -87,4 +87,4 @@ private:
     engine::ObjectRef<UIControlModule> control_;
 };
 
-}  // namespace uitesting
+}  // namespace ui_testing

@@ -19,11 +19,11 @@
 namespace {
 
 using engine::SceneObject;
-using uitest::FakeTransition;
-using uitest::Journal;
-using uitest::RecordingPopup;
-using uitest::RecordingWidget;
-using uitest::TestPopupProperties;
+using ui_testing::FakeTransition;
+using ui_testing::Journal;
+using ui_testing::RecordingPopup;
+using ui_testing::RecordingWidget;
+using ui_testing::TestPopupProperties;
 
 std::shared_ptr<TestPopupProperties> Titled(const std::string& title) {
     auto p = std::make_shared<TestPopupProperties>();
@@ -262,7 +262,7 @@ TEST(UIPropertiesTest, CloneIsShallowAndTheFieldTablesKnowOwnAndInheritedFields)
 namespace {
 
 using engine::SceneObject;
-using uitest::Journal;
+using ui_testing::Journal;
 
 // Counts the calls a template wires to it.
 class Counter : public engine::Behaviour {

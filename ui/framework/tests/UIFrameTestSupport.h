@@ -14,7 +14,7 @@
 #include "ui/framework/UIPopup.h"
 #include "ui/framework/UIProperties.h"
 
-namespace uitest {
+namespace ui_testing {
 
 using Journal = std::vector<std::string>;
 
@@ -143,4 +143,4 @@ private:
     std::function<void()> pending_;
 };
 
-}  // namespace uitest
+}  // namespace ui_testing

@@ -13,7 +13,7 @@
 #include "ui/framework/UIShortcuts.h"
 #include "ui/framework/tests/UIFrameTestSupport.h"
 
-namespace uitest {
+namespace ui_testing {
 
 class TestModule : public UIModule {
 public:
@@ -47,13 +47,13 @@ public:
     UIPanelSet BasePanelIds() const override { return {}; }
 };
 
-}  // namespace uitest
+}  // namespace ui_testing
 
 namespace {
 
 using engine::LogLevel;
 using engine::SceneObject;
-using uitest::Journal;
+using ui_testing::Journal;
 
 class UIManagerTest : public ::testing::Test {
 protected:
@@ -66,7 +66,7 @@ protected:
     template <class M>
     M* AddModule(const std::string& name) {
         M* m = harness.CreateObject(name, root)->AddBehaviour<M>();
-        if constexpr (std::is_base_of_v<uitest::TestModule, M>) m->journal = &journal;
+        if constexpr (std::is_base_of_v<ui_testing::TestModule, M>) m->journal = &journal;
         manager->modules.push_back(m);
         return m;
     }
@@ -78,13 +78,13 @@ protected:
 };
 
 TEST_F(UIManagerTest, ModulesAreFoundByTheirExactClassOnly) {
-    auto* first = AddModule<uitest::TestModule>("First");
-    auto* derived = AddModule<uitest::DerivedModule>("Second");
+    auto* first = AddModule<ui_testing::TestModule>("First");
+    auto* derived = AddModule<ui_testing::DerivedModule>("Second");
     root->SetActive(true);
     EXPECT_EQ(journal, (Journal{"First Initialize", "Second Initialize"}));
     EXPECT_EQ(UIManager::instance(), manager);
-    EXPECT_EQ(UIManager::GetModule<uitest::TestModule>(), first);
-    EXPECT_EQ(UIManager::GetModule<uitest::DerivedModule>(), derived);
+    EXPECT_EQ(UIManager::GetModule<ui_testing::TestModule>(), first);
+    EXPECT_EQ(UIManager::GetModule<ui_testing::DerivedModule>(), derived);
     EXPECT_EQ(UIManager::GetModule<UIModule>(), nullptr);
     EXPECT_TRUE(harness.log().Contains(LogLevel::Error, "Module 'UIModule' not found"));
     EXPECT_EQ(UIManager::GetModule<UIControlModule>(), nullptr);
@@ -96,31 +96,31 @@ TEST_F(UIManagerTest, ModulesAreFoundByTheirExactClassOnly) {
 }
 
 TEST_F(UIManagerTest, TwoModulesOfOneClassEndTheWakeUp) {
-    AddModule<uitest::TestModule>("First");
-    AddModule<uitest::TestModule>("Twin");
-    AddModule<uitest::DerivedModule>("Later");
+    AddModule<ui_testing::TestModule>("First");
+    AddModule<ui_testing::TestModule>("Twin");
+    AddModule<ui_testing::DerivedModule>("Later");
     root->SetActive(true);
     EXPECT_EQ(journal, (Journal{"First Initialize"}));
     EXPECT_TRUE(harness.log().Contains(LogLevel::Exception, "An item with the same key has already been added"));
 
     EXPECT_THROW(UIManager::AddModule(root->Find("Twin")->GetBehaviour<UIModule>()), DuplicateKeyException);
-    auto* added = harness.CreateObject("Added", root)->AddBehaviour<uitest::DerivedModule>();
+    auto* added = harness.CreateObject("Added", root)->AddBehaviour<ui_testing::DerivedModule>();
     added->journal = &journal;
     UIManager::AddModule(added);
     EXPECT_EQ(journal.back(), "Added Initialize");
-    EXPECT_EQ(UIManager::GetModule<uitest::DerivedModule>(), added);
+    EXPECT_EQ(UIManager::GetModule<ui_testing::DerivedModule>(), added);
 }
 
 TEST_F(UIManagerTest, TheControlModuleRegistersItsFramesWithTheirLayersOnce) {
     auto* control = AddModule<UIControlModule>("Control");
-    uitest::FakeLayer popups, panels;
+    ui_testing::FakeLayer popups, panels;
     control->popupLayer = &popups;
     control->panelLayer = &panels;
     SceneObject* hidden = harness.CreateObject("Hidden", &control->sceneObject());
     hidden->SetActive(false);
-    auto* popup = harness.CreateObject("Popup", hidden)->AddBehaviour<uitest::RecordingPopup>();
+    auto* popup = harness.CreateObject("Popup", hidden)->AddBehaviour<ui_testing::RecordingPopup>();
     popup->id = "a_popup";
-    auto* panel = harness.CreateObject("Panel", &control->sceneObject())->AddBehaviour<uitest::RecordingPanel>();
+    auto* panel = harness.CreateObject("Panel", &control->sceneObject())->AddBehaviour<ui_testing::RecordingPanel>();
     panel->id = "a_panel";
     root->SetActive(true);
 
@@ -138,7 +138,7 @@ TEST_F(UIManagerTest, TheControlModuleRegistersItsFramesWithTheirLayersOnce) {
 }
 
 TEST_F(UIManagerTest, ShortcutsOpenByIdWithTheEditOrDoNothingWithoutAControlModule) {
-    using uitest::TestPopupProperties;
+    using ui_testing::TestPopupProperties;
     const UIPopupShortcut<TestPopupProperties> shortcut("test_popup");
     const std::string& asId = shortcut;
     EXPECT_EQ(asId, "test_popup");
@@ -155,7 +155,7 @@ TEST_F(UIManagerTest, ShortcutsOpenByIdWithTheEditOrDoNothingWithoutAControlModu
     EXPECT_EQ(edits, 0);
 
     auto* control = AddModule<UIControlModule>("Control");
-    uitest::FakeLayer popups, panels;
+    ui_testing::FakeLayer popups, panels;
     control->popupLayer = &popups;
     control->panelLayer = &panels;
     root->SetActive(true);

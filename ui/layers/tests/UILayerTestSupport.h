@@ -19,7 +19,7 @@
 #include "ui/layers/UIPanelLayer.h"
 #include "ui/layers/UIPopupLayer.h"
 
-namespace uitest {
+namespace ui_testing {
 
 inline constexpr const char* CONTROL = "Canvas/Modules/Control";
 
@@ -124,4 +124,4 @@ inline UIPropertiesUpdate WithPanels(PopupPanelType type, std::vector<Overridden
     };
 }
 
-}  // namespace uitest
+}  // namespace ui_testing

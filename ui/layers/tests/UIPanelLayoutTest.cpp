@@ -11,8 +11,8 @@
 
 namespace {
 
-using uitest::Journal;
-using uitest::WithPanels;
+using ui_testing::Journal;
+using ui_testing::WithPanels;
 
 std::shared_ptr<UIPanelProperties> PanelAt(UIPanelPriority priority) {
     auto p = std::make_shared<UIPanelProperties>();
@@ -20,7 +20,7 @@ std::shared_ptr<UIPanelProperties> PanelAt(UIPanelPriority priority) {
     return p;
 }
 
-class UIPanelLayoutTest : public uitest::UILayerTest {
+class UIPanelLayoutTest : public ui_testing::UILayerTest {
 protected:
     void SetUp() override {
         UILayerTest::SetUp();
@@ -40,7 +40,7 @@ protected:
         return ids;
     }
 
-    std::map<std::string, uitest::RecordingPanel*> panel;
+    std::map<std::string, ui_testing::RecordingPanel*> panel;
 };
 
 TEST_F(UIPanelLayoutTest, OverrideAndOverlayFollowTheStackAndTheBasePanelsComeBack) {
@@ -97,9 +97,9 @@ TEST_F(UIPanelLayoutTest, PanelsShownAgainKeepOneEntryAndAPanelWithoutProperties
     EXPECT_EQ(panel["p2"]->Properties(), nullptr);
     EXPECT_EQ(panel["p2"]->sceneObject().parent(), panels->ParentOf(UIPanelPriority::Default));
 
-    control->ShowPanel<uitest::NumberedPanel<1>>({});  // by exact class: p1
+    control->ShowPanel<ui_testing::NumberedPanel<1>>({});  // by exact class: p1
     EXPECT_TRUE(panel["p1"]->IsActive());
-    control->HidePanel<uitest::RecordingPanel>();  // a base class finds no panel
+    control->HidePanel<ui_testing::RecordingPanel>();  // a base class finds no panel
     EXPECT_TRUE(panel["p1"]->IsActive());
     control->HideAllPanels();
     EXPECT_TRUE(ShownPanelIds().empty());

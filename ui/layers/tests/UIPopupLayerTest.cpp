@@ -14,9 +14,9 @@
 
 namespace {
 
-using uitest::Journal;
+using ui_testing::Journal;
 
-using UIPopupStackTest = uitest::UILayerTest;
+using UIPopupStackTest = ui_testing::UILayerTest;
 
 TEST_F(UIPopupStackTest, TheTopPopupHasTheFocus) {
     auto* a = AddPopup("a");
@@ -54,7 +54,7 @@ TEST_F(UIPopupStackTest, TheTopPopupHasTheFocus) {
     (void)b;
 }
 
-class UIPopupEventOrderTest : public uitest::UILayerTest, public ::testing::WithParamInterface<bool> {};
+class UIPopupEventOrderTest : public ui_testing::UILayerTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(UIPopupEventOrderTest, OpenOpenedBeforeCloseAndCloseComeInTheirOrder) {
     const bool withTransition = GetParam();
