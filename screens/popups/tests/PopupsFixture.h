@@ -74,20 +74,6 @@ public:
     std::vector<bool> enabled;  // every call, in order
 };
 
-class RecordingGdpr : public AbstractService, public IGdprService {
-public:
-    void OnInit() override { Status = ServiceStatus::INITIALIZED; }
-    void OnDestroy() override {}
-    bool GetConsent() override { return true; }
-    void SetConsent(bool) override {}
-    GdprSettings* GetSettings() override { return nullptr; }
-    DeleteAction GetDeleteAction() override { return {}; }
-    void ShowPrivacy() override { ++privacyShown; }
-    void AddOnConsent(ConsentHandler) override {}
-    void RemoveOnConsent(const ConsentHandler&) override {}
-    int privacyShown = 0;
-};
-
 class PopupsTest : public ::testing::Test {
 protected:
     PopupsTest() {
@@ -163,7 +149,7 @@ protected:
     MemoryCorePersistence persistence;
     std::shared_ptr<CountingAudio> audio = std::make_shared<CountingAudio>(persistence);
     std::shared_ptr<RecordingNotification> notification = std::make_shared<RecordingNotification>();
-    std::shared_ptr<RecordingGdpr> gdpr = std::make_shared<RecordingGdpr>();
+    std::shared_ptr<startup_testing::AcceptedGdpr> gdpr = std::make_shared<startup_testing::AcceptedGdpr>();
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     std::unique_ptr<startup_testing::TestServices> services;
     std::unique_ptr<ecs::Collector<GameEntity>> gameStateChanges;
