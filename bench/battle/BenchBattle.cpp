@@ -20,7 +20,7 @@
 #include <numbers>
 #include <vector>
 
-#include "battle/level/LevelExtensions.h"
+#include "bench/common/BenchGame.h"
 #include "devtools/bot/SessionBot.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -38,32 +38,14 @@
 
 namespace {
 
-constexpr float DT = 1.0f / 60.0f;
-constexpr double IMMORTAL = 1e12;
+using namespace bench_game;
+
 constexpr float RING = 3.0f;  // enemies stand between the hero and this distance
 constexpr int SPREAD_DENSITY_OF = 100;  // the spread layout keeps the density of this many within RING
 
 // The disc the crowd stands in: RING when packed, else grown with the crowd at constant density.
 float RingFor(int enemies, bool spread) {
     return spread ? RING * std::sqrt(static_cast<float>(enemies) / static_cast<float>(SPREAD_DENSITY_OF)) : RING;
-}
-
-// An accepted consent in the harness's data folder, as an earlier run would have stored it.
-void StoreConsent(engine::testing::HeadlessEngine& harness) {
-    DatabaseService database(harness.dataPath().string());
-    database.OnInit();
-    CorePersistenceService core(database);
-    core.OnInit();
-    core.Set("is_accepted", true);
-    core.Save(true);
-    database.OnDestroy();
-}
-
-// The game's first scene; steps until start-up is done. False when it never is.
-bool StartUp(engine::testing::HeadlessEngine& harness) {
-    Init* init = CreateFirstScene(harness.engine()).init;
-    for (int i = 0; i < 600 && init->machine()->isRunning(); ++i) harness.Step(DT);
-    return !init->machine()->isRunning();
 }
 
 // A started game with `enemies` enemies around its hero.
@@ -78,20 +60,9 @@ struct Battle {
         // The first wave comes in; then the crowd replaces it.
         harness.StepFrames(120, DT);
         GameContext& game = Contexts::sharedInstance().game();
-        GameEntity* hero = nullptr;
-        for (GameEntity* entity : game.GetEntities()) {
-            if (entity->hasHero()) hero = entity;
-            if (entity->hasEnemy()) entity->Destroy();
-        }
+        GameEntity* hero = PlaceCrowd(enemies, ring);
         if (hero == nullptr) return;
-        hero->ReplaceHealth(IMMORTAL);
         const Vector3 at = hero->position().value;
-        for (int i = 0; i < enemies; ++i) {
-            const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(enemies);
-            const float r = ring * std::sqrt(static_cast<float>(i % 97 + 1) / 97.0f);
-            LevelExtensions::GenerateEnemy({at.x + r * std::cos(angle), at.y + r * std::sin(angle), at.z}, "GreenBlob",
-                                           IMMORTAL, 1.0);
-        }
         for (int i = 0; i < coins; ++i) {
             GameEntity* coin = game.CreateEntity();
             coin->AddPosition(Vector3{at.x - 3.0f + 6.0f * static_cast<float>(i % 25) / 24.0f,

@@ -13,7 +13,7 @@
 #include <numbers>
 #include <vector>
 
-#include "battle/level/LevelExtensions.h"
+#include "bench/common/BenchGame.h"
 #include "core/persistence/CorePersistenceService.h"
 #include "core/persistence/DatabaseService.h"
 #include "ecs/events/Contexts.h"
@@ -31,8 +31,8 @@
 
 namespace {
 
-constexpr float DT = 1.0f / 60.0f;
-constexpr double IMMORTAL = 1e12;
+using namespace bench_game;
+
 constexpr float RING = 3.0f;
 constexpr int WIDTH = 540;
 constexpr int HEIGHT = 960;
@@ -40,41 +40,13 @@ constexpr int HEIGHT = 960;
 struct Battle {
     explicit Battle(int enemies) {
         engine::Screen::SetResolution(WIDTH, HEIGHT);
-        {
-            DatabaseService database(harness.dataPath().string());
-            database.OnInit();
-            CorePersistenceService core(database);
-            core.OnInit();
-            core.Set("is_accepted", true);
-            core.Save(true);
-            database.OnDestroy();
-        }
+        StoreConsent(harness);
         RegisterBehaviourTypes();
         RegisterUIScene();
-        engine::SceneObject* splashObject = harness.CreateObject("SplashScreen");
-        auto* splash = splashObject->AddBehaviour<SplashScreenViewModel>();
-        engine::SceneObject* first = harness.CreateObject("Init");
-        first->SetActive(false);
-        Init* init = first->AddBehaviour<Init>();
-        init->splashScreen = splash;
-        first->SetActive(true);
-        for (int i = 0; i < 600 && init->machine()->isRunning(); ++i) harness.Step(DT);
+        StartUp(harness);
         harness.StepFrames(120, DT);
         GameContext& game = Contexts::sharedInstance().game();
-        GameEntity* hero = nullptr;
-        for (GameEntity* entity : game.GetEntities()) {
-            if (entity->hasHero()) hero = entity;
-            if (entity->hasEnemy()) entity->Destroy();
-        }
-        if (hero == nullptr) return;
-        hero->ReplaceHealth(IMMORTAL);
-        const Vector3 at = hero->position().value;
-        for (int i = 0; i < enemies; ++i) {
-            const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(enemies);
-            const float r = RING * std::sqrt(static_cast<float>(i % 97 + 1) / 97.0f);
-            LevelExtensions::GenerateEnemy({at.x + r * std::cos(angle), at.y + r * std::sin(angle), at.z}, "GreenBlob",
-                                           IMMORTAL, 1.0);
-        }
+        if (PlaceCrowd(enemies, RING) == nullptr) return;
         // The UI is laid out for 1080x1920; at 540x960 its root canvases draw at half scale, as in the window.
         for (engine::Canvas* canvas : harness.engine().FindBehaviours<engine::Canvas>(true))
             if (canvas->isRootCanvas()) canvas->scaleFactor = static_cast<float>(WIDTH) / 1080.0f;
