@@ -1,10 +1,11 @@
 // The game executable and composition root: it creates the engine, the first scene (the splash
 // screen and the entry behaviour Init, whose waking starts start-up), steps frames at a fixed
 // rate and, after the session of the main loop that was asked for, quits through the engine's
-// quit path, so that the quit save runs. The run is headless (there is no window front end yet):
-// once start-up has completed a seeded bot plays the session (devtools/bot). Start-up's steps, the
-// services initialised, the records loaded, the session's progress and summary and the records
-// saved are printed on standard output.
+// quit path, so that the quit save runs. Where a display is present the game opens its window and
+// a person plays (the bot only when asked); headless, or without a display, a seeded bot plays the
+// session (devtools/bot) once start-up has completed. Start-up's steps, warnings and errors, the
+// records loaded, the session's progress and summary and the records saved are printed on standard
+// output; the whole log goes to "game.log" in the data folder.
 #include <signal.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +44,7 @@
 #include "startup/FirstScene.h"
 #include "startup/Init.h"
 #include "ui/layers/UILayerBehaviours.h"
+#include "app/Frontend.h"
 
 namespace {
 
@@ -62,16 +65,25 @@ struct Options {
     float fps = 60.0f;
     std::string dataDir;
     bool acceptConsent = false;
+    bool headless = false;
+    bool bot = false;
+    bool verbose = false;
+    std::string screenshot;
+    int windowWidth = 540;
+    int windowHeight = 960;
     bool console = false;  // a developer's switch: the console is left uninitialised otherwise
 };
 
 void PrintUsage() {
     std::printf(
-        "usage: game [--headless] [--session S | --frames N] [--seed N] [--fps F] [--data-dir DIR]\n"
-        "            [--accept-consent] [--console]\n"
-        "  --headless     run without a display (the only mode so far)\n"
-        "  --session S    seconds of game time the bot plays once start-up has completed (default 120),\n"
-        "                 at the fixed frame step, as fast as the machine runs it\n"
+        "usage: game [--headless] [--bot] [--session S | --frames N] [--seed N] [--fps F] [--data-dir DIR]\n"
+        "            [--accept-consent] [--window-size WxH] [--screenshot PATH] [--verbose]\n"
+        "            [--console]\n"
+        "  --headless     run without a window even where a display is present; a seeded bot plays\n"
+        "  --bot          in the window, the bot plays instead of a person\n"
+        "  --session S    seconds of game time played once start-up has completed (headless default 120,\n"
+        "                 at the fixed frame step, as fast as the machine runs it; in the window the\n"
+        "                 game runs in real time until it is closed unless a length is given)\n"
         "  --seconds S    the same as --session\n"
         "  --frames N     the session's length in frames instead; a start-up still waiting after N\n"
         "                 frames, and at least 10 s, ends the run too\n"
@@ -80,6 +92,10 @@ void PrintUsage() {
         "  --data-dir DIR the persistent data folder (default under the user's data home)\n"
         "  --accept-consent answer the consent window with Accept on the first frame (for runs\n"
         "                 without a person; default off)\n"
+        "  --window-size WxH the window's size in pixels (default 540x960); also the headless\n"
+        "                 screenshot's size\n"
+        "  --screenshot PATH write the last frame as a PNG file\n"
+        "  --verbose      print the whole log (always written to game.log in the data folder)\n"
         "  --console      initialise the developer console: its commands, history and trigger (default off)\n");
 }
 
@@ -128,6 +144,30 @@ bool ParseOptions(int argc, char** argv, Options& out, bool& help) {
             }
             out.seed = static_cast<std::uint32_t>(n);
         } else if (arg == "--headless") {
+            out.headless = true;
+        } else if (arg == "--bot") {
+            out.bot = true;
+        } else if (arg == "--verbose") {
+            out.verbose = true;
+        } else if (arg == "--screenshot") {
+            const char* v = value("--screenshot");
+            if (!v) return false;
+            if (*v == '\0') {
+                std::fprintf(stderr, "game: --screenshot needs a file path\n");
+                return false;
+            }
+            out.screenshot = v;
+        } else if (arg == "--window-size") {
+            const char* v = value("--window-size");
+            if (!v) return false;
+            int w = 0, h = 0;
+            char tail = 0;
+            if (std::sscanf(v, "%dx%d%c", &w, &h, &tail) != 2 || w < 64 || h < 64 || w > 8192 || h > 8192) {
+                std::fprintf(stderr, "game: --window-size takes WIDTHxHEIGHT, each from 64 to 8192\n");
+                return false;
+            }
+            out.windowWidth = w;
+            out.windowHeight = h;
         } else if (arg == "--fps") {
             const char* v = value("--fps");
             if (!v) return false;
@@ -195,6 +235,7 @@ void InitializeConsole() {
 // they are initialised, the records found at start-up, and at the end what the data folder holds.
 struct RunReport {
     bool completed = false;
+    bool verbose = false;  // the services initialised are printed too
     std::string lastStep = "nothing";
     int logHandle = -1;
 
@@ -202,6 +243,7 @@ struct RunReport {
         StartupSteps::OnStepRecorded().Add(engine::Event<const std::string&>::Listener::Bind<&RunReport::OnStep>(this));
         StartupEvents::InitializationCompleted().Add(
             engine::Event<Init*>::Listener::Bind<&RunReport::OnCompleted>(this));
+        if (!verbose) return;
         logHandle = engine::Log::AddListener([](engine::LogLevel /*level*/, std::string_view text) {
             constexpr std::string_view INITIALIZED = "[ServiceLocator] Initialized => [";
             if (text.rfind(INITIALIZED, 0) == 0) {
@@ -291,14 +333,20 @@ int main(int argc, char** argv) {
         return EXIT_STARTUP_FAILED;
     }
 
+    // In the window a person plays until closing it, unless a length is given.
+    const bool windowed = !options.headless && app::DisplayAvailable();
+    const bool endless = windowed && options.frames < 0 && options.seconds < 0.0;
     if (options.frames < 0)
         options.frames = static_cast<int>(
             std::ceil((options.seconds >= 0.0 ? options.seconds : DEFAULT_SESSION_SECONDS) * options.fps));
+    const bool botPlays = !windowed || options.bot;
 
     InstallQuitSignals();
-    // The run is headless: sound keeps time on the silent backend instead of opening a device.
-    engine::Audio::useDevice(false);
+    app::LogRouting logRouting(dataFolder, options.verbose);
+    // Headless, sound keeps time on the silent backend; the window plays it on the audio device.
+    engine::Audio::useDevice(windowed);
     RunReport report;
+    report.verbose = options.verbose;
     int framesRun = 0;
     float gameTime = 0.0f;
     {
@@ -308,9 +356,28 @@ int main(int argc, char** argv) {
         RegisterConsoleDeclarations();
         RegisterUIScene();
         if (options.console) InitializeConsole();
-        std::printf("game: headless run of %d frames at %.0f fps (a session of %.1f s), seed %u, data folder %s%s\n",
-                    options.frames, options.fps, options.frames / options.fps, options.seed, dataFolder.c_str(),
-                    options.acceptConsent ? ", consent answered on the first frame" : "");
+        std::unique_ptr<app::WindowFrontend> frontend;
+        if (windowed) {
+            try {
+                frontend = std::make_unique<app::WindowFrontend>(options.windowWidth, options.windowHeight, options.fps);
+            } catch (const std::exception& e) {
+                std::printf("game: no window (%s); running headless\n", e.what());
+                engine::Audio::useDevice(false);
+            }
+        }
+        const bool botActs = frontend == nullptr || botPlays;
+        const bool untilClosed = frontend != nullptr && endless;
+        if (frontend)
+            std::printf("game: window of %dx%d at %.0f fps, %s, seed %u, data folder %s%s\n", options.windowWidth,
+                        options.windowHeight, options.fps,
+                        untilClosed ? "until it is closed" : (std::to_string(options.frames) + " frames").c_str(),
+                        options.seed, dataFolder.c_str(), options.acceptConsent ? ", consent answered on the first frame" : "");
+        else
+            std::printf("game: headless run of %d frames at %.0f fps (a session of %.1f s), seed %u, data folder %s%s\n",
+                        options.frames, options.fps, options.frames / options.fps, options.seed, dataFolder.c_str(),
+                        options.acceptConsent ? ", consent answered on the first frame" : "");
+        std::printf("game: the whole log goes to %s/game.log%s\n", dataFolder.c_str(),
+                    botActs && frontend ? "; the bot plays" : "");
         std::fflush(stdout);
 
         report.Listen();
@@ -331,7 +398,7 @@ int main(int argc, char** argv) {
                 frames = 0;
                 engine::Random::InitState(static_cast<std::int32_t>(options.seed));
             }
-            if (frames >= (counting ? options.frames : startupFrames)) break;
+            if (!untilClosed && frames >= (counting ? options.frames : startupFrames)) break;
             if (!report.completed && StartupFailure::Cause()) break;  // nothing more will happen
             if (quitSignal != 0 && !quitQueued) {
                 std::printf("game: %s received, quitting (a second signal ends the game at once)\n",
@@ -340,10 +407,12 @@ int main(int argc, char** argv) {
                 eng.QueueApplicationQuit();
                 quitQueued = true;
             }
-            if (counting) bot.Act(dt);
+            if (frontend) frontend->BeforeStep(eng);
+            if (counting && botActs) bot.Act(dt);
             eng.Step(dt);
+            if (frontend) frontend->AfterStep(eng);
             ++frames;
-            if (counting && bot.stats().seconds + 1e-4 >= nextProgress) {
+            if (counting && botActs && bot.stats().seconds + 1e-4 >= nextProgress) {
                 std::printf("game: %6.1f s: %s\n", bot.stats().seconds, bot.ProgressText().c_str());
                 nextProgress += PROGRESS_EVERY;
             }
@@ -354,7 +423,16 @@ int main(int argc, char** argv) {
             std::printf("game: start-up did not complete; it waits after %s%s\n", report.lastStep.c_str(),
                         options.acceptConsent ? "" : " (the consent window has no answer: see --accept-consent)");
         report.PrintState();
-        if (counting) {
+        if (!options.screenshot.empty()) {
+            if (!frontend) app::FitCanvasesToScreen(eng);
+            const bool saved = frontend ? frontend->SaveScreenshot(options.screenshot)
+                                        : app::SaveOffscreenScreenshot(options.screenshot, options.windowWidth,
+                                                                       options.windowHeight);
+            std::printf(saved ? "game: screenshot of the last frame written to %s\n"
+                              : "game: the screenshot could not be written to %s\n",
+                        options.screenshot.c_str());
+        }
+        if (counting && botActs) {
             const SessionBotStats& st = bot.stats();
             engine::SceneObject* loop = eng.Find("_Game");
             Game* game = loop != nullptr ? loop->GetBehaviour<Game>() : nullptr;

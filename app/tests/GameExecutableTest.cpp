@@ -35,7 +35,8 @@ public:
     // `inChild` runs in the new process just before the game starts (limits, another user).
     explicit GameProcess(const std::vector<std::string>& args, const std::string& xdgDataHome = "",
                          const std::function<void()>& inChild = {}) {
-        std::vector<std::string> argText{GAME_EXECUTABLE};
+        // Headless whatever the display: these runs are the bot's (the window has its own test).
+        std::vector<std::string> argText{GAME_EXECUTABLE, "--headless"};
         argText.insert(argText.end(), args.begin(), args.end());
         std::vector<std::string> envText;
         for (char** e = environ; *e != nullptr; ++e)
@@ -200,6 +201,9 @@ TEST(GameExecutableTest, CommandLineIsCheckedAndTheConsentSwitchIsOffByDefault) 
         {{"--frames", "2", "--data-dir", dir, "--console"}, 0, "developer console initialised: ", "usage"},
         {{"--accept-consent=yes"}, 2, "usage: game", "headless run"},
         {{"--frames", "-3"}, 2, "usage: game", "headless run"},
+        // The services started are in the log file; --verbose prints them too.
+        {{"--frames", "2", "--data-dir", dir, "--verbose"}, 0, "service initialised: CrmService", "usage"},
+        {{"--window-size", "12x9"}, 2, "usage: game", "headless run"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.front());
@@ -230,13 +234,18 @@ TEST(GameExecutableTest, ARunStartsUpRunsTheMainLoopSavesAndASecondLaunchResumes
         // The steps in order, each with its time since launch, then the completion and the save.
         size_t at = 0;
         for (const char* step :
-             {"InitializeAppStartupState at", "service initialised: CrmService", "InitializeAppServicesStartupState at",
-              "service initialised: VFXService", "LoadPlayerDataStartupState at", "StartGameStartupState at",
+             {"InitializeAppStartupState at", "InitializeAppServicesStartupState at", "LoadPlayerDataStartupState at",
+              "StartGameStartupState at",
               launch.records, "player: level 1, wave 1, stage 1",
               "records saved: core_persistence, meta_data, hero_data", "; done"}) {
             at = out.find(step, at);
             ASSERT_NE(at, std::string::npos) << step << " missing or out of order in\n" << out;
         }
+        // A person reads the steps; the whole log, the services started included, is in "game.log".
+        EXPECT_EQ(out.find("[ServiceLocator]"), std::string::npos) << out;
+        std::ifstream logFile(data.path() / "game.log");
+        const std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+        EXPECT_NE(log.find("info: [ServiceLocator] Initialized => [CrmService]"), std::string::npos) << log;
     }
 }
 

@@ -128,11 +128,13 @@ public:
     TextAnchor alignment = TextAnchor::UpperLeft;
 };
 
-// A sprite in the world, tinted by a colour; a higher sorting order draws over a lower one.
+// A sprite in the world, tinted by a colour. A higher sorting layer draws over a lower one; within
+// a layer a higher sorting order draws over a lower one.
 class SpriteRenderer : public Behaviour {
 public:
     std::optional<Sprite> sprite;
     Color color;
+    int sortingLayer = 0;
     int sortingOrder = 0;
 };
 

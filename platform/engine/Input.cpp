@@ -16,6 +16,7 @@ struct InputState {
     std::mutex queueMutex;
     std::vector<std::pair<std::string, bool>> queued;  // name, down
     std::set<std::string, std::less<>> held, down, up;
+    std::string queuedText, text;
 };
 
 InputState& State() {
@@ -36,6 +37,13 @@ bool Input::GetKeyUp(std::string_view name) { return State().up.count(Lower(name
 bool Input::anyKey() { return !State().held.empty(); }
 bool Input::anyKeyDown() { return !State().down.empty(); }
 
+const std::string& Input::inputString() { return State().text; }
+
+void Input::QueueText(std::string_view text) {
+    std::lock_guard lock(State().queueMutex);
+    State().queuedText += text;
+}
+
 void Input::QueueKeyDown(std::string_view name) {
     std::lock_guard lock(State().queueMutex);
     State().queued.emplace_back(Lower(name), true);
@@ -52,6 +60,8 @@ void Input::Sample() {
     {
         std::lock_guard lock(s.queueMutex);
         changes.swap(s.queued);
+        s.text.clear();
+        s.text.swap(s.queuedText);
     }
     s.down.clear();
     s.up.clear();
@@ -70,7 +80,9 @@ void Input::Reset() {
     {
         std::lock_guard lock(s.queueMutex);
         s.queued.clear();
+        s.queuedText.clear();
     }
+    s.text.clear();
     s.held.clear();
     s.down.clear();
     s.up.clear();

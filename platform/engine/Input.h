@@ -17,8 +17,13 @@ public:
     static bool anyKey();
     static bool anyKeyDown();
 
+    // The text typed in this frame (UTF-8), for input fields; empty when none.
+    static const std::string& inputString();
+
     static void QueueKeyDown(std::string_view name);
     static void QueueKeyUp(std::string_view name);
+    // Text typed on a keyboard (as opposed to the keys pressed), shown by inputString next frame.
+    static void QueueText(std::string_view text);
 
     // Engine-side: applies the queued changes (start of a frame) / forgets everything.
     static void Sample();

@@ -10,11 +10,12 @@
 namespace engine::detail {
 
 void AddRendererBehaviourTypes(std::map<std::string, BehaviourRegistry::Factory, std::less<>>& types) {
-    // {"sprite", "atlas", "color", "sortingOrder"}
+    // {"sprite", "atlas", "color", "sortingLayer", "sortingOrder"}
     types["SpriteRenderer"] = [](SceneObject& o, const TemplateFields& f) {
         auto* r = o.AddBehaviour<SpriteRenderer>();
         if (f.Has("sprite")) r->sprite = Sprite{f.String("sprite"), f.String("atlas")};
         r->color = ReadColor(f, "color", r->color);
+        r->sortingLayer = f.Int("sortingLayer", r->sortingLayer);
         r->sortingOrder = f.Int("sortingOrder", r->sortingOrder);
         r->enabled(f.Bool("enabled", r->enabled()));
     };

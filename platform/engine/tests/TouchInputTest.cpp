@@ -18,6 +18,7 @@
 #include "platform/engine/EventSystem.h"
 #include "platform/engine/Fingers.h"
 #include "platform/engine/Graphics.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/OnlineServices.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Screen.h"
@@ -253,6 +254,19 @@ TEST(OnlineServicesTest, StartsAfterItsFramesOrAtOnceAndReportsAFailure) {
     h.StepFrames(3);
     EXPECT_EQ(events.size(), 1u);
     EXPECT_EQ(OnlineServices::state(), OnlineServicesState::Initialized);
+}
+
+// Typed text (for input fields) shows in the frame after it was queued, for that frame only, and
+// pieces queued for one frame join in order.
+TEST(InputTextTest, TypedTextShowsForOneFrame) {
+    engine::testing::HeadlessEngine h;
+    engine::Input::QueueText("h\xC3\xA9");
+    engine::Input::QueueText("llo");
+    EXPECT_EQ(engine::Input::inputString(), "");
+    h.Step();
+    EXPECT_EQ(engine::Input::inputString(), "h\xC3\xA9llo");
+    h.Step();
+    EXPECT_EQ(engine::Input::inputString(), "");
 }
 
 }  // namespace
