@@ -17,9 +17,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/config/ConfigManager.h"
-#include "core/gameservices/TimeService.h"
-#include "core/persistence/CorePersistenceService.h"
 #include "core/persistence/DatabaseService.h"
+#include "core/persistence/ICorePersistenceService.h"
 #include "saving/SaveService.h"
 #include "core/services/AppServices.h"
 #include "ecs/events/Contexts.h"
@@ -29,7 +28,9 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/testing/HeadlessEngine.h"
 #include "platform/engine/testing/TempFolder.h"
+#include "startup/testing/TestServices.h"
 
 namespace {
 
@@ -39,9 +40,11 @@ namespace fs = std::filesystem;
 
 // A launched game with the shipped configuration and the player's state of a few sessions: every
 // configured currency (with its recharge), purchases, metrics, level, wave, statistics, the hero's
-// stats and counters, and the platform services' settings.
+// stats and counters, and the platform services' settings. The services are the game's, from the
+// wiring, with the store in the engine's data folder (a temporary folder on disk).
 struct LaunchedGame {
-    TempFolder folder;
+    engine::testing::HeadlessEngine harness;
+    std::unique_ptr<startup_testing::TestServices> services;
     std::shared_ptr<DatabaseService> database;
     std::shared_ptr<SaveService> save;
 
@@ -80,8 +83,12 @@ struct LaunchedGame {
                                                      contexts.config().heroConfig().hit);
         contexts.game().CreateEntity()->AddStatsUpgradeCounter(3, 1, 4);
 
-        database = std::make_shared<DatabaseService>(folder.path().string());
-        auto core = std::make_shared<CorePersistenceService>(*database);
+        services = std::make_unique<startup_testing::TestServices>(harness.dataPath().string());
+        harness.StepFrames(STARTUP_FRAMES);  // the services' initialisation
+        database = std::dynamic_pointer_cast<DatabaseService>(AppServices::Persistence());
+        if (!database) throw std::runtime_error("The store is not the database service");
+        save = GameServices::Save();
+        std::shared_ptr<ICorePersistenceService> core = AppServices::CorePersistenceService();
         core->Set("user_id_key", std::string("0123456789abcdef0123456789abcdef"));
         core->Set("install_date", engine::Clock::Now());
         core->Set("is_accepted", true);
@@ -93,23 +100,16 @@ struct LaunchedGame {
         core->Set("session_time", 61.5f);
         core->Set("total_duration", 3600.25f);
         core->Set("session_save", engine::Clock::Now());
-        auto app = std::make_shared<ServiceLocator>();
-        app->RegisterService<IPersistenceService>(database);
-        app->RegisterService<ICorePersistenceService>(core);
-        AppServices::SetLocator(app);
-
-        save = std::make_shared<SaveService>(*database);
-        auto game = std::make_shared<ServiceLocator>();
-        game->RegisterService<ITimeService>(std::make_shared<TimeService>());
-        game->RegisterService<SaveService>(save);
-        GameServices::SetLocator(game);
         save->SetGameLaunched(true);
     }
     ~LaunchedGame() {
-        GameServices::SetLocator(nullptr);
-        AppServices::SetLocator(nullptr);
+        save.reset();
+        database.reset();
+        services.reset();
         Contexts::sharedInstance(nullptr);
     }
+
+    static constexpr int STARTUP_FRAMES = 10;
 
     // The rows a full save leaves: key, text and date.
     std::vector<std::tuple<std::string, std::string, std::string>> Rows() {

@@ -3,7 +3,7 @@
 Feature::Feature(std::string_view) {}
 
 Feature& Feature::Add(std::unique_ptr<ecs::ISystem> system) {
-    const ecs::ISystem* child = system.get();
+    ecs::ISystem* child = system.get();
     ecs::Systems::Add(std::move(system));
     children_.push_back(child);
     return *this;

@@ -4,6 +4,7 @@
 // (initialise, execute, cleanup, tear-down) whose role it implements, a nested list in all four,
 // and deactivating or clearing the reactive systems walks into nested lists.
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,14 @@ public:
     // The class names of the children in the order of addition ("?" for a child that has none).
     std::vector<std::string> SystemNames() const;
 
+    // The first child that is a T (nested lists are not searched); none throws std::out_of_range.
+    template <class T>
+    T& Get() const {
+        for (ecs::ISystem* child : children_)
+            if (auto* system = dynamic_cast<T*>(child)) return *system;
+        throw std::out_of_range("The list holds no " + std::string(systemnames::ClassName<T>()));
+    }
+
 private:
-    std::vector<const ecs::ISystem*> children_;
+    std::vector<ecs::ISystem*> children_;
 };

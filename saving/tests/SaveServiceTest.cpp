@@ -11,6 +11,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
+#include "core/persistence/ICorePersistenceService.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/testing/TempFolder.h"
@@ -114,7 +117,11 @@ TEST_F(SaveServiceTest, ASaveStampsTheRecordAndWritesEveryRecord) {
         R"({"heroStats":{"HeroStats":{"maxHealth":120.0,"damage":7.5}},)"
         R"("statUpgradeCounter":{"StatsUpgradeCounter":{"healthCounter":0,"maxHealthCounter":0,"damageCounter":0}},)"
         R"("heroHealth":0.0,"appVersion":"2.4.1","date":"2026-03-01T13:14:15.0000000Z"})");
-    EXPECT_EQ(FileRecord("core_persistence"), R"({"is_accepted":"true"})");
+    // The core record holds the consent set here beside the settings the application services
+    // keep there (the install date, the user id, the sound and notification switches).
+    const auto core = nlohmann::json::parse(FileRecord("core_persistence").value_or("{}"));
+    EXPECT_EQ(core.value("is_accepted", ""), "true");
+    EXPECT_TRUE(core.contains("install_date") && core.contains("user_id_key")) << core.dump();
 }
 
 TEST_F(SaveServiceTest, DeletingTheDataQuitsAndStopsEverySave) {

@@ -1,8 +1,8 @@
 #pragma once
-// A launched-game stand-in for the save service: a headless engine, the application services the
-// saves go through (host, the "gameDB" store, the core persistence), the game services (time,
-// saving), a small configuration, and a start-up machine that runs only the player-data load.
-// Relaunch() drops all of it except the data folder and builds it again, as a second start would.
+// A launched-game stand-in for the save service: a headless engine, the game's services from the
+// wiring with the "gameDB" store in the test's data folder, a small configuration, and a start-up
+// machine that runs only the player-data load. Relaunch() drops all of it except the data folder
+// and builds it again, as a second start would.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,13 +11,10 @@
 
 #include "core/config/ConfigManager.h"
 #include "core/fsm/FSM.h"
-#include "core/gameservices/TimeService.h"
 #include "core/logging/Dbg.h"
-#include "core/persistence/CorePersistenceService.h"
 #include "core/persistence/DatabaseService.h"
 #include "core/persistence/Sqlite.h"
 #include "core/services/AppServices.h"
-#include "core/services/HostService.h"
 #include "ecs/events/Contexts.h"
 #include "ecs/events/ContextsExtensions.h"
 #include "ecs/gen/ConfigApi.gen.h"
@@ -27,7 +24,7 @@
 #include "platform/engine/testing/HeadlessEngine.h"
 #include "saving/LoadPlayerDataStartupState.h"
 #include "saving/SaveService.h"
-#include "saving/testing/SavingServices.h"
+#include "startup/testing/TestServices.h"
 #include "ui/framework/testing/RecordingUI.h"
 
 namespace saving_testing {
@@ -115,10 +112,9 @@ protected:
     // Drops the services, contexts' users and the open database, leaving the data folder as it is.
     void TearDownServices() {
         machine_.reset();
-        if (GameServices::IsInitialized()) GameServices::Destroy();
-        AppServices::Destroy();
         save.reset();
         database.reset();
+        services_.reset();  // the game services, then the application services
         harness.Step();  // the host's object goes at the end of the frame
     }
 
@@ -138,12 +134,12 @@ private:
         Contexts::sharedInstance(nullptr);
         ConfigManager::LoadJsonData(config);
 
-        saving_testing::SavingServices services(harness.dataPath().string());
-        database = services.database;
-        save = services.save;
-        services.Start();
+        services_ = std::make_unique<startup_testing::TestServices>(harness.dataPath().string());
+        database = std::dynamic_pointer_cast<DatabaseService>(AppServices::Persistence());
+        save = GameServices::Save();
     }
 
+    std::unique_ptr<startup_testing::TestServices> services_;
     std::unique_ptr<FSM<StartupState, StartupStateEvent>> machine_;
     bool succeeded_ = false;
 };

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/camera/CameraSystems.h"
+#include "battle/game/Game.h"
 #include "battle/input/BlockedExtensions.h"
 #include "battle/input/DragInputSystem.h"
 #include "battle/input/InputController.h"
@@ -36,8 +36,9 @@
 namespace {
 
 // A 1000 x 1000 screen seen by a main camera at (0, 0, -10) of size 5 (100 pixels per world unit,
-// the world origin at the screen's centre), "_Game" with the input controller, the tap and drag
-// systems and the cleanup lists; each Frame steps the engine, runs the systems, then cleans up.
+// the world origin at the screen's centre), "_Game" with the input controller, and from the root list
+// in its order the drag and tap systems, the camera system (whose camera entity the touches are
+// seen through) and the cleanup lists; each Frame steps the engine, runs the systems, then cleans up.
 class InputTest : public ::testing::Test {
 protected:
     InputTest() {
@@ -46,20 +47,18 @@ protected:
         cameraObject->tag(engine::Camera::MAIN_CAMERA_TAG);
         cameraObject->transform().position({0, 0, -10});
         cameraObject->AddBehaviour<engine::Camera>();
-        cameraSystem.Initialize();
+        Game::CreateSystems(systems, Contexts::sharedInstance(),
+                            {"DragInputSystem", "TapInputSystem", "CameraSystem", "GameCleanupSystems",
+                             "InputCleanupSystems"});
+        systems.Initialize();
         controller = harness.CreateObject("_Game")->AddBehaviour<InputController>();
-        drag.Initialize();
-        tap.Initialize();
         TutorialEventDispatcher::AddAnyEventListener(TutorialEventDispatcher::EventDispatchAction(
             this, [this](const std::string& type, const TutorialEventData& data) {
                 const auto* clicked = dynamic_cast<const NextButtonClickedTutorialEventData*>(&data);
                 tutorialEvents.push_back(type + ":" + (clicked ? clicked->id : ""));
             }));
     }
-    ~InputTest() override {
-        tap.TearDown();
-        drag.TearDown();
-    }
+    ~InputTest() override { systems.TearDown(); }
 
     GameContext& game() { return Contexts::sharedInstance().game(); }
     InputContext& input() { return Contexts::sharedInstance().input(); }
@@ -82,13 +81,11 @@ protected:
     template <class F>
     void Frame(float dt, F observe) {
         harness.Step(dt);
-        drag.Execute();
-        tap.Execute();
+        static_cast<ecs::IExecuteSystem&>(systems).Execute();
         observe();
         // The dash system would consume the requests.
         for (GameEntity* request : game().GetGroup(GameMatcher::Dash()).GetEntities()) request->Destroy();
-        gameCleanup.Cleanup();
-        inputCleanup.Cleanup();
+        static_cast<ecs::ICleanupSystem&>(systems).Cleanup();
     }
     void Frame(float dt = 0.05f) {
         Frame(dt, [] {});
@@ -99,16 +96,14 @@ protected:
     }
 
     int DashRequests() { return static_cast<int>(game().GetGroup(GameMatcher::Dash()).count()); }
+    DragInputSystem& drag() { return systems.Get<DragInputSystem>(); }
+    TapInputSystem& tap() { return systems.Get<TapInputSystem>(); }
 
     engine::testing::HeadlessEngine harness;
     // Before the systems that keep the time service.
     startup_testing::TestServices services{harness.dataPath().string()};
-    CameraSystem cameraSystem{Contexts::sharedInstance()};
     InputController* controller = nullptr;
-    DragInputSystem drag{Contexts::sharedInstance()};
-    TapInputSystem tap{Contexts::sharedInstance()};
-    GameCleanupSystems gameCleanup{Contexts::sharedInstance()};
-    InputCleanupSystems inputCleanup{Contexts::sharedInstance()};
+    Feature systems;
     std::vector<std::string> tutorialEvents;
 };
 
@@ -185,7 +180,7 @@ TEST_F(InputTest, ATouchOverTheUiRequestsNoDashButStillTellsTheTutorial) {
     Frame(0.05f, count);
     EXPECT_EQ(dashes, (std::vector<int>{0, 0, 1}));
     EXPECT_EQ(tutorialEvents, (std::vector<std::string>{"NextButtonClicked:tap", "NextButtonClicked:tap"}));
-    EXPECT_EQ(tap.previousUid(), "");  // the touch over the button tapped nothing beneath it
+    EXPECT_EQ(tap().previousUid(), "");  // the touch over the button tapped nothing beneath it
 }
 
 TEST_F(InputTest, TapsAndDoubleTapsFollowTheirHoldTimeMovementAndWindow) {
@@ -239,17 +234,17 @@ TEST_F(InputTest, TheDoubleTapWindowRunsOnScaledTimeFromTheFirstTapsUp) {
     Frame();
     harness.TouchUp({500, 500});
     Frame(0.125f);  // the window starts in this frame
-    EXPECT_EQ(tap.previousUid(), "target");
+    EXPECT_EQ(tap().previousUid(), "target");
     engine::Time::timeScale(0.0f);  // a frozen game keeps the window open
     for (int i = 0; i < 20; ++i) Frame(0.1f);
-    EXPECT_EQ(tap.previousUid(), "target");
+    EXPECT_EQ(tap().previousUid(), "target");
     engine::Time::timeScale(1.0f);
     Frame(0.125f);
-    EXPECT_EQ(tap.previousUid(), "target");
-    EXPECT_EQ(tap.doubleTapTimer(), 0.25f);
+    EXPECT_EQ(tap().previousUid(), "target");
+    EXPECT_EQ(tap().doubleTapTimer(), 0.25f);
     Frame(0.125f);
-    EXPECT_EQ(tap.previousUid(), "");
-    EXPECT_EQ(tap.doubleTapTimer(), 0.0f);
+    EXPECT_EQ(tap().previousUid(), "");
+    EXPECT_EQ(tap().doubleTapTimer(), 0.0f);
 }
 
 TEST_F(InputTest, ADragStartsBeyondTheThresholdFollowsTheFingerAndPutsDownWhereItLifts) {
@@ -259,7 +254,7 @@ TEST_F(InputTest, ADragStartsBeyondTheThresholdFollowsTheFingerAndPutsDownWhereI
     Frame();
     harness.TouchMove({600 + threshold, 600});  // exactly the threshold: no drag yet
     Frame(0.05f, [&] { EXPECT_FALSE(target.isPickup()); });
-    EXPECT_FALSE(drag.dragging());
+    EXPECT_FALSE(drag().dragging());
     harness.TouchMove({800, 600});
     Frame(0.05f, [&] {
         EXPECT_TRUE(target.isPickup());
@@ -293,7 +288,7 @@ TEST_F(InputTest, ABlockedOrVanishedEntityIsNeitherTappedNorDragged) {
     vanishing.RemoveUniqueId();
     harness.TouchMove({900, 900});
     Frame();
-    EXPECT_FALSE(drag.dragging());
+    EXPECT_FALSE(drag().dragging());
     harness.TouchUp({900, 900});
     Frame(0.05f, [&] { EXPECT_FALSE(vanishing.isTapped() || vanishing.hasPutDown()); });
 }

@@ -2,6 +2,7 @@
 // lists, and what one frame's cleanup pass takes off.
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,12 @@ TEST(ListsTest, NamedSystemsTellTheirClassNameWithoutNamespacesAndAnEmptyInitial
         .Add(std::make_unique<named_testing::ScopedQuietSystem>())
         .Add(std::make_unique<NamedList>());
     EXPECT_EQ(root.SystemNames(), (Names{"PlainNamedSystem", "ScopedQuietSystem", "NamedList"}));
+    // A child is found by its class; one held only by a nested list is not.
+    EXPECT_EQ(root.Get<NamedList>().systemName(), "NamedList");
+    EXPECT_EQ(root.Get<PlainNamedSystem>().systemName(), "PlainNamedSystem");
+    Feature nestedOnly;
+    nestedOnly.Add(std::make_unique<NamedList>());
+    EXPECT_THROW(nestedOnly.Get<PlainNamedSystem>(), std::out_of_range);
     root.Initialize();
     root.Execute();
 }

@@ -17,6 +17,7 @@
 #include "services/identity/GdprService.h"
 #include "services/identity/GdprSettings.h"
 #include "services/identity/UserService.h"
+#include "startup/testing/TestServices.h"
 
 namespace {
 
@@ -100,15 +101,17 @@ protected:
     }
 };
 
+// The application services from the wiring, with this consent service in its place: the tracking
+// service and all after it wait for the answer.
 TEST_F(ConsentTest, PendingConsentHoldsTheLaterServicesUntilAnswered) {
-    ServiceLocator locator;
     auto gdpr = std::shared_ptr<GdprService>(MakeGdpr());
-    auto att = std::make_shared<AttService>(*host);
-    locator.RegisterService<IGdprService>(gdpr);
-    locator.RegisterService<IAttService>(att);
+    ServiceOverrides overrides;
+    overrides.Use<IGdprService>(gdpr);
+    auto services = startup_testing::TestServices::AppOnly(harness.dataPath().string(), overrides);
+    auto att = services->app->GetService<IAttService>();
+    ASSERT_NE(att, nullptr);
     bool done = false;
-    locator.OnInitialized.Add(engine::Delegate<void()>(&done, [&] { done = true; }));
-    host->AttachRoutine(locator.Initialize());
+    services->app->OnInitialized.Add(engine::Delegate<void()>(&done, [&] { done = true; }));
 
     harness.StepFrames(5);
     EXPECT_EQ(gdpr->GetStatus(), ServiceStatus::INITIALIZING);
