@@ -18,7 +18,7 @@ reads the `#include "..."` lines of every source and header: an include of a hea
 a target which the including file's target neither is nor links (directly or through the targets
 it links) fails too. A header belongs to the target that builds the source of the same name beside
 it; else to the targets of its folder; else to those of the nearest folder above it (so generated
-headers under ecs/gen/ are ecs's). A header of a test program `X_tests` counts as X's.
+headers under ecs/gen/ are ecs's), short of the top level, whose targets hold only its own headers. A header of a test program `X_tests` counts as X's.
 """
 import argparse
 import fnmatch
@@ -180,7 +180,10 @@ class Owners:
                 return self.by_source[stem + suffix]
         folder = path.rsplit("/", 1)[0] if "/" in path else ""
         while True:
-            if folder in self.by_folder:
+            # The top level's own targets hold only the top level's headers: a header below it in a
+            # folder that builds no target in this configuration (bench/ in a build without the
+            # benchmarks) belongs to nothing here.
+            if folder in self.by_folder and (folder or "/" not in path):
                 return self.by_folder[folder]
             if not folder:
                 return set()

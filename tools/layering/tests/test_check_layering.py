@@ -139,6 +139,10 @@ class LayeringCheck(unittest.TestCase):
     def test_headers_outside_every_target_and_system_headers_are_left_alone(self):
         tree = {**TREE, "core/logging/Log.cpp": '#include <platform/engine/Engine.h>\n#include "gtest/gtest.h"\n'}
         self.assertEqual(self.include_faults(tree), [])
+        # A folder that builds no target in this configuration is not the top level's, even where
+        # the top level has a target of its own (the precompiled headers).
+        unbuilt = {**TREE, "bench/common/Boot.h": '#pragma once\n#include "battle/timers/Timer.h"\n'}
+        self.assertEqual(self.include_faults(unbuilt, graph=INCLUDE_GRAPH + "game_pch||\n"), [])
 
     def test_the_command_fails_with_every_fault_and_passes_a_clean_graph(self):
         with tempfile.TemporaryDirectory() as folder:
