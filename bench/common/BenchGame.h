@@ -6,13 +6,12 @@
 #include <numbers>
 
 #include "battle/level/LevelExtensions.h"
-#include "core/persistence/CorePersistenceService.h"
-#include "core/persistence/DatabaseService.h"
 #include "ecs/events/Contexts.h"
 #include "ecs/gen/GameApi.gen.h"
 #include "platform/engine/testing/HeadlessEngine.h"
 #include "startup/FirstScene.h"
 #include "startup/Init.h"
+#include "startup/testing/TestServices.h"
 
 namespace bench_game {
 
@@ -21,13 +20,7 @@ inline constexpr double IMMORTAL = 1e12;
 
 // An accepted consent in the harness's data folder, as an earlier run would have stored it.
 inline void StoreConsent(engine::testing::HeadlessEngine& harness) {
-    DatabaseService database(harness.dataPath().string());
-    database.OnInit();
-    CorePersistenceService core(database);
-    core.OnInit();
-    core.Set("is_accepted", true);
-    core.Save(true);
-    database.OnDestroy();
+    startup_testing::StoreConsent(harness.dataPath().string());
 }
 
 // The game's first scene; steps until start-up is done. False when it never is.

@@ -1,5 +1,6 @@
 #include "startup/testing/TestServices.h"
 
+#include "core/persistence/CorePersistenceService.h"
 #include "core/persistence/DatabaseService.h"
 #include "core/persistence/IPersistenceService.h"
 #include "core/services/AppServices.h"
@@ -33,6 +34,16 @@ TestServices::~TestServices() {
     if (!AppServices::IsDestroyed()) AppServices::Destroy();
     // The platform check's worker ends before the engine it posts to.
     sdk::PlatformSdk::WaitForChecks();
+}
+
+void StoreConsent(const std::string& dataFolder) {
+    DatabaseService database(dataFolder);
+    database.OnInit();
+    CorePersistenceService core(database);
+    core.OnInit();
+    core.Set("is_accepted", true);
+    core.Save(true);
+    database.OnDestroy();
 }
 
 }  // namespace startup_testing

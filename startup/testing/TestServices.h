@@ -75,4 +75,8 @@ private:
     TestServices(const std::string& dataPath, ServiceOverrides& appOverrides, ServiceOverrides* gameOverrides);
 };
 
+// An accepted consent in `dataFolder`'s store, as an earlier run would have left it, so that a
+// start-up there shows no consent window.
+void StoreConsent(const std::string& dataFolder);
+
 }  // namespace startup_testing

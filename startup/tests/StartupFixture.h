@@ -20,6 +20,7 @@
 #include "screens/splash/SplashScreenViewModel.h"
 #include "startup/FirstScene.h"
 #include "startup/Init.h"
+#include "startup/testing/TestServices.h"
 
 namespace startup_testing {
 
@@ -36,15 +37,7 @@ protected:
         Dbg::isLoggable = false;
     }
 
-    void StoreConsent() {
-        DatabaseService database(harness.dataPath().string());
-        database.OnInit();
-        CorePersistenceService core(database);
-        core.OnInit();
-        core.Set("is_accepted", true);
-        core.Save(true);
-        database.OnDestroy();
-    }
+    void StoreConsent() { startup_testing::StoreConsent(harness.dataPath().string()); }
 
     // The first scene; start-up runs as far as it can inside this call. `eventSystem` becomes
     // Init's own (inactive) input event system object.
