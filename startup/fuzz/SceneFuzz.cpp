@@ -3,20 +3,17 @@
 // frame stepped, then destroyed. Building must never crash, leak or hit undefined behaviour; text
 // that is not a template throws TemplateException, and a behaviour that throws is the engine's to
 // log, as in the game.
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <string_view>
-#include <system_error>
 
-#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineErrors.h"
 #include "platform/engine/Log.h"
+#include "tools/fuzz/FuzzDataFolder.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
@@ -28,14 +25,7 @@ engine::Engine* scene = nullptr;  // one engine for the whole run; never destroy
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::SetEcho(false);
-    // What the run stores (preferences, the console's history) goes to a folder of its own.
-    static std::string dataFolder = "/tmp/orvel-fuzz-XXXXXX";
-    if (::mkdtemp(dataFolder.data()) == nullptr) std::abort();
-    engine::Application::persistentDataPath(dataFolder);
-    std::atexit([] {
-        std::error_code ec;
-        std::filesystem::remove_all(dataFolder, ec);
-    });
+    fuzz::UseTemporaryDataFolder();
     scene = new engine::Engine();
     RegisterBehaviourTypes();
     return 0;

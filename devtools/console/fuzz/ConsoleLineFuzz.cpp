@@ -3,24 +3,21 @@
 // parameter type. Running must never crash, leak or hit undefined behaviour; a line that does not
 // convert runs nothing, and a command that runs gets only values its parameter types hold (finite
 // numbers).
-#include <unistd.h>
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include "devtools/console/OrvelConsole.h"
 #include "devtools/console/OrvelConsoleCommandAttribute.h"
 #include "devtools/console/OrvelConsoleStatement.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "tools/fuzz/FuzzDataFolder.h"
 
 namespace {
 
@@ -47,14 +44,7 @@ void Level(int value) { level = value; }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::SetEcho(false);
-    // What the run stores (preferences, the console's history) goes to a folder of its own.
-    static std::string dataFolder = "/tmp/orvel-fuzz-XXXXXX";
-    if (::mkdtemp(dataFolder.data()) == nullptr) std::abort();
-    engine::Application::persistentDataPath(dataFolder);
-    std::atexit([] {
-        std::error_code ec;
-        std::filesystem::remove_all(dataFolder, ec);
-    });
+    fuzz::UseTemporaryDataFolder();
     new engine::Engine();  // the console's trigger lives in a scene; kept for the whole run
     OrvelConsoleDeclarations::DeclareCommand(OrvelConsoleCommandAttribute("numbers"), &Numbers,
                                              {"count", "factor", "amount", "flag", "text"});
