@@ -52,6 +52,14 @@ TEST(TaskSetTest, SetsUnlockAtTheirLevelOnceWithTheirTasksChestsAndExpiry) {
     EXPECT_EQ(SetCount(w), 2);
     EXPECT_EQ(w.Set("daily"), daily);
 
+    // A chest amount grows with the levels past the set's unlock level: 10 × 2^(6 − 2).
+    const OrvelScriptFunctionPtr amount = OrvelScript::ParseFunction(R"(#GetTaskChestAmount("modifier":2.0,"baseValue":10.0))");
+    ASSERT_NE(amount, nullptr);
+    FunctionData chest;
+    chest.source = "daily";
+    EXPECT_EQ(amount->Execute(&chest).As<double>(), 160.0);
+    EXPECT_FALSE(amount->Execute(nullptr).HasValue());
+
     // The set's view: no expiry shows an empty countdown; a set without chests keeps its points.
     auto* view = w.harness.CreateObject("weekly")->AddBehaviour<TaskSetViewModel>();
     view->Initialize(BindingValue(std::string("weekly")));
