@@ -39,7 +39,8 @@ bool CompleteTaskSystem::Filter(QuestEntity& entity) { return entity.hasComplete
 void CompleteTaskSystem::CreateTrophies(engine::Vector2 viewportPosition, double points) {
     const double n = std::min(points, MAX_TROPHIES);
     if (!(n > 0.0)) return;
-    FlyingObjectModule* module = UIManager::instance() == nullptr ? nullptr : UIManager::GetModule<FlyingObjectModule>();
+    FlyingObjectModule* module =
+        UIManager::instance() == nullptr ? nullptr : UIManager::GetModule<FlyingObjectModule>();
     if (module == nullptr) return;
     const int count = static_cast<int>(std::ceil(n));
     for (int k = 0; k < count; ++k) {

@@ -20,7 +20,9 @@ public:
 
     ScriptValue Execute(FunctionData* functionData) override;
     std::string_view ClassName() const override { return "EarnCurrencyTaskOSF"; }
-    void DeclareFields(ScriptFields& fields) override { fields.Property("currency", currency).Property("amount", amount); }
+    void DeclareFields(ScriptFields& fields) override {
+        fields.Property("currency", currency).Property("amount", amount);
+    }
 };
 
 class SpendCurrencyTaskOSF : public AbstractOrvelScriptFunction {
@@ -30,7 +32,9 @@ public:
 
     ScriptValue Execute(FunctionData* functionData) override;
     std::string_view ClassName() const override { return "SpendCurrencyTaskOSF"; }
-    void DeclareFields(ScriptFields& fields) override { fields.Property("currency", currency).Property("amount", amount); }
+    void DeclareFields(ScriptFields& fields) override {
+        fields.Property("currency", currency).Property("amount", amount);
+    }
 };
 
 class LevelUpTaskOSF : public AbstractOrvelScriptFunction {

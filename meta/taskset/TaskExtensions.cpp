@@ -21,7 +21,8 @@ bool TaskExtensions::IsReady(const QuestEntity& taskEntity) {
 
 bool TaskExtensions::HasReadyTask(const MetaEntity& taskSetEntity) {
     if (!taskSetEntity.hasUniqueId()) return false;
-    const auto& tasks = ContextsExtensions::GetEntitiesWithTaskSetTask(Contexts::sharedInstance().quest(), taskSetEntity.uniqueId().id);
+    const auto& tasks =
+        ContextsExtensions::GetEntitiesWithTaskSetTask(Contexts::sharedInstance().quest(), taskSetEntity.uniqueId().id);
     for (const QuestEntity* task : tasks)
         if (IsReady(*task)) return true;
     return TaskSetExtensions::HasUnclaimedTaskSetChest(taskSetEntity);

@@ -34,7 +34,9 @@ void UnlockTaskSetsSystem::Execute(std::vector<MetaEntity*>&) {
     for (ConfigEntity* config : ConfigManager::GetConfig(ConfigMatcher::TasksConfig())) {
         if (!config->hasUniqueId()) continue;
         const std::string id = config->uniqueId().id;
-        if (ContextsExtensions::GetEntityWithUniqueId(meta_, id) != nullptr || level < config->tasksConfig().unlockLevel) continue;
+        if (ContextsExtensions::GetEntityWithUniqueId(meta_, id) != nullptr ||
+            level < config->tasksConfig().unlockLevel)
+            continue;
         TaskSetExtensions::CreateTaskSet(meta_, id);
     }
 }
@@ -73,7 +75,8 @@ void RefreshTaskSetSystem::Execute(std::vector<MetaEntity*>& entities) {
         const engine::DateTime expireTime = *set->taskSet().expireTime;
         const std::string id = set->uniqueId().id;
         if (engine::Clock::UtcNow() >= expireTime) {
-            const std::vector<QuestEntity*> tasks = ContextsExtensions::GetEntitiesWithTaskSetTask(quest_, id).entities();
+            const std::vector<QuestEntity*> tasks =
+                ContextsExtensions::GetEntitiesWithTaskSetTask(quest_, id).entities();
             for (auto it = tasks.rbegin(); it != tasks.rend(); ++it) (*it)->Destroy();
             set->Destroy();
             TaskSetExtensions::CreateTaskSet(meta_, id);

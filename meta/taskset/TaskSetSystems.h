@@ -64,8 +64,7 @@ private:
 
 // Grants the chests requested on sets with chests: their contents for real with the chest's seed,
 // "box_open" per chest, and one reward popup for the whole pass.
-class ClaimTaskSetRewardSystem : public ecs::ReactiveSystem<MetaEntity>,
-                                 public NamedSystem<ClaimTaskSetRewardSystem> {
+class ClaimTaskSetRewardSystem : public ecs::ReactiveSystem<MetaEntity>, public NamedSystem<ClaimTaskSetRewardSystem> {
 public:
     using ecs::ReactiveSystem<MetaEntity>::Execute;
     static constexpr const char* BOX_ID_PREFIX = "chest_";

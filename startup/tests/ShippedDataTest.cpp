@@ -24,13 +24,13 @@
 #include "core/script/OrvelScript.h"
 #include "core/script/ScriptErrors.h"
 #include "core/services/HostService.h"
-#include "startup/StartupScriptFunctions.h"
 #include "ecs/ComponentDescriptor.h"
 #include "meta/currency/AddCurrencyOrvelScriptFunction.h"
 #include "meta/currency/AddInfiniteCurrencyInfiniteOrvelScriptFunction.h"
 #include "meta/task/TaskScriptFunctions.h"
 #include "platform/engine/Resources.h"
 #include "platform/json/Json.h"
+#include "startup/StartupScriptFunctions.h"
 
 namespace {
 
@@ -516,7 +516,8 @@ TEST_F(ShippedDataTest, TheTaskDataHoldsTogetherWhenReadWithTheTaskFunctions) {
     files["Index"] = index;
 
     const auto loadCopy = [&] {
-        for (const auto& [name, document] : files) harness.WriteResource("Data/" + name + ".json", json::Dump(document));
+        for (const auto& [name, document] : files)
+            harness.WriteResource("Data/" + name + ".json", json::Dump(document));
         Contexts::sharedInstance(std::make_unique<Contexts>());
         harness.log().Clear();
         RegisterTaskScriptFunctions();

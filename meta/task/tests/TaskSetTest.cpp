@@ -35,7 +35,8 @@ TEST(TaskSetTest, SetsUnlockAtTheirLevelOnceWithTheirTasksChestsAndExpiry) {
     ASSERT_EQ(SetCount(w), 2);
     MetaEntity* daily = w.Set("daily");
     ASSERT_NE(daily, nullptr);
-    EXPECT_EQ(daily->taskSet().expireTime->ToIsoString(), DateTime(2026, 3, 15, 0, 0, 0, DateTimeKind::Utc).ToIsoString());
+    EXPECT_EQ(daily->taskSet().expireTime->ToIsoString(),
+              DateTime(2026, 3, 15, 0, 0, 0, DateTimeKind::Utc).ToIsoString());
     ASSERT_TRUE(daily->hasTaskProgression());
     EXPECT_EQ(daily->taskProgression().currentPoint, 0);
     EXPECT_TRUE(daily->taskProgression().claimedRewards->empty());
@@ -53,7 +54,8 @@ TEST(TaskSetTest, SetsUnlockAtTheirLevelOnceWithTheirTasksChestsAndExpiry) {
     EXPECT_EQ(w.Set("daily"), daily);
 
     // A chest amount grows with the levels past the set's unlock level: 10 × 2^(6 − 2).
-    const OrvelScriptFunctionPtr amount = OrvelScript::ParseFunction(R"(#GetTaskChestAmount("modifier":2.0,"baseValue":10.0))");
+    const OrvelScriptFunctionPtr amount =
+        OrvelScript::ParseFunction(R"(#GetTaskChestAmount("modifier":2.0,"baseValue":10.0))");
     ASSERT_NE(amount, nullptr);
     FunctionData chest;
     chest.source = "daily";

@@ -46,13 +46,12 @@ TEST(TaskTest, EachTrackerCountsItsOwnEventCappedAtTheGoal) {
         std::function<void(TaskWorld&)> act;
         std::vector<double> expected;
     } cases[] = {
-        {"earning 300 gold", [](TaskWorld& w) { CurrencyExtensions::AddCurrency(w.meta(), "gold", 300); },
+        {"earning 300 gold",
+         [](TaskWorld& w) { CurrencyExtensions::AddCurrency(w.meta(), "gold", 300); },
          {250, 0, 1, 2, 0, 1}},
         {"earning diamonds", [](TaskWorld& w) { CurrencyExtensions::AddCurrency(w.meta(), "diamond", 300); }, start},
         {"spending 100 gold",
-         [](TaskWorld& w) {
-             CurrencyExtensions::SpendCurrency(w.meta(), "gold", 100);
-         },
+         [](TaskWorld& w) { CurrencyExtensions::SpendCurrency(w.meta(), "gold", 100); },
          {0, 100, 1, 2, 0, 1}},
         {"a level up", [](TaskWorld& w) { w.meta().ReplacePlayerLevel(3); }, {0, 0, 2, 3, 0, 1}},
         {"skipping from level 2 to 7", [](TaskWorld& w) { w.meta().ReplacePlayerLevel(7); }, {0, 0, 2, 5, 0, 1}},
@@ -106,7 +105,7 @@ TEST(TaskTest, AClaimPaysOnceAndReportsTaskComplete) {
     EXPECT_EQ(card->GoalAmountFormatted(), "250");
     ASSERT_NE(card->Rewards(), nullptr);
     ASSERT_EQ(card->Rewards()->size(), 2u);  // the diamond and the set's points, previewed
-    EXPECT_EQ(w.Wallet("diamond"), 0.0);    // a preview grants nothing
+    EXPECT_EQ(w.Wallet("diamond"), 0.0);  // a preview grants nothing
 
     card->CompleteTask();
     card->CompleteTask();  // pending already
@@ -168,7 +167,8 @@ TEST(TaskTest, TwoClaimsOfOnePassGivingPointsToOneSetAddUp) {
     EXPECT_TRUE(earn->isTaskCompleted());
     EXPECT_TRUE(login->isTaskCompleted());
     EXPECT_EQ(chain->task().current, 150.0);  // the 100 and the login task's 50 gold
-    EXPECT_EQ(w.Popups(), (std::vector<std::vector<std::pair<std::string, double>>>{{{"diamond", 1.0}, {"gold", 50.0}}}));
+    EXPECT_EQ(w.Popups(),
+              (std::vector<std::vector<std::pair<std::string, double>>>{{{"diamond", 1.0}, {"gold", 50.0}}}));
     const auto completed = w.Events("task_complete");
     ASSERT_EQ(completed.size(), 2u);
     // Each event carries the totals gathered so far in the pass.

@@ -115,7 +115,9 @@ public:
             if (task->configId().id == taskId) return task;
         return nullptr;
     }
-    double Wallet(const std::string& id) { return ContextsExtensions::GetEntityWithUniqueId(meta(), id)->currency().amount; }
+    double Wallet(const std::string& id) {
+        return ContextsExtensions::GetEntityWithUniqueId(meta(), id)->currency().amount;
+    }
     // The reward popups asked for, by their currencies (id to amount).
     std::vector<std::vector<std::pair<std::string, double>>> Popups() {
         std::vector<std::vector<std::pair<std::string, double>>> shown;
