@@ -660,7 +660,7 @@ struct Renderer::State {
 
     void ClearTo(engine::Color c) {
         SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_SetRenderDrawColor(renderer, Channel(c.r), Channel(c.g), Channel(c.b), 255);
+        SDL_SetRenderDrawColor(renderer, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
         SDL_RenderClear(renderer);
     }
 };
@@ -739,10 +739,43 @@ Pixels Renderer::ReadPixels() const {
     return out;
 }
 
+std::vector<std::uint8_t> Renderer::ReadRgba() const {
+    std::vector<std::uint8_t> out(static_cast<size_t>(width()) * height() * 4, 0);
+    SDL_RenderSetClipRect(state_->renderer, nullptr);
+    if (SDL_RenderReadPixels(state_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), width() * 4) != 0)
+        engine::Log::Error(fmt::format("[Renderer] the frame could not be read back: {}", SDL_GetError()));
+    return out;
+}
+
 int Renderer::drawCount() const { return state_->draws; }
 
 std::vector<std::string> Renderer::missingSprites() const {
     return {state_->missing.begin(), state_->missing.end()};
+}
+
+bool RenderCameraPicture(const engine::Camera& camera, int width, int height, std::vector<std::uint8_t>& rgba) {
+    // Kept to the end of the process, which reclaims it (SDL may be shut down before statics go).
+    static Renderer* target = nullptr;
+    if (width <= 0 || height <= 0) return false;
+    try {
+        if (!target) {
+            target = Renderer::CreateOffscreen(width, height).release();
+            target->clearColor = {0.0f, 0.0f, 0.0f, 0.0f};
+        } else if (target->width() != width || target->height() != height) {
+            target->Resize(width, height);
+        }
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("[Renderer] ") + e.what());
+        return false;
+    }
+    target->RenderCamera(camera);
+    const std::vector<std::uint8_t> topDown = target->ReadRgba();
+    const size_t row = static_cast<size_t>(width) * 4;
+    rgba.resize(row * static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y)
+        std::copy_n(topDown.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(height - 1 - y)), row,
+                    rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(y)));
+    return true;
 }
 
 }  // namespace render
