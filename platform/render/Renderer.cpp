@@ -452,10 +452,19 @@ struct Renderer::State {
                 const engine::Rect own = rt->rect();
                 if (own.height > 1e-3f) unit = dst.h / own.height;
             }
-            if (item.kind == engine::CanvasDrawItem::Kind::Text)
+            if (item.kind == engine::CanvasDrawItem::Kind::Text) {
                 DrawText(item, dst, unit);
-            else
+            } else if (item.kind == engine::CanvasDrawItem::Kind::Skeleton) {
+                // The attachments shown, each a sprite filling the rect, the first slot at the bottom.
+                engine::CanvasDrawItem part = item;
+                part.kind = engine::CanvasDrawItem::Kind::Image;
+                for (const engine::Sprite& attachment : item.attachments) {
+                    part.sprite = attachment;
+                    DrawImage(part, dst, unit);
+                }
+            } else {
                 DrawImage(item, dst, unit);
+            }
         }
     }
 

@@ -6,7 +6,8 @@
 // renderers by sorting layer, then sorting order, then farther first, then creation order; trails
 // as fading strokes; particle systems as a few simple particles); then the UI canvases of
 // CanvasDrawList in draw order (images with their colour and canvas-group alpha, sliced and
-// filled images, texts with alignment, size and rich-text colour tags). A camera that a canvas
+// filled images, texts with alignment, size and rich-text colour tags; skeleton graphics as the
+// sprites of their attachments). A camera that a canvas
 // draws with is a UI camera: it draws its canvases, not the world.
 //
 // Sprites are PNG files under resources/Sprites/ ("Sprites/<atlas>/<name>.png", else
