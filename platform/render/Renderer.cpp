@@ -189,7 +189,89 @@ struct Renderer::State {
     bool ttfStarted = false;
     int draws = 0;
 
+    // Software targets: SDL's software copy is fast only unscaled and untinted, so a copy that
+    // would scale or tint a sprite or glyph draws a prepared texture of its exact pixel size and
+    // colour instead, made once from the source pixels kept beside the texture.
+    bool software = false;
+    std::unordered_map<SDL_Texture*, SDL_Surface*> sources;  // ARGB8888 pixels of cached textures
+    struct PreparedKey {
+        SDL_Texture* texture;
+        int w, h;
+        std::uint32_t rgba;
+        bool operator==(const PreparedKey&) const = default;
+    };
+    struct PreparedHash {
+        size_t operator()(const PreparedKey& k) const {
+            size_t h = std::hash<const void*>()(k.texture);
+            for (std::uint64_t v : {static_cast<std::uint64_t>(k.w) << 32 | static_cast<std::uint32_t>(k.h),
+                                    static_cast<std::uint64_t>(k.rgba)})
+                h ^= std::hash<std::uint64_t>()(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+            return h;
+        }
+    };
+    std::unordered_map<PreparedKey, SDL_Texture*, PreparedHash> prepared;
+    size_t preparedPixels = 0;
+    static constexpr int MAX_PREPARED_SIDE = 256;
+    static constexpr size_t MAX_PREPARED_PIXELS = size_t{8} << 20;  // 32 MiB, then the cache starts again
+
+    void DropPrepared() {
+        for (auto& [key, texture] : prepared) SDL_DestroyTexture(texture);
+        prepared.clear();
+        preparedPixels = 0;
+    }
+
+    // The texture to copy unscaled and untinted for `t` drawn at w x h in `c`; null when it has no
+    // kept source or is too large to prepare.
+    SDL_Texture* Prepared(SDL_Texture* t, int w, int h, engine::Color c) {
+        if (w > MAX_PREPARED_SIDE || h > MAX_PREPARED_SIDE) return nullptr;
+        auto source = sources.find(t);
+        if (source == sources.end()) return nullptr;
+        const PreparedKey key{t, w, h,
+                              static_cast<std::uint32_t>(Channel(c.r)) << 24 | static_cast<std::uint32_t>(Channel(c.g)) << 16 |
+                                  static_cast<std::uint32_t>(Channel(c.b)) << 8 | Channel(c.a)};
+        if (auto it = prepared.find(key); it != prepared.end()) return it->second;
+        if (preparedPixels + static_cast<size_t>(w) * h > MAX_PREPARED_PIXELS) DropPrepared();
+        const SDL_Surface* src = source->second;
+        SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!out) return nullptr;
+        const std::uint32_t mr = key.rgba >> 24, mg = (key.rgba >> 16) & 255u, mb = (key.rgba >> 8) & 255u,
+                            ma = key.rgba & 255u;
+        for (int y = 0; y < h; ++y) {
+            const int sy = static_cast<int>(static_cast<long long>(y) * src->h / h);
+            const auto* in = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(src->pixels) +
+                                                                   static_cast<ptrdiff_t>(sy) * src->pitch);
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(out->pixels) +
+                                                        static_cast<ptrdiff_t>(y) * out->pitch);
+            for (int x = 0; x < w; ++x) {
+                const std::uint32_t p = in[static_cast<long long>(x) * src->w / w];
+                const std::uint32_t a = ((p >> 24) * ma) / 255u, r = (((p >> 16) & 255u) * mr) / 255u,
+                                    g = (((p >> 8) & 255u) * mg) / 255u, b = ((p & 255u) * mb) / 255u;
+                row[x] = a << 24 | r << 16 | g << 8 | b;
+            }
+        }
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, out);
+        SDL_FreeSurface(out);
+        if (!texture) return nullptr;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        prepared.emplace(key, texture);
+        preparedPixels += static_cast<size_t>(w) * h;
+        return texture;
+    }
+
+    // Keeps the pixels of a cached texture for preparing (software targets only); takes `surface`.
+    void KeepSource(SDL_Texture* texture, SDL_Surface* pixels) {
+        if (!software || !texture || !pixels) {
+            SDL_FreeSurface(pixels);
+            return;
+        }
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(pixels);
+        if (argb) sources[texture] = argb;
+    }
+
     ~State() {
+        DropPrepared();
+        for (auto& [texture, pixels] : sources) SDL_FreeSurface(pixels);
         for (auto& [key, texture] : sprites)
             if (texture) SDL_DestroyTexture(texture);
         for (auto& [key, glyph] : glyphs)
@@ -216,6 +298,9 @@ struct Renderer::State {
 
     void MakeBasics() {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_RendererInfo info{};
+        software = surface != nullptr ||
+                   (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0);
         const std::uint32_t whitePixel = 0xFFFFFFFFu;
         white = FromPixels(&whitePixel, 1, 1);
         std::array<std::uint32_t, 16 * 16> checker{};
@@ -251,8 +336,8 @@ struct Renderer::State {
             if (file) {
                 if (SDL_Surface* s = IMG_Load(file->string().c_str())) {
                     texture = SDL_CreateTextureFromSurface(renderer, s);
-                    SDL_FreeSurface(s);
                     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+                    KeepSource(texture, s);
                 }
                 if (!texture)
                     engine::Log::Error(fmt::format("[Renderer] sprite \"{}\" could not be read: {}", file->string(),
@@ -295,8 +380,8 @@ struct Renderer::State {
                     g.texture = SDL_CreateTextureFromSurface(renderer, s);
                     g.width = s->w;
                     g.height = s->h;
-                    SDL_FreeSurface(s);
                     if (g.texture) SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
+                    KeepSource(g.texture, s);
                 }
             }
         }
@@ -306,6 +391,16 @@ struct Renderer::State {
     void Copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, engine::Color c, double angle = 0.0,
               SDL_RendererFlip flip = SDL_FLIP_NONE) {
         if (!t || c.a <= 0.0f || dst.w <= 0.0f || dst.h <= 0.0f) return;
+        if (software && !src && angle == 0.0 && flip == SDL_FLIP_NONE) {
+            // The software target's own rounding of a float rect: truncated, at least a pixel.
+            const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), std::max(1, static_cast<int>(dst.w)),
+                              std::max(1, static_cast<int>(dst.h))};
+            if (SDL_Texture* ready = Prepared(t, at.w, at.h, c)) {
+                SDL_RenderCopy(renderer, ready, nullptr, &at);
+                ++draws;
+                return;
+            }
+        }
         SDL_SetTextureColorMod(t, Channel(c.r), Channel(c.g), Channel(c.b));
         SDL_SetTextureAlphaMod(t, Channel(c.a));
         if (angle == 0.0 && flip == SDL_FLIP_NONE)
