@@ -13,6 +13,7 @@
 #include <set>
 #include <stdexcept>
 #include <tuple>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "platform/engine/Animation.h"
@@ -435,6 +436,43 @@ struct Renderer::State {
     }
 
     // ---- the world ------------------------------------------------------------------------------
+    // What a frame draws, found in one walk over the scene's live behaviours (in the scene's order).
+    struct SceneParts {
+        std::vector<engine::Camera*> cameras;
+        std::vector<engine::Canvas*> canvases;
+        std::vector<engine::SpriteRenderer*> sprites;
+        std::vector<engine::ParticleSystem*> particles;
+        std::vector<engine::TrailRenderer*> trails;
+    };
+    // Which of those kinds a behaviour class is, found once per class.
+    std::unordered_map<const std::type_info*, unsigned> kinds;
+
+    SceneParts Gather(const engine::Engine& eng) {
+        enum : unsigned { CAMERA = 1, CANVAS = 2, SPRITE = 4, PARTICLES = 8, TRAIL = 16 };
+        SceneParts parts;
+        for (engine::Behaviour* b : eng.FindBehaviours<engine::Behaviour>()) {
+            const std::type_info* type = &typeid(*b);
+            auto it = kinds.find(type);
+            if (it == kinds.end()) {
+                unsigned k = 0;
+                if (dynamic_cast<engine::Camera*>(b)) k |= CAMERA;
+                if (dynamic_cast<engine::Canvas*>(b)) k |= CANVAS;
+                if (dynamic_cast<engine::SpriteRenderer*>(b)) k |= SPRITE;
+                if (dynamic_cast<engine::ParticleSystem*>(b)) k |= PARTICLES;
+                if (dynamic_cast<engine::TrailRenderer*>(b)) k |= TRAIL;
+                it = kinds.emplace(type, k).first;
+            }
+            const unsigned k = it->second;
+            if (k == 0) continue;
+            if (k & CAMERA) parts.cameras.push_back(dynamic_cast<engine::Camera*>(b));
+            if (k & CANVAS) parts.canvases.push_back(dynamic_cast<engine::Canvas*>(b));
+            if (k & SPRITE) parts.sprites.push_back(dynamic_cast<engine::SpriteRenderer*>(b));
+            if (k & PARTICLES) parts.particles.push_back(dynamic_cast<engine::ParticleSystem*>(b));
+            if (k & TRAIL) parts.trails.push_back(dynamic_cast<engine::TrailRenderer*>(b));
+        }
+        return parts;
+    }
+
     struct WorldItem {
         int layer;
         int order;
@@ -444,9 +482,7 @@ struct Renderer::State {
         const engine::ParticleSystem* particles;
     };
 
-    void DrawWorld(const engine::Camera& cam, float W, float H) {
-        engine::Engine* eng = engine::Engine::current();
-        if (!eng) return;
+    void DrawWorld(const engine::Camera& cam, const SceneParts& scene, float W, float H) {
         const float ortho = std::max(1e-4f, cam.orthographicSize);
         const float sy = H / (2.0f * ortho);
         const float sx = W / (2.0f * ortho * cam.aspect());
@@ -456,11 +492,11 @@ struct Renderer::State {
         };
         std::vector<WorldItem> items;
         size_t sequence = 0;
-        for (engine::SpriteRenderer* r : eng->FindBehaviours<engine::SpriteRenderer>()) {
+        for (engine::SpriteRenderer* r : scene.sprites) {
             if (!r->enabled() || !r->sprite || r->color.a <= 0.0f) continue;
             items.push_back({r->sortingLayer, r->sortingOrder, r->transform().position().z, sequence++, r, nullptr});
         }
-        for (engine::ParticleSystem* p : eng->FindBehaviours<engine::ParticleSystem>()) {
+        for (engine::ParticleSystem* p : scene.particles) {
             if (!p->enabled()) continue;
             items.push_back({0, 20, p->transform().position().z, sequence++, nullptr, p});
         }
@@ -487,7 +523,7 @@ struct Renderer::State {
                 DrawParticles(*item.particles, toPixel, sx);
             }
         }
-        for (engine::TrailRenderer* trail : eng->FindBehaviours<engine::TrailRenderer>())
+        for (engine::TrailRenderer* trail : scene.trails)
             if (trail->enabled()) DrawTrail(*trail, toPixel, sx);
     }
 
@@ -810,18 +846,20 @@ void Renderer::RenderFrame() {
     engine::Engine* eng = engine::Engine::current();
     if (!eng) return;
     const float W = static_cast<float>(width()), H = static_cast<float>(height());
+    const State::SceneParts scene = state_->Gather(*eng);
     std::set<const engine::Camera*> uiCameras;
-    for (engine::Canvas* canvas : eng->FindBehaviours<engine::Canvas>())
+    for (engine::Canvas* canvas : scene.canvases)
         if (const engine::Camera* c = canvas->renderCamera()) uiCameras.insert(c);
-    for (engine::Camera* camera : eng->FindBehaviours<engine::Camera>())
-        if (camera->enabled() && !uiCameras.count(camera)) state_->DrawWorld(*camera, W, H);
+    for (engine::Camera* camera : scene.cameras)
+        if (camera->enabled() && !uiCameras.count(camera)) state_->DrawWorld(*camera, scene, W, H);
     state_->DrawCanvases(W, H);
 }
 
 void Renderer::RenderCamera(const engine::Camera& camera) {
     state_->draws = 0;
     state_->ClearTo(clearColor);
-    state_->DrawWorld(camera, static_cast<float>(width()), static_cast<float>(height()));
+    if (const engine::Engine* eng = engine::Engine::current())
+        state_->DrawWorld(camera, state_->Gather(*eng), static_cast<float>(width()), static_cast<float>(height()));
 }
 
 void Renderer::RenderCanvases() {
