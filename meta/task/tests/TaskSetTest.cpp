@@ -160,7 +160,7 @@ TEST(TaskSetTest, AChestPreviewShowsExactlyWhatItsClaimGrants) {
         for (int k = 0; k < 5; ++k) engine::Random::Range(0.0f, 1.0f);
         std::map<std::string, double> before;
         for (const char* id : {"gold", "diamond", "energy", "star", "xp"}) before[id] = w.Wallet(id);
-        w.ui.layer.requests.clear();
+        w.layer.requests.clear();
         chest->Claim();
         chest->Claim();  // pending already
         w.Frame();

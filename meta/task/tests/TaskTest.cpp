@@ -114,6 +114,7 @@ TEST(TaskTest, AClaimPaysOnceAndReportsTaskComplete) {
     w.Frame();
 
     EXPECT_EQ(w.Wallet("diamond"), 1.0);
+    EXPECT_EQ(w.Trophies(), 3);  // one per point the claim gave its set
     EXPECT_EQ(w.Wallet("energy"), 0.0);
     EXPECT_TRUE(earn->isTaskCompleted());
     EXPECT_FALSE(spend->hasCompleteTask());
@@ -164,6 +165,9 @@ TEST(TaskTest, TwoClaimsOfOnePassGivingPointsToOneSetAddUp) {
     CurrencyExtensions::AddCurrency(w.meta(), "gold", 100);
 
     ASSERT_NO_THROW(w.Frame());
+    // The first claim's 3 points send 3 trophies; after the second the pass holds 3 + 2 points
+    // for the set, which send 5 more.
+    EXPECT_EQ(w.Trophies(), 8);
     EXPECT_TRUE(earn->isTaskCompleted());
     EXPECT_TRUE(login->isTaskCompleted());
     EXPECT_EQ(chain->task().current, 150.0);  // the 100 and the login task's 50 gold

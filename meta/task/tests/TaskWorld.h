@@ -2,7 +2,8 @@
 // A small task world for the task tests: one daily set (three chests, a task of each kind, expiring
 // every midnight UTC), a weekly set without chests or expiry, a chain task; the wallet's
 // currencies; the game's services with analytics recorded and a user interface that records the
-// popups it is asked for; and the task list run with the meta cleanup list after it.
+// popups it is asked for, with the flying-object module and the trophies' target; and the task
+// list run with the meta cleanup list after it.
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,11 +20,16 @@
 #include "gameui/rewards/RewardHelper.h"
 #include "gameui/shortcuts/UIViews.h"
 #include "meta/player/types/PlayerMetricsData.h"
+#include "meta/task/CompleteTaskSystem.h"
 #include "meta/task/TaskScriptFunctions.h"
 #include "meta/task/TaskSystems.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/testing/HeadlessEngine.h"
 #include "startup/StartupScriptFunctions.h"
 #include "startup/testing/TestServices.h"
+#include "ui/flying/FlyingBehaviours.h"
+#include "ui/flying/FlyingObjectModule.h"
+#include "ui/framework/UIManager.h"
 #include "ui/framework/testing/RecordingUI.h"
 
 namespace task_testing {
@@ -81,7 +87,20 @@ public:
         Contexts::sharedInstance(nullptr);
         services = std::make_unique<startup_testing::TestServices>(harness.dataPath().string());
         analytics = services->analytics;
-        ui.Defaults<RewardPopupProperties>(UIViews::Popup::Reward().ID());
+        layer.defaults[UIViews::Popup::Reward().ID()] = [] { return std::make_shared<RewardPopupProperties>(); };
+        RegisterFlyingBehaviours();
+        engine::SceneObject* root = harness.CreateObject("UI");
+        root->SetActive(false);
+        auto* manager = root->AddBehaviour<UIManager>();
+        control = harness.CreateObject("Control", root)->AddBehaviour<UIControlModule>();
+        control->popupLayer = &layer;
+        control->panelLayer = &layer;
+        engine::SceneObject* canvas = harness.CreateObject("Flying", root);
+        engine::RectTransform::Ensure(*canvas).sizeDelta({1000, 1000});
+        flying = canvas->AddBehaviour<FlyingObjectModule>();
+        manager->modules = {control, flying};
+        root->SetActive(true);
+        flying->RegisterTarget(CompleteTaskSystem::TROPHY_TARGET, [] { return engine::Vector3{0, 400, 0}; });
         RegisterStartupScriptFunctions();
         RegisterTaskScriptFunctions();
         OrvelScript::AddFunction<GrantPointsFunction>("GrantPoints");
@@ -97,7 +116,11 @@ public:
         frame.Add(std::make_unique<MetaCleanupSystems>(contexts));
         frame.Initialize();
     }
-    ~TaskWorld() { frame.TearDown(); }
+    ~TaskWorld() {
+        frame.TearDown();
+        control->popupLayer = nullptr;
+        control->panelLayer = nullptr;
+    }
 
     MetaContext& meta() { return Contexts::sharedInstance().meta(); }
     QuestContext& quest() { return Contexts::sharedInstance().quest(); }
@@ -118,10 +141,15 @@ public:
     double Wallet(const std::string& id) {
         return ContextsExtensions::GetEntityWithUniqueId(meta(), id)->currency().amount;
     }
+    // The trophies under way.
+    int Trophies() {
+        const auto* flights = flying->GetFlyingObjectsWithId(CompleteTaskSystem::TROPHY);
+        return flights == nullptr ? 0 : static_cast<int>(flights->size());
+    }
     // The reward popups asked for, by their currencies (id to amount).
     std::vector<std::vector<std::pair<std::string, double>>> Popups() {
         std::vector<std::vector<std::pair<std::string, double>>> shown;
-        for (const ui_testing::FrameRequest& request : ui.layer.requests) {
+        for (const ui_testing::FrameRequest& request : layer.requests) {
             auto p = std::dynamic_pointer_cast<RewardPopupProperties>(request.properties);
             if (!p) continue;
             shown.emplace_back();
@@ -138,7 +166,9 @@ public:
     }
 
     engine::testing::HeadlessEngine harness;
-    ui_testing::RecordingUI ui{harness};
+    ui_testing::RecordingLayer layer;
+    UIControlModule* control = nullptr;
+    FlyingObjectModule* flying = nullptr;
     std::unique_ptr<startup_testing::TestServices> services;
     std::shared_ptr<RecordingAnalytics> analytics;
     Feature frame;
