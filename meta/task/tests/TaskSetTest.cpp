@@ -192,4 +192,26 @@ TEST(TaskSetTest, AChestPreviewShowsExactlyWhatItsClaimGrants) {
     EXPECT_NE(TaskSetExtensions::GetChestSeed(expiry, 1), TaskSetExtensions::GetChestSeed(expiry.AddDays(1), 1));
 }
 
+TEST(TaskSetTest, ChestsOfTwoSetsClaimedInOnePassShowOnePopup) {
+    TaskWorld w;
+    ASSERT_TRUE(w.ok);
+    w.meta().SetPlayerLevel(9);
+    w.Frame();
+    TaskSetExtensions::AddTaskSetPoint(w.meta(), "daily", 10);
+    w.Set("daily")->AddClaimTaskSetReward(0);
+    w.Set("bonus")->AddClaimTaskSetReward(0);
+    w.Set("weekly")->AddClaimTaskSetReward(0);  // a set without chests: the request stays
+    w.Frame();
+
+    EXPECT_EQ(w.Wallet("gold"), 105.0);
+    EXPECT_EQ(w.Popups(), (std::vector<std::vector<std::pair<std::string, double>>>{{{"gold", 105.0}}}));
+    const auto opened = w.Events("box_open");
+    ASSERT_EQ(opened.size(), 2u);
+    // Each event carries the totals gathered up to its chest.
+    EXPECT_EQ(std::get<std::string>(opened[0]->data.at("rewards")), R"({"gold":100.0})");
+    EXPECT_EQ(std::get<std::string>(opened[1]->data.at("rewards")), R"({"gold":105.0})");
+    EXPECT_TRUE(w.Set("weekly")->hasClaimTaskSetReward());
+    EXPECT_FALSE(w.Set("daily")->hasClaimTaskSetReward());
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // A small task world for the task tests: one daily set (three chests, a task of each kind, expiring
-// every midnight UTC), a weekly set without chests or expiry, a chain task; the wallet's
+// every midnight UTC), a weekly set without chests or expiry, a bonus set of one chest from level
+// 9, a chain task; the wallet's
 // currencies; the game's services with analytics recorded and a user interface that records the
 // popups it is asked for, with the flying-object module and the trophies' target; and the task
 // list run with the meta cleanup list after it.
@@ -58,6 +59,8 @@ inline constexpr const char* CONFIG = R"json({
     "tasks": ["t_earn", "t_spend", "t_level", "t_reach", "t_open", "t_login"],
     "unlockLevel": 2, "expireCron": "0 0 * * *"}},
   "weekly": {"TasksConfig": {"tasks": ["t_open"], "unlockLevel": 4, "expireCron": ""}},
+  "bonus": {"TasksConfig": {"rewards": [{"requiredPoint": 0, "rewardScript": "#AddCurrency(\"currency\":\"gold\",\"amount\":5)"}],
+    "tasks": [], "unlockLevel": 9, "expireCron": ""}},
   "t_earn": {"TaskConfig": {"description": "Earn {amount} gold", "isChain": false, "taskAmount": 0,
     "script": "#EarnCurrencyTask(\"currency\":\"gold\",\"amount\":250.0)",
     "rewardScript": "#AddCurrency(\"currency\":\"diamond\",\"amount\":1) #GrantPoints(\"set\":\"daily\",\"points\":3)"}},
