@@ -25,9 +25,9 @@ void RegisterDailyRewardBehaviours() {
     ViewModel<DailyRewardViewModel>("DailyRewardViewModel");
     ViewModel<DailyRewardChestViewModel>("DailyRewardChestViewModel");
     PersistentCalls::Register<DailyRewardsViewModel, &DailyRewardsViewModel::ClaimDayRewards>("DailyRewardsViewModel",
-                                                                                             "ClaimDayRewards");
-    PersistentCalls::Register<DailyRewardsViewModel, &DailyRewardsViewModel::ClaimChestRewards>(
-        "DailyRewardsViewModel", "ClaimChestRewards");
+                                                                                              "ClaimDayRewards");
+    PersistentCalls::Register<DailyRewardsViewModel, &DailyRewardsViewModel::ClaimChestRewards>("DailyRewardsViewModel",
+                                                                                                "ClaimChestRewards");
     PersistentCalls::Register<DailyRewardsViewModel, &DailyRewardsViewModel::OpenPopup>("DailyRewardsViewModel",
-                                                                                       "OpenPopup");
+                                                                                        "OpenPopup");
 }

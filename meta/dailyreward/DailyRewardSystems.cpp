@@ -78,7 +78,8 @@ void UnlockDailyRewardSystem::Execute(std::vector<MetaEntity*>& entities) {
     const int unlockLevel = config_.dailyRewardConfig().unlockLevel;
     for (MetaEntity* entity : entities) {
         if (meta_.hasDailyReward() || !entity->hasPlayerLevel()) continue;
-        if (entity->playerLevel().currentLevel >= unlockLevel) meta_.SetDailyReward(0, -1, engine::DateTime::MinValue(), 0);
+        if (entity->playerLevel().currentLevel >= unlockLevel)
+            meta_.SetDailyReward(0, -1, engine::DateTime::MinValue(), 0);
     }
 }
 
@@ -154,8 +155,8 @@ void ClaimDailyRewardChestSystem::Execute(std::vector<MetaEntity*>& entities) {
                 for (int chest = record.lastClaimedChestIndex + 1; chest <= earned; ++chest) {
                     Grant(DailyRewardExtensions::PickEntry(config.chestRewardPoolList.get(), chest), chest,
                           CHEST_SOURCE, rewards);
-                    GameServices::AnalyticsHandler()->SendBoxOpenEvent(CHEST_BOX_ID_PREFIX + std::to_string(chest), CHEST_SOURCE,
-                                                                       rewards->totalDict);
+                    GameServices::AnalyticsHandler()->SendBoxOpenEvent(CHEST_BOX_ID_PREFIX + std::to_string(chest),
+                                                                       CHEST_SOURCE, rewards->totalDict);
                 }
                 ShowRewards(rewards);
             },

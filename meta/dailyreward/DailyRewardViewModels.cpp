@@ -114,8 +114,8 @@ void DailyRewardsViewModel::UpdateLists() {
     constexpr int DAYS = DailyRewardExtensions::DAYS_IN_WEEK;
     constexpr int CHESTS = DailyRewardExtensions::CHESTS_IN_SET;
 
-    const int shownDay = record.dayIndex != record.lastClaimedDayIndex ? record.lastClaimedDayIndex + 1
-                                                                       : record.lastClaimedDayIndex;
+    const int shownDay =
+        record.dayIndex != record.lastClaimedDayIndex ? record.lastClaimedDayIndex + 1 : record.lastClaimedDayIndex;
     const int week = shownDay / DAYS;
     if (week != week_) {
         week_ = week;
@@ -236,9 +236,7 @@ void DailyRewardChestViewModel::Initialize(int chestNumber) {
 
 void DailyRewardChestViewModel::Destroy() { DestroyListener(listener_); }
 
-void DailyRewardChestViewModel::OnAnyDailyReward(MetaEntity*, int, int, const engine::DateTime&, int) {
-    UpdateState();
-}
+void DailyRewardChestViewModel::OnAnyDailyReward(MetaEntity*, int, int, const engine::DateTime&, int) { UpdateState(); }
 
 void DailyRewardChestViewModel::UpdateState() {
     CurrentState_ = Meta().hasDailyReward() ? DailyRewardExtensions::GetDailyRewardChestState(Meta(), chestNumber_)

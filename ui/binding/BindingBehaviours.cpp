@@ -52,10 +52,9 @@ void RegisterBindingBehaviours() {
                                                        b.currentBindingProperty.name = f.String("current");
                                                        b.maxBindingProperty.name = f.String("max");
                                                    });
-    BehaviourRegistry::Register<UIImageSpriteBinder>("UIImageSpriteBinder",
-                                                     [](UIImageSpriteBinder& b, const TemplateFields& f) {
-                                                         b.spriteBindingProperty.name = f.String("bind");
-                                                     });
+    BehaviourRegistry::Register<UIImageSpriteBinder>(
+        "UIImageSpriteBinder",
+        [](UIImageSpriteBinder& b, const TemplateFields& f) { b.spriteBindingProperty.name = f.String("bind"); });
     BehaviourRegistry::Register<UIListBinder>("UIListBinder", [](UIListBinder& b, const TemplateFields& f) {
         b.listBindingProperty.name = f.String("bind");
         b.listControllerPath = f.String("listController");

@@ -5,6 +5,8 @@
 // after a relaunch), and what the screen's view models show.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -304,14 +306,20 @@ TEST_F(DailyRewardTest, AChestEveryIntervalOfDaysAndNoneForAnIntervalOfZero) {
             EXPECT_EQ(std::get<std::string>(e.data.at("type")), "daily_reward_chest");
         }
         EXPECT_EQ(ids, row.boxes);
+        // Each event reports the chests' grants so far: the last one all that the claim gave.
+        if (!boxes.empty()) {
+            const auto totals = nlohmann::json::parse(std::get<std::string>(boxes.back().data.at("rewards")));
+            double reported = 0.0;
+            for (const auto& [id, amount] : totals.items()) reported += amount.get<double>();
+            EXPECT_EQ(reported, s.HeldInAll() - heldBefore);
+        }
         const DailyRewardComponent& record = s.meta().dailyReward();
         EXPECT_EQ(record.lastClaimedChestIndex, row.claimedAfter);
         EXPECT_EQ(record.lastClaimedDate == DateTime::MinValue(), row.boxes.empty());
         EXPECT_EQ(s.TakePopups().size(), row.boxes.empty() ? 0u : 1u);
         EXPECT_EQ(s.HeldInAll() > heldBefore, !row.boxes.empty());
         EXPECT_FALSE(s.meta().dailyRewardEntity()->isClaimDailyRewardChest());
-        EXPECT_EQ(DailyRewardExtensions::GetDailyRewardChestState(s.meta(), row.claimedAfter + 1),
-                  State::NonClaimable);
+        EXPECT_EQ(DailyRewardExtensions::GetDailyRewardChestState(s.meta(), row.claimedAfter + 1), State::NonClaimable);
     }
     EXPECT_FALSE(DailyRewardExtensions::HasUnclaimedDailyReward(s.meta()));
 }
