@@ -7,18 +7,15 @@
 #include <utility>
 
 #include "ecs/gen/MetaApi.gen.h"
+#include "meta/dailyreward/DailyRewardExtensions.h"
 #include "gameui/rewards/RewardViewModel.h"
 #include "platform/ecs/EntityRef.h"
 #include "ui/binding/ViewModelBase.h"
 
 class TaskChestViewModel : public ViewModelBase, public ITaskProgressionListener {
 public:
-    // The chest states, numbered as the daily rewards' chests are.
-    enum class State {
-        Claimed = 0,
-        Claimable = 1,
-        NonClaimable = 2
-    };
+    // A chest is claimed, claimable or not yet reached, as the daily rewards' chests are.
+    using State = DailyRewardExtensions::State;
     // (task-set id, chest index).
     using ChestData = std::pair<std::string, int>;
 
