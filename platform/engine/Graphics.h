@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -136,6 +137,24 @@ public:
     Color color;
     int sortingLayer = 0;
     int sortingOrder = 0;
+};
+
+// The rendering layers by name: "Default" 0, "TransparentFX" 1, "Ignore Raycast" 2, "Water" 4,
+// "UI" 5; -1 for any other name.
+class LayerMask {
+public:
+    static int NameToLayer(std::string_view name);
+};
+
+// Sorts the sprite renderers on its object and below as one: they draw with the group's sorting
+// layer and order (in their own order among themselves), while the group is enabled and active.
+class SortingGroup : public Behaviour {
+public:
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+
+    // The enabled, active group nearest above `object` (itself included), or null.
+    static const SortingGroup* Of(const SceneObject& object);
 };
 
 // A skeleton-animated UI graphic. The stand-in has no runtime behind it: it records the skin and

@@ -265,6 +265,7 @@ struct Stack {
         SceneObject* under = MakeCanvas(h, "Under", 0, low);
         under->GetBehaviour<Canvas>()->overrideSorting = true;
         under->GetBehaviour<Canvas>()->sortingOrder = -1;
+        under->AddBehaviour<GraphicRaycaster>();
         below = MakeImage(h, "Below", under, {0, 0}, {600, 600});
     }
     EventSystem* events;
