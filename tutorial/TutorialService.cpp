@@ -20,6 +20,10 @@ TutorialService::TutorialService(std::unique_ptr<ITutorialPersistency> persisten
                                  std::unique_ptr<ITutorialAnalytics> analytics_, std::string flowsPath)
     : persistency(std::move(persistency_)), analytics(std::move(analytics_)), flowsPath_(std::move(flowsPath)) {}
 
+TutorialService::TutorialService(std::unique_ptr<ITutorialPersistency> persistency_,
+                                 std::unique_ptr<ITutorialAnalytics> analytics_, std::shared_ptr<TutorialFlows> flows)
+    : persistency(std::move(persistency_)), analytics(std::move(analytics_)), givenTable_(std::move(flows)) {}
+
 TutorialService::~TutorialService() {
     if (listening_) TutorialEventDispatcher::RemoveAnyEventListener(AnyListener::Bind<&TutorialService::SendEvent>(this));
     for (const auto& flow : activeFlows) StopListening(*flow);
@@ -55,7 +59,7 @@ void TutorialService::InitializeFlows() {
     for (const auto& flow : activeFlows) StopListening(*flow);
     activeFlows.clear();
     currentFlow.reset();
-    table_ = TutorialFlows::Load(flowsPath_);
+    table_ = givenTable_ ? givenTable_ : TutorialFlows::Load(flowsPath_);
     if (!table_) return;
     flowProblems_ = table_->Check();
     for (const TutorialFlows::FlowData& entry : table_->flows) {

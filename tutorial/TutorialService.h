@@ -30,6 +30,9 @@ public:
 
     TutorialService(std::unique_ptr<ITutorialPersistency> persistency, std::unique_ptr<ITutorialAnalytics> analytics,
                     std::string flowsPath = TutorialFlows::PATH);
+    // With a table of flows made already (a test's), in place of the resources'.
+    TutorialService(std::unique_ptr<ITutorialPersistency> persistency, std::unique_ptr<ITutorialAnalytics> analytics,
+                    std::shared_ptr<TutorialFlows> flows);
     ~TutorialService() override;
     TutorialService(const TutorialService&) = delete;
     TutorialService& operator=(const TutorialService&) = delete;
@@ -101,6 +104,7 @@ private:
     bool isEnabled = true;
     bool listening_ = false;
     std::string flowsPath_;
+    std::shared_ptr<TutorialFlows> givenTable_;
     std::shared_ptr<TutorialFlows> table_;
     std::vector<std::string> flowProblems_;
 };
