@@ -22,7 +22,9 @@
 #include "saving/SaveService.h"
 #include "services/analytics/IAnalyticsService.h"
 #include "startup/testing/TestServices.h"
+#include "core/startupstates/StartupState.h"
 #include "tutorial/TutorialService.h"
+#include "ui/events/PopupEvents.h"
 
 namespace {
 
@@ -196,6 +198,25 @@ TEST_F(TutorialServiceTest, TheForcedAdvancePassesAGroupThatNeverHoldsAndEndsWit
     TutorialEvents::LeapUsed.SendEvent(EmptyTutorialEventData{});
     EXPECT_FALSE(tutorial->IsTutorialActive());
     EXPECT_TRUE(tutorial->IsFlowCompleted("forced"));
+}
+
+TEST_F(TutorialServiceTest, PopupsOpenedAfterStartUpHasCompletedAreSentAsEvents) {
+    Start({R"({"flowId": "shop", "nodes": [{"event": "PopupOpened", "data": {"popupId": "shop_popup"}},
+      {"step": "shop", "prefab": "none"}, {"event": "PopupOpened"}]})"});
+    const auto open = [](const char* id) { UIPopupLayerEvents::OnPopupOpen.Invoke(nullptr, PopupEventArgs{id}); };
+    open("shop_popup");  // while start-up runs: nothing is sent
+    EXPECT_FALSE(tutorial->IsTutorialActive());
+    StartupEvents::InitializationCompleted().Invoke(nullptr);
+    open("reward_popup");
+    EXPECT_FALSE(tutorial->IsTutorialActive());
+    open("shop_popup");
+    EXPECT_EQ(tutorial->CurrentStepId(), "shop");
+    open("reward_popup");  // an empty popup id accepts any popup
+    EXPECT_TRUE(tutorial->IsFlowCompleted("shop"));
+    // Once the manager is destroyed, openings send nothing.
+    services.reset();
+    tutorial.reset();
+    open("shop_popup");
 }
 
 TEST_F(TutorialServiceTest, TheStoredPreferenceAtOneSwitchesTheTutorialOff) {
