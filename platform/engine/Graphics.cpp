@@ -12,6 +12,7 @@ int LayerMask::NameToLayer(std::string_view name) {
 }
 
 const SortingGroup* SortingGroup::Of(const SceneObject& object) {
+    if (enabledCount_ <= 0) return nullptr;
     for (const SceneObject* o = &object; o; o = o->parent())
         if (const auto* group = o->GetBehaviour<SortingGroup>(); group && group->isActiveAndEnabled()) return group;
     return nullptr;
