@@ -6,7 +6,7 @@
 // object); a lifted element takes touches on its own canvas above the overlay.
 //
 // In a template: {"type": "HighlightModule", "canvas": "..", "parent": "Highlight", "dark": "Highlight/Dark",
-// "image": "Highlight/Dark"}, paths of the objects as UIScenePaths.h reads them, resolved at
+// "overlayImage": "Highlight/Dark"}, paths of the objects as UIScenePaths.h reads them, resolved at
 // Initialize. Tile-highlight objects are registered by their cell with RegisterTile. Main thread only.
 #include <map>
 #include <string>

@@ -14,7 +14,7 @@ void RegisterTutorialUIBehaviours() {
             m.SetInputBlockerPath(f.String("inputBlocker"));
         });
     BehaviourRegistry::Register<HighlightModule>("HighlightModule", [](HighlightModule& m, const TemplateFields& f) {
-        m.SetPaths(f.String("canvas"), f.String("parent"), f.String("dark"), f.String("image"));
+        m.SetPaths(f.String("canvas"), f.String("parent"), f.String("dark"), f.String("overlayImage"));
     });
     BehaviourRegistry::Register<UIHighlighter>("UIHighlighter",
                                                [](UIHighlighter& h, const TemplateFields& f) { h.id = f.String("id"); });

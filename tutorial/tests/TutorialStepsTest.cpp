@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "core/gameservices/ViewController.h"
+#include "ecs/events/Contexts.h"
+#include "ecs/gen/GameApi.gen.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/EventSystem.h"
 #include "platform/engine/Graphics.h"
@@ -60,7 +63,7 @@ const char* const ROOT = R"({"name": "UIRoot",
                       "components": [{"type": "Image"}]}]},
        {"name": "Highlight", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
         "components": [{"type": "HighlightModule", "canvas": "Canvas", "parent": "Overlay", "dark": "Overlay/Dark",
-                        "image": "Overlay/Dark"}],
+                        "overlayImage": "Overlay/Dark"}],
         "children": [
           {"name": "Overlay", "active": false, "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
            "children": [{"name": "Dark", "active": false,
@@ -208,6 +211,64 @@ TEST_F(TutorialStepsTest, AHighlightedElementTakesTouchesAboveTheOverlayOnlyWhen
     const auto at = [&](const char* name) { return std::find(drawn.begin(), drawn.end(), name) - drawn.begin(); };
     EXPECT_GT(at("Slam"), at("Dark"));
     EXPECT_LT(at("Twin"), at("Dark"));
+}
+
+TEST_F(TutorialStepsTest, BoardPiecesAreLiftedByASortingGroupOrLightTheirFootprintsCells) {
+    Contexts::sharedInstance(std::make_unique<Contexts>());
+    GameContext& game = Contexts::sharedInstance().game();
+    // Tile objects for the cells (0..2, 0..1).
+    engine::SceneObject* tiles = harness.CreateObject("Tiles");
+    for (int x = 0; x < 3; ++x)
+        for (int y = 0; y < 2; ++y) {
+            engine::SceneObject* tile = harness.CreateObject("Tile", tiles);
+            tile->SetActive(false);
+            highlight->RegisterTile({x, y}, tile);
+        }
+    const auto lit = [&] {
+        std::vector<std::string> cells;
+        for (const auto& [cell, ref] : highlight->objects)
+            if (ref && ref->activeSelf()) cells.push_back(cell);
+        return cells;
+    };
+    // A 2 x 2 piece at (1, 0) without a view, and a piece with a view.
+    GameEntity* bare = game.CreateEntity();
+    bare->AddConfigId("crate");
+    bare->AddGridElementPosition({1, 0, 0});
+    bare->AddGridElementSize({2, 2});
+    engine::SceneObject* viewObject = harness.CreateObject("CrateView");
+    harness.CreateObject("Child", viewObject);
+    GameEntity* shown = game.CreateEntity();
+    shown->AddConfigId("crate");
+    shown->AddGridElementPosition({0, 0, 0});
+    shown->AddView(viewObject->AddBehaviour<ViewController>());
+    GameEntity* offBoard = game.CreateEntity();  // no grid position: skipped
+    offBoard->AddConfigId("crate");
+
+    HighlightBoard& step = *harness.CreateObject("Step")->AddBehaviour<HighlightBoard>();
+    step.pieceIds = {"crate"};
+    step.tilePositions = {{2, 1}};  // both lists: only the pieces count
+    step.useSortingOrders = true;
+    step.Enter("board");
+    EXPECT_EQ(lit(), (std::vector<std::string>{"(1, 0)", "(1, 1)", "(2, 0)", "(2, 1)"}));
+    const auto* group = viewObject->GetBehaviour<engine::SortingGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->sortingOrder, HighlightModule::PIECE_SORTING_ORDER);
+    EXPECT_EQ(viewObject->GetChild(0)->layer(), engine::LayerMask::NameToLayer("UI"));
+    EXPECT_TRUE(highlight->isBoardHighlighted);
+    EXPECT_TRUE(root->Find("Canvas/Highlight/Overlay/Dark")->activeSelf());
+
+    step.Exit();
+    EXPECT_TRUE(lit().empty());
+    EXPECT_FALSE(highlight->isBoardHighlighted);
+    EXPECT_EQ(viewObject->GetChild(0)->layer(), engine::LayerMask::NameToLayer("Default"));
+    harness.Step();
+    EXPECT_EQ(viewObject->GetBehaviour<engine::SortingGroup>(), nullptr);
+
+    // Without sorting orders the piece with a view lights its cell too.
+    step.useSortingOrders = false;
+    step.Enter("board");
+    EXPECT_EQ(lit(), (std::vector<std::string>{"(0, 0)", "(1, 0)", "(1, 1)", "(2, 0)", "(2, 1)"}));
+    step.Exit();
 }
 
 TEST_F(TutorialStepsTest, AClickableAreaCatchesEveryTouchButOnItsSpots) {
