@@ -66,7 +66,7 @@ void HighlightModule::AddHighlight(const std::string& id, bool raycast, bool dar
     if (it != highlighters.end() && it->second) {
         UIHighlighter* h = it->second.get();
         const bool already = std::any_of(activeUiHighlights.begin(), activeUiHighlights.end(),
-                                          [h](const engine::ObjectRef<UIHighlighter>& r) { return r.get() == h; });
+                                         [h](const engine::ObjectRef<UIHighlighter>& r) { return r.get() == h; });
         if (already) RemoveHighlight(id);
         h->Highlight(raycast);
         activeUiHighlights.emplace_back(h);
@@ -119,8 +119,8 @@ void HighlightModule::HighlightPieces(const std::vector<std::string>& pieceIds, 
                 continue;
             }
             const engine::Vector3Int at = entity->gridElementPosition().position;
-            const engine::Vector2Int size = entity->hasGridElementSize() ? entity->gridElementSize().size
-                                                                         : engine::Vector2Int{1, 1};
+            const engine::Vector2Int size =
+                entity->hasGridElementSize() ? entity->gridElementSize().size : engine::Vector2Int{1, 1};
             for (int i = 0; i < size.x; ++i)
                 for (int j = 0; j < size.y; ++j) Light({at.x + i, at.y + j});
         }

@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Math.h"
 #include "platform/engine/EventSystem.h"
 #include "platform/engine/Graphics.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 #include "tutorial/UIHighlighter.h"
 #include "ui/framework/UIModule.h"

@@ -161,7 +161,8 @@ std::shared_ptr<TutorialFlows> TutorialFlows::Load(std::string_view path) {
         if (!json.is_object() || !json.contains("flows") || !json.at("flows").is_array())
             throw std::runtime_error("expected an object with a list \"flows\"");
     } catch (const std::exception& error) {
-        Dbg::LogError<TutorialFlows>("The tutorial flows at \"" + std::string(path) + "\" do not read: " + error.what());
+        Dbg::LogError<TutorialFlows>("The tutorial flows at \"" + std::string(path) +
+                                     "\" do not read: " + error.what());
         return nullptr;
     }
     auto table = std::make_shared<TutorialFlows>();

@@ -24,7 +24,8 @@ void TutorialManager::OnDestroy() {
 }
 
 void TutorialManager::Unsubscribe() {
-    if (isSubscribed_) StartupEvents::InitializationCompleted().Remove(Completed::Bind<&TutorialManager::GameStarted>(this));
+    if (isSubscribed_)
+        StartupEvents::InitializationCompleted().Remove(Completed::Bind<&TutorialManager::GameStarted>(this));
     if (isStarted_) UIPopupLayerEvents::OnPopupOpen.Remove(PopupListener::Bind<&TutorialManager::OnPopupOpened>(this));
     isSubscribed_ = false;
     isStarted_ = false;

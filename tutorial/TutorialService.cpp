@@ -25,7 +25,8 @@ TutorialService::TutorialService(std::unique_ptr<ITutorialPersistency> persisten
     : persistency(std::move(persistency_)), analytics(std::move(analytics_)), givenTable_(std::move(flows)) {}
 
 TutorialService::~TutorialService() {
-    if (listening_) TutorialEventDispatcher::RemoveAnyEventListener(AnyListener::Bind<&TutorialService::SendEvent>(this));
+    if (listening_)
+        TutorialEventDispatcher::RemoveAnyEventListener(AnyListener::Bind<&TutorialService::SendEvent>(this));
     for (const auto& flow : activeFlows) StopListening(*flow);
 }
 
@@ -41,7 +42,8 @@ void TutorialService::OnInit() {
 }
 
 void TutorialService::OnDestroy() {
-    if (listening_) TutorialEventDispatcher::RemoveAnyEventListener(AnyListener::Bind<&TutorialService::SendEvent>(this));
+    if (listening_)
+        TutorialEventDispatcher::RemoveAnyEventListener(AnyListener::Bind<&TutorialService::SendEvent>(this));
     listening_ = false;
     for (const auto& flow : activeFlows) StopListening(*flow);
     Status = ServiceStatus::DESTROYED;
@@ -75,8 +77,7 @@ void TutorialService::InitializeFlows() {
 void TutorialService::InitializePanel() {
     engine::SceneObject* canvas = engine::Engine::Current().FindWithTag(PANEL_TAG);
     if (canvas == nullptr) {
-        Dbg::LogError<TutorialService>(std::string("No object is tagged ") + PANEL_TAG +
-                                       ": the tutorial has no panel");
+        Dbg::LogError<TutorialService>(std::string("No object is tagged ") + PANEL_TAG + ": the tutorial has no panel");
         return;
     }
     TutorialPanel* panel = canvas->GetBehaviour<TutorialPanel>();
@@ -189,7 +190,9 @@ void TutorialService::IsEnabled(bool enabled) {
 
 std::string TutorialService::CurrentFlowId() const { return currentFlow ? currentFlow->flowId : std::string(); }
 
-std::string TutorialService::CurrentStepId() const { return currentFlow ? currentFlow->CurrentStepId() : std::string(); }
+std::string TutorialService::CurrentStepId() const {
+    return currentFlow ? currentFlow->CurrentStepId() : std::string();
+}
 
 void TutorialService::DisableTutorial() {
     if (!GameServices::IsInitialized()) {

@@ -21,7 +21,6 @@
 #include "tutorial/TutorialPanel.h"
 #include "tutorial/TutorialPersistency.h"
 
-
 class TutorialService : public AbstractService {
 public:
     static constexpr const char* DISABLED_KEY = "tutorial_disabled";

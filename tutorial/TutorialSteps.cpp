@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/logging/Dbg.h"
 #include "core/services/AppServices.h"
 #include "core/services/IHostService.h"
-#include "core/logging/Dbg.h"
 #include "ecs/events/Contexts.h"
 #include "ecs/gen/GameApi.gen.h"
 #include "platform/engine/Screen.h"
@@ -131,7 +131,8 @@ void RegisterTutorialStepBehaviours() {
     BehaviourRegistry::Register<TutorialPanel>("TutorialPanel");
     BehaviourRegistry::Register<BlockInput>("BlockInput");
     BehaviourRegistry::Register<CompleteTutorialFlow>(
-        "CompleteTutorialFlow", [](CompleteTutorialFlow& c, const TemplateFields& f) { c.flowId = f.String("flowId"); });
+        "CompleteTutorialFlow",
+        [](CompleteTutorialFlow& c, const TemplateFields& f) { c.flowId = f.String("flowId"); });
     BehaviourRegistry::Register<FadeInTutorialStep>("FadeInTutorialStep",
                                                     [](FadeInTutorialStep& s, const TemplateFields& f) {
                                                         s.SetCanvasGroupPath(f.String("canvasGroup"));

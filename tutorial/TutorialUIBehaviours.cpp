@@ -10,14 +10,13 @@ void RegisterTutorialUIBehaviours() {
     using engine::BehaviourRegistry;
     using engine::TemplateFields;
     BehaviourRegistry::Register<InputBlockerUIModule>(
-        "InputBlockerUIModule", [](InputBlockerUIModule& m, const TemplateFields& f) {
-            m.SetInputBlockerPath(f.String("inputBlocker"));
-        });
+        "InputBlockerUIModule",
+        [](InputBlockerUIModule& m, const TemplateFields& f) { m.SetInputBlockerPath(f.String("inputBlocker")); });
     BehaviourRegistry::Register<HighlightModule>("HighlightModule", [](HighlightModule& m, const TemplateFields& f) {
         m.SetPaths(f.String("canvas"), f.String("parent"), f.String("dark"), f.String("overlayImage"));
     });
-    BehaviourRegistry::Register<UIHighlighter>("UIHighlighter",
-                                               [](UIHighlighter& h, const TemplateFields& f) { h.id = f.String("id"); });
+    BehaviourRegistry::Register<UIHighlighter>(
+        "UIHighlighter", [](UIHighlighter& h, const TemplateFields& f) { h.id = f.String("id"); });
     BehaviourRegistry::Register<ClickableArea>("ClickableArea", [](ClickableArea& a, const TemplateFields& f) {
         std::vector<std::string> paths;
         const auto& json = f.json();

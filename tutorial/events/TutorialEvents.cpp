@@ -21,15 +21,16 @@ bool NextButtonClickedTutorialEventData::DataEqual(const TutorialEventData& othe
 std::string TutorialEvents::PayloadKind(const std::string& id) {
     if (id == PopupOpened.id) return "popup";
     if (id == NextButtonClicked.id) return "next";
-    for (const auto* e : {&GameStarted, &FirstHit, &FiveEnemyGroup, &SlamUsed, &LeapUsed, &HeroGetDamage,
-                          &HealthUpgradeUsed, &StrengthUpgradeUsed, &MaxHealthUpgradeUsed, &LeapUnlocked,
-                          &BossStrengthShowed, &BossMaxHealthShowed})
+    for (const auto* e :
+         {&GameStarted, &FirstHit, &FiveEnemyGroup, &SlamUsed, &LeapUsed, &HeroGetDamage, &HealthUpgradeUsed,
+          &StrengthUpgradeUsed, &MaxHealthUpgradeUsed, &LeapUnlocked, &BossStrengthShowed, &BossMaxHealthShowed})
         if (e->id == id) return "empty";
     return {};
 }
 
 TutorialEventDispatcher::State& TutorialEventDispatcher::state() {
-    static State s;
+    // Never destroyed: listeners held by services that go at exit may still remove themselves.
+    static State& s = *new State();
     static const bool registered = [] {
         engine::ResetRegistry::Register("TutorialEventDispatcher.listeners", [] {
             s.eventBinderMap.clear();

@@ -12,17 +12,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/persistence/IPersistenceService.h"
 #include "core/services/AppServices.h"
+#include "core/startupstates/StartupState.h"
 #include "ecs/events/Contexts.h"
 #include "ecs/gen/MetaApi.gen.h"
 #include "meta/currency/CurrencyExtensions.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/testing/HeadlessEngine.h"
-#include "core/persistence/IPersistenceService.h"
 #include "saving/SaveService.h"
 #include "services/analytics/IAnalyticsService.h"
 #include "startup/testing/TestServices.h"
-#include "core/startupstates/StartupState.h"
 #include "tutorial/TutorialService.h"
 #include "ui/events/PopupEvents.h"
 
@@ -72,8 +72,10 @@ protected:
         services = std::make_unique<startup_testing::TestServices>(harness.dataPath().string(), ServiceOverrides(),
                                                                    ServiceOverrides().Use<TutorialService>(tutorial));
         GameServices::Save()->SetGameLaunched(true);
-        tutorial->FlowStarted.Add({this, [this](TutorialService*, const FlowEventArgs& e) { log.push_back("start " + e.flowId); }});
-        tutorial->FlowEnded.Add({this, [this](TutorialService*, const FlowEventArgs& e) { log.push_back("end " + e.flowId); }});
+        tutorial->FlowStarted.Add(
+            {this, [this](TutorialService*, const FlowEventArgs& e) { log.push_back("start " + e.flowId); }});
+        tutorial->FlowEnded.Add(
+            {this, [this](TutorialService*, const FlowEventArgs& e) { log.push_back("end " + e.flowId); }});
     }
 
     void SetGold(double amount) {
@@ -127,7 +129,12 @@ TEST_F(TutorialServiceTest, AFlowStepsOnlyWhenAnEventMatchesAndItsConditionsHold
         {"another event", [] { Hit(); }, "", ""},
         {"another button", [] { Next("other"); }, "", ""},
         {"the event, without the gold", [] { Next("go"); }, "", ""},
-        {"the event with the gold", [this] { SetGold(10); Next("go"); }, "a", "s1"},
+        {"the event with the gold",
+         [this] {
+             SetGold(10);
+             Next("go");
+         },
+         "a", "s1"},
         {"the same event again: the next group awaits FirstHit", [] { Next("go"); }, "a", "s1"},
         {"FirstHit", [] { Hit(); }, "a", "s2"},
         {"\"end\" ends a and starts nothing", [] { Next("end"); }, "", ""},

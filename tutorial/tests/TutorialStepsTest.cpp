@@ -88,8 +88,8 @@ protected:
         RegisterUIFrameworkBehaviours();
         RegisterTutorialUIBehaviours();
         RegisterTutorialStepBehaviours();
-        engine::BehaviourRegistry::Register<Probe>("Probe",
-                                                   [](Probe& p, const engine::TemplateFields& f) { p.label = f.String("label"); });
+        engine::BehaviourRegistry::Register<Probe>(
+            "Probe", [](Probe& p, const engine::TemplateFields& f) { p.label = f.String("label"); });
         harness.WriteResource("Prefabs/Steps/A.json", R"({"name": "A",
           "components": [{"type": "Probe", "label": "a1"}, {"type": "BlockInput"},
                          {"type": "HighlightUI", "objects": [{"id": "Slam", "raycast": true}]}],
@@ -300,7 +300,8 @@ TEST_F(TutorialStepsTest, AStepFadesInAfterItsDelayInScaledTime) {
     panel->ShowStep(&fade);
     harness.Step();
     engine::Time::timeScale(0.0f);
-    const engine::CanvasGroup* again = panel->currentStepSceneObject()->Find("Box")->GetBehaviour<engine::CanvasGroup>();
+    const engine::CanvasGroup* again =
+        panel->currentStepSceneObject()->Find("Box")->GetBehaviour<engine::CanvasGroup>();
     harness.StepSeconds(2.0, 0.05f);
     EXPECT_EQ(again->alpha, 0.0f);
 }

@@ -65,7 +65,8 @@ TEST_F(TutorialEventDispatcherTest, PerIdListenersComeFirstAndTheNewestFirstInEa
     TutorialEventDispatcher::AddEventListener("GameStarted", twice);
     calls.clear();
     TutorialEventDispatcher::DispatchEvent("GameStarted", EmptyTutorialEventData{});
-    EXPECT_EQ(calls, (std::vector<std::string>{"twice:GameStarted", "twice:GameStarted", "y:GameStarted", "x:GameStarted"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"twice:GameStarted", "twice:GameStarted", "y:GameStarted", "x:GameStarted"}));
     TutorialEventDispatcher::RemoveEventListener("GameStarted", twice);
     calls.clear();
     TutorialEventDispatcher::DispatchEvent("GameStarted", EmptyTutorialEventData{});
@@ -88,19 +89,20 @@ TEST_F(TutorialEventDispatcherTest, ListenersMayRemoveThemselvesAddOthersAndSend
     // outer dispatch goes on with its own snapshot.
     bool sent = false;
     TutorialEventDispatcher::AddEventListener("FirstHit", Recorder("nested", [&] {
-        if (sent) return;
-        sent = true;
-        TutorialEventDispatcher::DispatchEvent("LeapUsed", EmptyTutorialEventData{});
-    }));
+                                                  if (sent) return;
+                                                  sent = true;
+                                                  TutorialEventDispatcher::DispatchEvent("LeapUsed",
+                                                                                         EmptyTutorialEventData{});
+                                              }));
     TutorialEventDispatcher::AddEventListener("FirstHit", Recorder("before"));
 
     TutorialEventDispatcher::DispatchEvent("FirstHit", EmptyTutorialEventData{});
-    EXPECT_EQ(calls, (std::vector<std::string>{
-                         "before:FirstHit", "nested:FirstHit",
-                         // the inner event: "self" removes itself and "older", so "older" is skipped
-                         "self:LeapUsed",
-                         // the outer any-event phase starts after the inner one, from the live list
-                         "added:FirstHit"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"before:FirstHit", "nested:FirstHit",
+                                        // the inner event: "self" removes itself and "older", so "older" is skipped
+                                        "self:LeapUsed",
+                                        // the outer any-event phase starts after the inner one, from the live list
+                                        "added:FirstHit"}));
 
     calls.clear();
     TutorialEventDispatcher::DispatchEvent("SlamUsed", EmptyTutorialEventData{});
@@ -129,9 +131,9 @@ TEST(TutorialEventDataTest, NodesMatchPayloadsOfTheirKindByIdOrAnyWhenTheirIdIsE
         bool equal;
     };
     const std::vector<Case> cases{
-        {empty, empty, true},     {empty, shop, false},        {anyPopup, reward, true}, {shop, shop, true},
-        {shop, reward, false},    {shop, empty, false},        {anyNext, tap, true},     {tap, tap, true},
-        {tap, ok, false},         {ok, tap, false},            {anyNext, anyPopup, false},
+        {empty, empty, true},  {empty, shop, false}, {anyPopup, reward, true},   {shop, shop, true},
+        {shop, reward, false}, {shop, empty, false}, {anyNext, tap, true},       {tap, tap, true},
+        {tap, ok, false},      {ok, tap, false},     {anyNext, anyPopup, false},
     };
     for (std::size_t i = 0; i < cases.size(); ++i)
         EXPECT_EQ(cases[i].node.DataEqual(cases[i].sent), cases[i].equal) << "case " << i;
