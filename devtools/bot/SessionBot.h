@@ -1,9 +1,8 @@
 #pragma once
 // A player for headless sessions: each frame, before the engine steps, it looks at the game and acts
-// as a person would through the screen: it follows the tutorial's steps (TutorialFollower.h), closes
-// the popups that wait for a tap, taps the ground beside the hero to dash, uses every skill that is
-// ready, buys the cheapest upgrade it can afford, enters the special war after each boss wave it
-// wins and swipes over the raid's coins. Its own
+// as a person would through the screen: it closes the popups that wait for a tap, taps the ground
+// beside the hero to dash, uses every skill that is ready, buys the cheapest upgrade it can afford,
+// enters the special war after each boss wave it wins and swipes over the raid's coins. Its own
 // random generator (seeded) places the taps, so a session is repeatable. Main thread only.
 #include <cstdint>
 #include <random>
@@ -41,6 +40,7 @@ public:
     void Act(float dt);
 
     const SessionBotStats& stats() const { return stats_; }
+    // Follows the tutorial's steps as they are shown, first thing in each Act.
     const TutorialFollower& tutorial() const { return tutorial_; }
     // "wave 3, stage 1, level 2, kills 14, gold 40, diamonds 0"
     std::string ProgressText() const;
@@ -62,9 +62,9 @@ private:
     void EnterWarAfterBoss();
     Vector2 ScreenPoint(Vector3 world) const;
 
-    TutorialFollower tutorial_;
     std::mt19937 random_;
     SessionBotStats stats_;
+    TutorialFollower tutorial_;
     float popupTime_ = 0.0f;
     float tapTime_ = 0.0f;
     float upgradeTime_ = 0.0f;
