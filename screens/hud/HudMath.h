@@ -1,6 +1,9 @@
 #pragma once
 // Small figures the head-up display's panels share.
 #include <cmath>
+#include <string>
+
+#include "core/utils/NumberExtensions.h"
 
 namespace hud {
 
@@ -10,6 +13,12 @@ inline float Fill(float part, float whole) { return whole > 0.0f ? part / whole 
 // A cool-down shown with one decimal; halves go to the even digit (0.25 shows 0.2).
 inline float RoundToTenth(float value) {
     return static_cast<float>(std::nearbyint(static_cast<double>(value) * 10.0) / 10.0);
+}
+
+// The hero's health as a person reads it: healing and damage leave long fractions behind
+// (101.45000052452087), so it is shown to one decimal (halves to the even digit).
+inline std::string HealthText(double health) {
+    return NumberExtensions::DefaultText(std::nearbyint(health * 10.0) / 10.0);
 }
 
 }  // namespace hud

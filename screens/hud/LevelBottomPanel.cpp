@@ -144,7 +144,7 @@ void LevelBottomPanel::RefreshHero() {
     GameEntity* hero = gameContext->heroEntity();
     const double health = hero != nullptr && hero->hasHealth() ? hero->health().health : 0.0;
     Damage_ = NumberExtensions::DefaultText(stats.damage);
-    Health_ = fmt::format("{}/{}", NumberExtensions::DefaultText(health), NumberExtensions::DefaultText(stats.maxHealth));
+    Health_ = fmt::format("{}/{}", hud::HealthText(health), NumberExtensions::DefaultText(stats.maxHealth));
     HealthFill_ = hud::Fill(static_cast<float>(health), static_cast<float>(stats.maxHealth));
     OnPropertyChanged("HealthFill");
     OnPropertyChanged("Damage");

@@ -7,6 +7,7 @@
 #include "gameui/shortcuts/UIViews.h"
 #include "meta/currency/CurrencyExtensions.h"
 #include "platform/engine/Log.h"
+#include "screens/hud/HudMath.h"
 
 BindingSource UpgradePanel::GetBindingMembers() const {
     using P = UpgradePanel;
@@ -86,7 +87,7 @@ void UpgradePanel::Refresh() {
     const double health = hero->hasHealth() ? hero->health().health : 0.0;
     CurrentHit_ = N::DefaultText(stats.damage);
     CurrentMaxHealth_ = N::DefaultText(stats.maxHealth);
-    CurrentHealth_ = N::DefaultText(health);
+    CurrentHealth_ = hud::HealthText(health);
     for (const char* name : {"CurrentHealth", "CurrentHit", "CurrentMaxHealth"}) OnPropertyChanged(name);
 
     const auto afford = [&](double price) {

@@ -266,10 +266,12 @@ TEST_F(HudPanelsTest, SkillButtonsShowLocksAndCoolDownsAndAskForTheSkill) {
     Frame();
     EXPECT_TRUE(panel.IsLeapUnlock());
     EXPECT_FALSE(o.Find("Skills/Leap/Lock/Shade")->activeSelf());
-    hero->ReplaceHealth(40);
+    hero->ReplaceHealth(40.25);  // shown to one decimal, the half to the even digit
     Frame();
-    EXPECT_EQ(panel.Health(), "40/100");
-    EXPECT_FLOAT_EQ(panel.HealthFill(), 0.4f);
+    EXPECT_EQ(panel.Health(), "40.2/100");
+    EXPECT_FLOAT_EQ(panel.HealthFill(), 0.4025f);
+    EXPECT_FLOAT_EQ(o.Find("Hero/HealthBar/Fill")->GetBehaviour<engine::Image>()->fillAmount(), 0.4025f);
+    EXPECT_EQ(TextAt(o, "Hero/HealthBar/Health"), "40.2/100");
 }
 
 // The pause button flips the play state each time, raising the game-state event each time, and
