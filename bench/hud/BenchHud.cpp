@@ -5,6 +5,8 @@
 // hero and the enemies cannot die, so every frame sees the same crowd. Items are enemies.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "bench/common/BenchGame.h"
 #include "ecs/events/Contexts.h"
 #include "ecs/gen/GameApi.gen.h"
@@ -15,6 +17,7 @@
 #include "startup/BehaviourTypes.h"
 #include "ui/framework/UIControlModule.h"
 #include "ui/framework/UIManager.h"
+#include "ui/layers/UILayerBehaviours.h"
 
 namespace {
 
@@ -27,17 +30,27 @@ struct HudBattle {
     explicit HudBattle(bool hud) {
         StoreConsent(harness);
         RegisterBehaviourTypes();
-        if (!StartUp(harness)) return;
+        RegisterUIScene();
+        if (!StartUp(harness)) {
+            why = "start-up did not complete";
+            return;
+        }
         harness.StepFrames(120, DT);
         UIControlModule* control = UIManager::GetModule<UIControlModule>();
-        if (control == nullptr) return;
+        if (control == nullptr) {
+            why = "no UI control module";
+            return;
+        }
         control->HideAllPopups();
         harness.StepFrames(30, DT);
         if (hud)
             UIViews::Panel::Upgrade().Show();
         else
             control->HideAllPanels();
-        if (PlaceCrowd(ENEMIES, RING) == nullptr) return;
+        if (PlaceCrowd(ENEMIES, RING) == nullptr) {
+            why = "no hero";
+            return;
+        }
         harness.StepFrames(30, DT);
         GameContext& game = Contexts::sharedInstance().game();
         live = game.GetGroup(GameMatcher::Enemy()).count();
@@ -50,6 +63,7 @@ struct HudBattle {
 
     engine::testing::HeadlessEngine harness;
     bool ready = false;
+    std::string why;
     bool paused = false;
     bool hudShown = false;
     int live = 0;
@@ -60,7 +74,10 @@ void BM_BattleFrameHud(benchmark::State& state) {
     const bool hud = state.range(0) != 0;
     HudBattle battle(hud);
     if (!battle.ready || battle.live != ENEMIES || battle.paused || battle.hudShown != hud) {
-        state.SkipWithError("the battle did not start with its crowd, in play, with the panels asked for");
+        const std::string why = "the battle did not start with its crowd, in play, with the panels asked for: " + battle.why + ", " +
+                                std::to_string(battle.live) + " enemies, paused " + std::to_string(battle.paused) +
+                                ", panels shown " + std::to_string(battle.hudShown);
+        state.SkipWithError(why.c_str());
         return;
     }
     for (auto _ : state) battle.harness.Step(DT);
