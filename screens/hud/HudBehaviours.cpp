@@ -12,7 +12,6 @@
 #include "screens/hud/LevelCentrePanel.h"
 #include "screens/hud/LevelTopPanel.h"
 #include "screens/hud/UpgradePanel.h"
-#include "ui/binding/UIFillBinders.h"
 
 namespace {
 
@@ -61,10 +60,4 @@ void RegisterHudPanelBehaviours() {
     PersistentCalls::Register<UpgradePanel, &UpgradePanel::UpgradeHealth>("UpgradePanel", "UpgradeHealth");
     PersistentCalls::Register<UpgradePanel, &UpgradePanel::UpgradeMaxHealth>("UpgradePanel", "UpgradeMaxHealth");
     PersistentCalls::Register<UpgradePanel, &UpgradePanel::Close>("UpgradePanel", "Close");
-
-    // The bars' fills are already parts of one.
-    engine::BehaviourRegistry::Register<UIImageNormalizedFillBinder>(
-        "UIImageNormalizedFillBinder", [](UIImageNormalizedFillBinder& b, const TemplateFields& f) {
-            b.normalizedBindingProperty.name = f.String("bind");
-        });
 }
