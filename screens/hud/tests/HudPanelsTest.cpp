@@ -163,6 +163,28 @@ TEST_F(HudPanelsTest, ComboBannersNameTheKillsAndEndOnThe81stFrame) {
     EXPECT_FALSE(panel.ShowWaveComplete());
 }
 
+// A wave banner lasts 120 frames; when the current wave becomes a boss battle while it shows, it
+// goes once its counter passes 10 (the 100th frame).
+TEST_F(HudPanelsTest, AWaveBannerLasts120FramesOr100OnceTheWaveIsABossBattle) {
+    auto& panel = Show<LevelTopPanel>(UIViews::Panel::LevelTop());
+    for (const bool toBoss : {false, true}) {
+        SCOPED_TRACE(toBoss);
+        meta().ReplaceWave(2);
+        systems.Execute();
+        systems.Cleanup();
+        ASSERT_TRUE(panel.ShowWave());
+        EXPECT_TRUE(panel.sceneObject().Find("WaveBanner/Banner")->activeSelf());
+        harness.StepFrames(50);
+        if (toBoss) meta().wave().waveNumber = 3;  // in place: no wave event restarts the banner
+        const int last = toBoss ? 100 : 120;
+        harness.StepFrames(last - 51);
+        EXPECT_TRUE(panel.ShowWave());
+        harness.Step();
+        EXPECT_FALSE(panel.ShowWave());
+        EXPECT_FALSE(panel.sceneObject().Find("WaveBanner/Banner")->activeSelf());
+    }
+}
+
 // The goal of a regular wave counts the living enemies against the wave's size; an empty wave
 // fills nothing; a boss wave asks for the boss and keeps the bar; a special war shows its
 // countdown, truncated, and hides it when it ends.
