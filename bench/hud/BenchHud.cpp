@@ -74,9 +74,10 @@ void BM_BattleFrameHud(benchmark::State& state) {
     const bool hud = state.range(0) != 0;
     HudBattle battle(hud);
     if (!battle.ready || battle.live != ENEMIES || battle.paused || battle.hudShown != hud) {
-        const std::string why = "the battle did not start with its crowd, in play, with the panels asked for: " + battle.why + ", " +
-                                std::to_string(battle.live) + " enemies, paused " + std::to_string(battle.paused) +
-                                ", panels shown " + std::to_string(battle.hudShown);
+        const std::string why =
+            "the battle did not start with its crowd, in play, with the panels asked for: " + battle.why + ", " +
+            std::to_string(battle.live) + " enemies, paused " + std::to_string(battle.paused) + ", panels shown " +
+            std::to_string(battle.hudShown);
         state.SkipWithError(why.c_str());
         return;
     }

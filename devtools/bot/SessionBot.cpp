@@ -234,7 +234,8 @@ void SessionBot::BuyUpgrades(float dt) {
             ++nextUpgrade_;
             ++stats_.upgradesBought;
             upgradeStep_ = 2;
-        } else if (ShownFrame(UPGRADE_PANEL) != nullptr && ShownFrame(UPGRADE_PANEL)->sceneObject().activeInHierarchy() &&
+        } else if (ShownFrame(UPGRADE_PANEL) != nullptr &&
+                   ShownFrame(UPGRADE_PANEL)->sceneObject().activeInHierarchy() &&
                    TapButton(UPGRADE_PANEL, "Window/CloseButton")) {
             upgradeStep_ = 0;  // no longer affordable, or a refill at full health
         }

@@ -49,8 +49,7 @@ void CurrencyPanel::OnAfterDisappear() {
     MetaEntity* entity = levelEntity_.get();
     levelEntity_.reset();
     if (entity == nullptr) return;
-    if (entity->hasPlayerLevelListener())
-        entity->RemovePlayerLevelListener(static_cast<IPlayerLevelListener*>(this));
+    if (entity->hasPlayerLevelListener()) entity->RemovePlayerLevelListener(static_cast<IPlayerLevelListener*>(this));
     if (entity->hasAnyCurrencyListener()) entity->RemoveAnyCurrencyListener(static_cast<IAnyCurrencyListener*>(this));
 }
 

@@ -126,8 +126,7 @@ void LevelBottomPanel::OnAnySkillTimer(GameEntity* entity, float timer) {
     if (entity->hasSlamSkill()) set(SlamTimer_, SlamTimerRounded_, "SlamTimer", "SlamTimerRounded");
     if (entity->isLeapSkill()) set(LeapTimer_, LeapTimerRounded_, "LeapTimer", "LeapTimerRounded");
     if (entity->isCloneSkill()) set(CloneTimer_, CloneTimerRounded_, "CloneTimer", "CloneTimerRounded");
-    if (entity->isFireballSkill())
-        set(FireballTimer_, FireballTimerRounded_, "FireballTimer", "FireballTimerRounded");
+    if (entity->isFireballSkill()) set(FireballTimer_, FireballTimerRounded_, "FireballTimer", "FireballTimerRounded");
 }
 
 void LevelBottomPanel::OnAnySkill(GameEntity*, bool) { RefreshUnlocks(); }

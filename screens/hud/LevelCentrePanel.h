@@ -47,7 +47,8 @@ protected:
     void Update() override;
 
 private:
-    std::array<std::string, 7> titles{"GREAT!", "AWESOME!", "AMAZING!", "INCREDIBLE!", "FANTASTIC!", "SUPERB!", "SLAY!"};
+    std::array<std::string, 7> titles{"GREAT!",     "AWESOME!", "AMAZING!", "INCREDIBLE!",
+                                      "FANTASTIC!", "SUPERB!",  "SLAY!"};
     GameContext* gameContext = nullptr;
     MetaContext* metaContext = nullptr;
     float comboTextTimer = 0.0f;

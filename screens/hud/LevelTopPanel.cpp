@@ -109,8 +109,7 @@ void LevelTopPanel::RefreshTrack() {
     } else if (w > 0) {
         const int alive = static_cast<int>(gameContext->GetGroup(GameMatcher::Enemy()).count());
         KillCountText_ = fmt::format("Kill {0} {1}!", alive, "enemies");
-        KillProgression_ =
-            hud::Fill(static_cast<float>(alive), static_cast<float>(WaveExtensions::GetEnemyCount(w)));
+        KillProgression_ = hud::Fill(static_cast<float>(alive), static_cast<float>(WaveExtensions::GetEnemyCount(w)));
     }
     OnPropertyChanged("KillCountText");
     OnPropertyChanged("CountdownText");
@@ -146,7 +145,7 @@ void LevelTopPanel::OnAnyWave(MetaEntity*, int waveNumber) {
     OnPropertyChanged("ShowWave");
     const int w = CurrentWave();
     WaveCountText_ = w > 0 && WaveExtensions::GetIsBossBattle(w) ? std::string("BOSS IS COMING!")
-                                                                  : fmt::format("Wave : {}", waveNumber);
+                                                                 : fmt::format("Wave : {}", waveNumber);
     if (w > 0) SubtitleText_ = WaveExtensions::GetWaveTitle(w);
     OnPropertyChanged("WaveCountText");
     OnPropertyChanged("SubtitleText");

@@ -79,6 +79,6 @@ private:
     std::string KillCountText_, SubtitleText_, CountdownText_;
     float KillProgression_ = 0.0f;
     std::string WaveCountText_;
-    bool ShowWave_ = false, ShowFinishedStageBoss_ = false, ShowCurrentStageBoss_ = false,
-         ShowNextStageBoss_ = false, ShowCountdown_ = false;
+    bool ShowWave_ = false, ShowFinishedStageBoss_ = false, ShowCurrentStageBoss_ = false, ShowNextStageBoss_ = false,
+         ShowCountdown_ = false;
 };

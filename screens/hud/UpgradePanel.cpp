@@ -60,11 +60,11 @@ void UpgradePanel::Refresh() {
         return;
     }
     const HeroConfigComponent& c = configContext->heroConfig();
-    const StatsUpgradeCounterComponent counter = gameContext->hasStatsUpgradeCounter()
-                                                     ? gameContext->statsUpgradeCounter()
-                                                     : StatsUpgradeCounterComponent{};
+    const StatsUpgradeCounterComponent counter =
+        gameContext->hasStatsUpgradeCounter() ? gameContext->statsUpgradeCounter() : StatsUpgradeCounterComponent{};
     const auto amount = [&](StatType type) {
-        return StatsUpgradeExtensions::GetUpgradeAmount(c, type, StatsUpgradeExtensions::GetUpgradeCount(counter, type));
+        return StatsUpgradeExtensions::GetUpgradeAmount(c, type,
+                                                        StatsUpgradeExtensions::GetUpgradeCount(counter, type));
     };
     const auto cost = [&](StatType type) {
         return StatsUpgradeExtensions::GetUpgradeCost(c, type, StatsUpgradeExtensions::GetUpgradeCount(counter, type));
