@@ -11,6 +11,7 @@
 #include "platform/engine/UiEvent.h"
 #include "battle/contextui/ContextUIBehaviours.h"
 #include "screens/flying/GameFlyingObjects.h"
+#include "screens/hud/HudBehaviours.h"
 #include "screens/widgets/WidgetBehaviours.h"
 #include "screens/popups/DailyRewardPopup.h"
 #include "screens/popups/GenericPopup.h"
@@ -109,6 +110,7 @@ void RegisterUISceneBehaviours() {
     RegisterRewardPopupBehaviours();
     RegisterPopupBehaviours();
     RegisterHudBehaviours();
+    RegisterHudPanelBehaviours();
     RegisterTutorialUIBehaviours();
     RegisterContextUIBehaviours();
     RegisterWidgetBehaviours();
