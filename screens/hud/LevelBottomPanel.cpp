@@ -13,10 +13,6 @@
 
 namespace {
 
-// What the tutorial waits for after it points at the first two skill buttons.
-const TutorialEvent<EmptyTutorialEventData> SLAM_USED{"SlamUsed"};
-const TutorialEvent<EmptyTutorialEventData> LEAP_USED{"LeapUsed"};
-
 bool Unlocked(const GameEntity* skill) { return skill != nullptr && skill->hasSkill() && skill->skill().isUnlock; }
 
 }  // namespace
@@ -155,12 +151,12 @@ void LevelBottomPanel::UseSkill(GameEntity* skill) {
 }
 
 void LevelBottomPanel::Slam() {
-    SLAM_USED.SendEvent(EmptyTutorialEventData{});
+    TutorialEvents::SlamUsed.SendEvent(EmptyTutorialEventData{});
     UseSkill(Contexts::sharedInstance().game().slamSkillEntity());
 }
 
 void LevelBottomPanel::Leap() {
-    LEAP_USED.SendEvent(EmptyTutorialEventData{});
+    TutorialEvents::LeapUsed.SendEvent(EmptyTutorialEventData{});
     UseSkill(Contexts::sharedInstance().game().leapSkillEntity());
 }
 
