@@ -110,6 +110,15 @@ bool SaveOffscreenScreenshot(const std::string& path, int width, int height) {
     }
 }
 
+int RenderCameraPixels(const engine::Camera* camera, int width, int height, unsigned char* rgb) {
+    try {
+        return Module().RenderCameraPixels(camera, width, height, rgb);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("[Screenshot] the front-end module is not there: ") + e.what());
+        return 0;
+    }
+}
+
 struct LogRouting::File {
     std::mutex mutex;
     std::FILE* out = nullptr;

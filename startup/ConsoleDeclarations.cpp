@@ -7,8 +7,12 @@
 #include "devtools/commands/PlayerConsoleCommands.h"
 #include "devtools/commands/PopupConsoleCommands.h"
 #include "devtools/commands/SaveConsoleCommands.h"
+#include "devtools/console/OrvelConsoleView.h"
+#include "devtools/snapshot/OrvelSnapshot.h"
 
 void RegisterConsoleDeclarations() {
+    RegisterOrvelConsoleViewCommands();
+    RegisterSnapshotConsoleCommands();
     RegisterGameUtilsConsoleCommands();
     RegisterPopupConsoleCommands();
     RegisterSaveConsoleCommands();
