@@ -69,9 +69,9 @@ int RenderCameraPixels(const engine::Camera* camera, int width, int height, unsi
     }
 }
 
-const GameFrontendApi API{GameFrontendApi::VERSION, OpenWindow,     CloseWindow,          PumpEvents,
-                          Draw,                     CloseRequested, SaveWindowScreenshot, SaveOffscreenScreenshot,
-                          RenderCameraPixels};
+const GameFrontendApi API{
+    GameFrontendApi::VERSION, OpenWindow,        CloseWindow, PumpEvents, Draw, CloseRequested, SaveWindowScreenshot,
+    SaveOffscreenScreenshot,  RenderCameraPixels};
 
 }  // namespace
 

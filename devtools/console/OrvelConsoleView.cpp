@@ -51,7 +51,8 @@ bool debugPanelShown = false;
 
 void AutoCompleteElement::Awake() {
     if (!contentText) contentText = sceneObject().GetBehaviourInChildren<engine::Text>(true);
-    if (auto* button = GetBehaviour<engine::Button>()) clickHandle_ = button->onClick.AddListener([this] { Selected(); });
+    if (auto* button = GetBehaviour<engine::Button>())
+        clickHandle_ = button->onClick.AddListener([this] { Selected(); });
 }
 
 void AutoCompleteElement::OnDestroy() {
@@ -93,7 +94,8 @@ void AutoCompleteLayoutView::Resolve() {
     if (!listContainer) listContainer = &sceneObject();
     if (!rowTemplate && !templatePath.empty()) {
         rowTemplate = engine::Template::Load(templatePath);
-        if (!rowTemplate) engine::Log::Error(fmt::format("AutoCompleteLayoutView: no row template \"{}\"", templatePath));
+        if (!rowTemplate)
+            engine::Log::Error(fmt::format("AutoCompleteLayoutView: no row template \"{}\"", templatePath));
     }
 }
 
@@ -198,19 +200,16 @@ void AutoCompleteLayoutView::Layout() {
     rectTransform->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, width);
     rectTransform->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, height);
     // The rows stand bottom up in creation order: the first created sits nearest the input below.
-    const engine::RectTransform* container =
-        listContainer ? engine::RectTransform::Of(*listContainer) : nullptr;
-    const float bottom = container ? container->rect().y : -height / 2.0f;
     for (int i = 0; i < rows; ++i) {
         engine::SceneObject* row = currentList[static_cast<std::size_t>(i)].get();
         engine::RectTransform* rect = row ? engine::RectTransform::Of(*row) : nullptr;
         if (!rect) continue;
-        rect->anchorMin({0.0f, 0.5f});
-        rect->anchorMax({1.0f, 0.5f});
+        rect->anchorMin({0.0f, 0.0f});
+        rect->anchorMax({1.0f, 0.0f});
         rect->pivot({0.5f, 0.0f});
         rect->sizeDelta({-(padding.left + padding.right), templateHeight});
         rect->anchoredPosition({(padding.left - padding.right) / 2.0f,
-                                bottom + padding.bottom + static_cast<float>(i) * (templateHeight + elementSpace)});
+                                padding.bottom + static_cast<float>(i) * (templateHeight + elementSpace)});
     }
 }
 
@@ -283,7 +282,8 @@ void QuickAccessCategoryView::SetCategory(const std::string& categoryTitle,
 }
 
 void QuickAccessCategoryView::SetSelected(bool isSelected) {
-    if (engine::Image* image = buttonImage.get()) image->color = isSelected ? selectedButtonColor : unselectedButtonColor;
+    if (engine::Image* image = buttonImage.get())
+        image->color = isSelected ? selectedButtonColor : unselectedButtonColor;
     if (engine::Text* shown = titleText.get()) shown->color = isSelected ? selectedTitleColor : unselectedTitleColor;
 }
 
@@ -318,7 +318,8 @@ void QuickAccessMenuView::Resolve() {
 
 void QuickAccessMenuView::Show() {
     Resolve();  // shown before its first activation
-    const std::vector<std::string> categories = console ? console->GetQuickAccessCategories() : std::vector<std::string>{};
+    const std::vector<std::string> categories =
+        console ? console->GetQuickAccessCategories() : std::vector<std::string>{};
     if (UIListController* list = categoriesList.get()) {
         list->CreateList<QuickAccessCategoryView>(
             static_cast<int>(categories.size()), [this, &categories](int i, QuickAccessCategoryView* view) {
@@ -438,10 +439,11 @@ void OrvelConsoleView::Awake() {
     }
     if (AutoCompleteLayoutView* list = autoCompleteLayout.get())
         list->OnElementSelected.Add(
-            engine::Event<AutoCompleteLayoutView*, const std::string&>::Listener::Bind<&OrvelConsoleView::OnElementSelected>(
-                this));
+            engine::Event<AutoCompleteLayoutView*,
+                          const std::string&>::Listener::Bind<&OrvelConsoleView::OnElementSelected>(this));
     if (QuickAccessMenuView* menu = quickAccessMenuView.get())
-        menu->OnClosed.Add(engine::Event<QuickAccessMenuView*>::Listener::Bind<&OrvelConsoleView::OnQuickAccessClosed>(this));
+        menu->OnClosed.Add(
+            engine::Event<QuickAccessMenuView*>::Listener::Bind<&OrvelConsoleView::OnQuickAccessClosed>(this));
     self.DontDestroyOnLoad();
 }
 
@@ -452,14 +454,15 @@ void OrvelConsoleView::OnDestroy() {
     }
     if (AutoCompleteLayoutView* list = autoCompleteLayout.get())
         list->OnElementSelected.Remove(
-            engine::Event<AutoCompleteLayoutView*, const std::string&>::Listener::Bind<&OrvelConsoleView::OnElementSelected>(
-                this));
+            engine::Event<AutoCompleteLayoutView*,
+                          const std::string&>::Listener::Bind<&OrvelConsoleView::OnElementSelected>(this));
     if (QuickAccessMenuView* menu = quickAccessMenuView.get())
         menu->OnClosed.Remove(
             engine::Event<QuickAccessMenuView*>::Listener::Bind<&OrvelConsoleView::OnQuickAccessClosed>(this));
     if (subscribed_) {
         OrvelConsole::Logger().OnLogChanged.Remove(
-            engine::Event<OrvelConsoleLogger*, const std::string&>::Listener::Bind<&OrvelConsoleView::UpdateContent>(this));
+            engine::Event<OrvelConsoleLogger*, const std::string&>::Listener::Bind<&OrvelConsoleView::UpdateContent>(
+                this));
         subscribed_ = false;
     }
 }
@@ -477,7 +480,8 @@ bool OrvelConsoleView::IsActive() const { return sceneObject().activeSelf(); }
 void OrvelConsoleView::Show() {
     if (!subscribed_) {
         OrvelConsole::Logger().OnLogChanged.Add(
-            engine::Event<OrvelConsoleLogger*, const std::string&>::Listener::Bind<&OrvelConsoleView::UpdateContent>(this));
+            engine::Event<OrvelConsoleLogger*, const std::string&>::Listener::Bind<&OrvelConsoleView::UpdateContent>(
+                this));
         subscribed_ = true;
     }
     sceneObject().SetActive(true);
@@ -490,7 +494,8 @@ void OrvelConsoleView::Show() {
 void OrvelConsoleView::Hide() {
     if (subscribed_) {
         OrvelConsole::Logger().OnLogChanged.Remove(
-            engine::Event<OrvelConsoleLogger*, const std::string&>::Listener::Bind<&OrvelConsoleView::UpdateContent>(this));
+            engine::Event<OrvelConsoleLogger*, const std::string&>::Listener::Bind<&OrvelConsoleView::UpdateContent>(
+                this));
         subscribed_ = false;
     }
     if (engine::InputField* input = inputField.get()) input->DeactivateInputField();
@@ -685,13 +690,11 @@ void RegisterOrvelConsoleViewBehaviours() {
         return engine::Color{v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()};
     };
     RegisterUIListControllerBehaviour();
-    BehaviourRegistry::Register<AutoCompleteElement>("AutoCompleteElement",
-                                                     [color](AutoCompleteElement& e, const TemplateFields& f) {
-                                                         e.unselectedTextColor =
-                                                             color(f, "unselectedTextColor", e.unselectedTextColor);
-                                                         e.selectedTextColor =
-                                                             color(f, "selectedTextColor", e.selectedTextColor);
-                                                     });
+    BehaviourRegistry::Register<AutoCompleteElement>(
+        "AutoCompleteElement", [color](AutoCompleteElement& e, const TemplateFields& f) {
+            e.unselectedTextColor = color(f, "unselectedTextColor", e.unselectedTextColor);
+            e.selectedTextColor = color(f, "selectedTextColor", e.selectedTextColor);
+        });
     BehaviourRegistry::Register<AutoCompleteLayoutView>(
         "AutoCompleteLayoutView", [](AutoCompleteLayoutView& v, const TemplateFields& f) {
             v.elementSpace = f.Float("elementSpace", v.elementSpace);
@@ -723,7 +726,7 @@ void RegisterOrvelConsoleViewBehaviours() {
     PersistentCalls::Register<OrvelConsoleView, &OrvelConsoleView::ClearText>("OrvelConsoleView", "ClearText");
     PersistentCalls::Register<OrvelConsoleView, &OrvelConsoleView::Close>("OrvelConsoleView", "Close");
     PersistentCalls::Register<OrvelConsoleView, &OrvelConsoleView::OpenQuickAccess>("OrvelConsoleView",
-                                                                                   "OpenQuickAccess");
+                                                                                    "OpenQuickAccess");
     PersistentCalls::Register<OrvelConsoleView, &OrvelConsoleView::ShowHistory>("OrvelConsoleView", "ShowHistory");
     PersistentCalls::Register<QuickAccessMenuView, &QuickAccessMenuView::Hide>("QuickAccessMenuView", "Hide");
 }

@@ -8,11 +8,14 @@
 #include "platform/engine/Log.h"
 
 void UIListController::CreateList(int count, const std::function<void(int, engine::SceneObject*)>& onCreate,
-                                  const std::function<void(engine::SceneObject*)>& onElementPooled,
-                                  int templateIndex) {
+                                  const std::function<void(engine::SceneObject*)>& onElementPooled, int templateIndex) {
     ClearList(onElementPooled);
     for (int i = 0; i < count; ++i)
-        AddElement([&onCreate, i](engine::SceneObject* row) { if (onCreate) onCreate(i, row); }, templateIndex);
+        AddElement(
+            [&onCreate, i](engine::SceneObject* row) {
+                if (onCreate) onCreate(i, row);
+            },
+            templateIndex);
 }
 
 engine::SceneObject* UIListController::AddElement(const std::function<void(engine::SceneObject*)>& onCreate,
@@ -106,7 +109,8 @@ void RegisterUIListControllerBehaviour() {
         "UIListController", [](UIListController& list, const engine::TemplateFields& fields) {
             if (!fields.Has("templates")) return;
             for (const auto& path : fields.json().at("templates")) {
-                if (!path.is_string()) throw engine::TemplateException("UIListController: a template path is not a text");
+                if (!path.is_string())
+                    throw engine::TemplateException("UIListController: a template path is not a text");
                 auto loaded = engine::Template::Load(path.get<std::string>());
                 if (!loaded) engine::Log::Error("UIListController: no template \"" + path.get<std::string>() + "\"");
                 list.templates.push_back(std::move(loaded));

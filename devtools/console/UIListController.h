@@ -36,7 +36,11 @@ public:
                     const std::function<void(engine::SceneObject*)>& onElementPooled = {}, int templateIndex = 0) {
         ClearList(onElementPooled);
         for (int i = 0; i < count; ++i)
-            AddElement<T>([&onCreate, i](T* component) { if (onCreate) onCreate(i, component); }, templateIndex);
+            AddElement<T>(
+                [&onCreate, i](T* component) {
+                    if (onCreate) onCreate(i, component);
+                },
+                templateIndex);
     }
     void CreateList(int count, const std::function<void(int, engine::SceneObject*)>& onCreate,
                     const std::function<void(engine::SceneObject*)>& onElementPooled = {}, int templateIndex = 0);

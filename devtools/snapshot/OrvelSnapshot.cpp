@@ -76,6 +76,7 @@ void OrvelSnapshot::Initialize() {
     }
     engine::SceneObject* object = made->Instantiate();
     object->DontDestroyOnLoad();
+    object->SetActive(true);
     canvas = object;
     chooseSnapshotWriterWindow = object->GetBehaviourInChildren<ChooseSnapshotWriterWindow>(true);
     snapshotErrorOccuredWindow = object->GetBehaviourInChildren<SnapshotErrorOccuredWindow>(true);
@@ -193,13 +194,16 @@ std::string OrvelSnapshot::WriteToDisk(const std::string& dump) {
     engine::PlayerPrefs::Save();
     // Only a snapshot file of our own, in the data folder, is ever deleted; another path that the
     // preference names is left alone.
-    if (const auto old = OwnSnapshotFile(previous, folder); old && *old != std::filesystem::weakly_canonical(path, ec)) {
+    if (const auto old = OwnSnapshotFile(previous, folder);
+        old && *old != std::filesystem::weakly_canonical(path, ec)) {
         std::filesystem::remove(*old, ec);
-        if (ec) engine::Log::Warning(fmt::format("[Snapshot] the previous file {} could not be deleted", old->string()));
+        if (ec)
+            engine::Log::Warning(fmt::format("[Snapshot] the previous file {} could not be deleted", old->string()));
     } else if (!previous.empty() && !old) {
-        engine::Log::Warning(fmt::format("[Snapshot] \"{}\" named {}, which is no snapshot of the data folder; "
-                                         "it is left alone",
-                                         LAST_SNAPSHOT_PATH_KEY, previous));
+        engine::Log::Warning(
+            fmt::format("[Snapshot] \"{}\" named {}, which is no snapshot of the data folder; "
+                        "it is left alone",
+                        LAST_SNAPSHOT_PATH_KEY, previous));
     }
     return path.string();
 }

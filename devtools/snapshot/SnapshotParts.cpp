@@ -59,8 +59,8 @@ void AppendContext(std::string& out, const TContext& context) {
 std::vector<std::uint8_t> AppSnapshot::Take() { return Bytes("Version: " + engine::Application::version()); }
 
 LogSnapshot::LogSnapshot() {
-    logHandle_ = engine::Log::AddListener(
-        [this](engine::LogLevel level, const std::string& message) { OnLog(level, message); });
+    logHandle_ =
+        engine::Log::AddListener([this](engine::LogLevel level, const std::string& message) { OnLog(level, message); });
 }
 
 LogSnapshot::~LogSnapshot() {
@@ -138,10 +138,10 @@ std::vector<std::uint8_t> ScreenshotSnapshot::Take() {
         if (!renderer(cameras[i], WIDTH, HEIGHT, target.data()))
             throw std::runtime_error(fmt::format("The camera \"{}\" could not be drawn", cameras[i]->name()));
         for (int y = 0; y < HEIGHT; ++y)
-            std::copy_n(target.begin() + static_cast<std::ptrdiff_t>(targetStride * static_cast<std::size_t>(y)),
-                        targetStride,
-                        texture.begin() + static_cast<std::ptrdiff_t>(textureStride * static_cast<std::size_t>(y) +
-                                                                      targetStride * i));
+            std::copy_n(
+                target.begin() + static_cast<std::ptrdiff_t>(targetStride * static_cast<std::size_t>(y)), targetStride,
+                texture.begin() +
+                    static_cast<std::ptrdiff_t>(textureStride * static_cast<std::size_t>(y) + targetStride * i));
     }
     return snapshot_codec::EncodePng(WIDTH * static_cast<int>(n), HEIGHT, texture);
 }

@@ -89,7 +89,8 @@ public:
 // Write only.
 class SceneObjectConverter {
 public:
-    static constexpr const char* READ_REFUSED = "Unnecessary because CanRead is false. The type will skip the converter.";
+    static constexpr const char* READ_REFUSED =
+        "Unnecessary because CanRead is false. The type will skip the converter.";
     static bool CanRead() { return false; }
     static json::Value Write(const engine::Object* object);
     // A value known only by its text form (an interface's implementation).

@@ -159,8 +159,7 @@ void InputField::Awake() {
     if (!textComponent && !textComponentPath.empty()) {
         if (SceneObject* o = PersistentCalls::FindTarget(sceneObject(), textComponentPath))
             textComponent = o->GetBehaviour<Text>();
-        if (!textComponent)
-            Log::Error(fmt::format("InputField \"{}\": no text at \"{}\"", name(), textComponentPath));
+        if (!textComponent) Log::Error(fmt::format("InputField \"{}\": no text at \"{}\"", name(), textComponentPath));
     }
     ShowText();
 }

@@ -67,7 +67,8 @@ protected:
     static std::vector<std::string> Rows() {
         std::vector<std::string> texts;
         if (!list().IsShown()) return texts;
-        for (const auto& row : list().currentList) texts.push_back(row->GetBehaviour<AutoCompleteElement>()->contentText->text);
+        for (const auto& row : list().currentList)
+            texts.push_back(row->GetBehaviour<AutoCompleteElement>()->contentText->text);
         return texts;
     }
     static void Choose(int row) {
@@ -82,7 +83,9 @@ TEST_F(OrvelConsoleViewTest, CompletionsPageInFoursWithBackAndForwardRows) {
     using Page = std::vector<std::string>;
     EXPECT_EQ(Rows(), (Page{"zz0", "zz1", "zz2", "zz3", "..."}));
     // The rows stand bottom up in creation order: the first element sits nearest the input.
-    const auto y = [](int row) { return list().currentList.at(static_cast<std::size_t>(row))->transform().position().y; };
+    const auto y = [](int row) {
+        return list().currentList.at(static_cast<std::size_t>(row))->transform().position().y;
+    };
     EXPECT_LT(y(0), y(1));
     EXPECT_LT(y(3), y(4));
 
@@ -97,8 +100,8 @@ TEST_F(OrvelConsoleViewTest, CompletionsPageInFoursWithBackAndForwardRows) {
 
     // The list's height follows its rows: padding, rows and the spaces between them.
     const float height = list().rectTransform->rect().height;
-    EXPECT_FLOAT_EQ(height, list().templateHeight * 6 + list().elementSpace * 5 + list().padding.top +
-                                list().padding.bottom);
+    EXPECT_FLOAT_EQ(height,
+                    list().templateHeight * 6 + list().elementSpace * 5 + list().padding.top + list().padding.bottom);
 }
 
 TEST_F(OrvelConsoleViewTest, TheUpArrowBrowsesTheHistoryNewestFirst) {

@@ -69,7 +69,8 @@ struct Picture {
     int height = 0;
     Bytes rgb;
     std::array<int, 3> At(int x, int y) const {
-        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
+        const std::size_t i =
+            (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
         return {rgb[i], rgb[i + 1], rgb[i + 2]};
     }
 };
@@ -87,7 +88,8 @@ Picture DecodePng(const Bytes& png) {
     bool ended = false;
     for (std::size_t pos = 8; pos < png.size() && !ended;) {
         const std::uint32_t length = be32(pos);
-        const std::string kind(png.begin() + static_cast<std::ptrdiff_t>(pos + 4), png.begin() + static_cast<std::ptrdiff_t>(pos + 8));
+        const std::string kind(png.begin() + static_cast<std::ptrdiff_t>(pos + 4),
+                               png.begin() + static_cast<std::ptrdiff_t>(pos + 8));
         const std::uint8_t* body = png.data() + pos + 8;
         if (crc32(0, png.data() + pos + 4, length + 4) != be32(pos + 8 + length))
             throw std::runtime_error("bad checksum on " + kind);
@@ -103,7 +105,8 @@ Picture DecodePng(const Bytes& png) {
         pos += 12 + length;
     }
     if (!ended) throw std::runtime_error("no IEND");
-    uLongf size = static_cast<uLongf>(picture.width) * 3 * static_cast<uLongf>(picture.height) + static_cast<uLongf>(picture.height);
+    uLongf size = static_cast<uLongf>(picture.width) * 3 * static_cast<uLongf>(picture.height) +
+                  static_cast<uLongf>(picture.height);
     Bytes raw(size);
     if (uncompress(raw.data(), &size, idat.data(), static_cast<uLong>(idat.size())) != Z_OK || size != raw.size())
         throw std::runtime_error("the pixel data does not inflate to the size");
@@ -184,7 +187,8 @@ TEST_F(OrvelSnapshotTest, TheFileUnpacksToItsPartsWithAScreenshotPerCamera) {
 
     tool().AddSnapshot(std::make_shared<AppSnapshot>());
     tool().AddSnapshot(std::make_shared<LogSnapshot>());
-    tool().AddSnapshot(std::make_shared<StoredPreferencesSnapshot>(std::vector<std::string>{"player_name", "not_stored"}));
+    tool().AddSnapshot(
+        std::make_shared<StoredPreferencesSnapshot>(std::vector<std::string>{"player_name", "not_stored"}));
     tool().AddSnapshot(std::make_shared<ScreenshotSnapshot>());
     tool().AddSnapshot(std::make_shared<FailingSnapshot>());
     tool().AddSnapshot(std::make_shared<ContextsSnapshot>());
@@ -201,7 +205,8 @@ TEST_F(OrvelSnapshotTest, TheFileUnpacksToItsPartsWithAScreenshotPerCamera) {
                                                "Contexts.txt"}));
 
     EXPECT_EQ(Text(parts[0].second), "Version: 1.4.2");
-    EXPECT_NE(Text(parts[1].second).find("] [Warning] the wave is slow\n\n"), std::string::npos) << Text(parts[1].second);
+    EXPECT_NE(Text(parts[1].second).find("] [Warning] the wave is slow\n\n"), std::string::npos)
+        << Text(parts[1].second);
     EXPECT_EQ(Text(parts[2].second), "player_name\nAda\n\n");
     EXPECT_EQ(Text(parts[4].second), "Cannot take snapshot because of an error.\nthe disk is gone");
     const std::string contexts = Text(parts[5].second);
@@ -257,11 +262,11 @@ TEST_F(OrvelSnapshotTest, APreferenceNamingAnyOtherFileDeletesNothing) {
     fs::create_directories(outside);
     fs::create_directories(folder() / "saves");
     const std::vector<fs::path> cases = {
-        outside / "Snapshot1.orvel",              // our name, another folder
-        folder() / "meta_data.db",                // the data folder, another name
-        folder() / "saves" / "Snapshot2.orvel",   // below the data folder
-        folder() / ".." / "Snapshot3.orvel",      // out through ".."
-        folder() / "Snapshot4.orvel.bak",         // our name with more after it
+        outside / "Snapshot1.orvel",  // our name, another folder
+        folder() / "meta_data.db",  // the data folder, another name
+        folder() / "saves" / "Snapshot2.orvel",  // below the data folder
+        folder() / ".." / "Snapshot3.orvel",  // out through ".."
+        folder() / "Snapshot4.orvel.bak",  // our name with more after it
     };
     for (const fs::path& file : cases) {
         std::ofstream(file) << "keep me";
@@ -331,6 +336,13 @@ TEST_F(OrvelSnapshotTest, TheConsoleCommandAndTheWindows) {
     EXPECT_FALSE(error.sceneObject().activeSelf());
     engine::Log::Error("the save failed");
     EXPECT_TRUE(error.sceneObject().activeSelf());
+    // On screen: the window's red panel in the top right corner.
+    engine::Screen::SetResolution(1080, 1920);
+    auto target = render::Renderer::CreateOffscreen(1080, 1920);
+    target->RenderFrame();
+    const engine::Color32 panel = target->ReadPixels().At(545, 200);
+    EXPECT_TRUE(panel.r > 100 && panel.g < 50 && panel.b < 50)
+        << int(panel.r) << "," << int(panel.g) << "," << int(panel.b);
     harness.AdvanceClock(engine::TimeSpan::FromSeconds(1));
     error.Take();
     EXPECT_FALSE(error.sceneObject().activeSelf());

@@ -14,8 +14,14 @@ Bytes Of(const std::string& text) { return {text.begin(), text.end()}; }
 
 TEST(SnapshotCodecTest, Base64MatchesTheStandardsVectorsBothWays) {
     const std::vector<std::pair<std::string, std::string>> vectors = {
-        {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"\xff\xfe?", "//4/"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
+        {"\xff\xfe?", "//4/"},
     };
     for (const auto& [plain, encoded] : vectors) {
         EXPECT_EQ(snapshot_codec::Base64Encode(Of(plain)), encoded);
