@@ -3,6 +3,8 @@
 #include "battle/views/ViewBehaviours.h"
 #include "battle/world/WorldBehaviours.h"
 #include "core/gameservices/GameServiceBehaviours.h"
+#include "devtools/console/OrvelConsoleView.h"
+#include "devtools/snapshot/OrvelSnapshot.h"
 #include "screens/gameviewmodels/GameViewModelBehaviours.h"
 #include "screens/popups/PopupBehaviours.h"
 
@@ -12,4 +14,6 @@ void RegisterBehaviourTypes() {
     RegisterViewBehaviours();
     RegisterUISceneBehaviours();
     RegisterGameViewModelBehaviours();
+    RegisterOrvelConsoleViewBehaviours();
+    RegisterOrvelSnapshotBehaviours();
 }
