@@ -84,6 +84,10 @@ void AutoCompleteElement::OnDeselect() {
     if (engine::Text* shown = contentText.get()) shown->color = unselectedTextColor;
 }
 
+void AutoCompleteElement::OnPointerDown(engine::PointerEventData& /*eventData*/) { OnSelect(); }
+
+void AutoCompleteElement::OnPointerUp(engine::PointerEventData& /*eventData*/) { OnDeselect(); }
+
 // --- AutoCompleteLayoutView ---
 
 void AutoCompleteLayoutView::Awake() { Resolve(); }

@@ -13,6 +13,7 @@
 #include "devtools/console/UIListController.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/EventSystem.h"
 #include "platform/engine/Graphics.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/RectTransform.h"
@@ -24,8 +25,11 @@
 class OrvelConsole;
 class OrvelConsoleLogger;
 
-// One completion row.
-class AutoCompleteElement : public engine::Behaviour {
+// One completion row. The pointer's press and release colour it as selection does (the engine has
+// no pointer entry or exit).
+class AutoCompleteElement : public engine::Behaviour,
+                            public engine::IPointerDownHandler,
+                            public engine::IPointerUpHandler {
 public:
     engine::ObjectRef<engine::Text> contentText;
     engine::Color unselectedTextColor{0.8f, 0.8f, 0.8f, 1.0f};
@@ -39,6 +43,8 @@ public:
     // The text's colour on selection, pointer entry and press / on deselection, exit and release.
     void OnSelect();
     void OnDeselect();
+    void OnPointerDown(engine::PointerEventData& eventData) override;
+    void OnPointerUp(engine::PointerEventData& eventData) override;
 
 protected:
     void Awake() override;

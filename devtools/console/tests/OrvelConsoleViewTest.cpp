@@ -1,6 +1,7 @@
 // The console's window from its template, driven by keys and typed text as the window front end
 // feeds them: completion pages with their back and forward rows, the history on the up arrow,
-// choosing completions, submitting and the escape key, and the log shown only while open.
+// choosing completions, submitting and the escape key, the log shown only while open, the
+// quick-access menu, the height fitted to the keyboard, and the pooled list of rows.
 #include <string>
 #include <vector>
 
@@ -232,6 +233,62 @@ TEST_F(OrvelConsoleViewTest, TheInputRootShrinksToTheFrameTheKeyboardLeaves) {
     harness.Step();
     EXPECT_NEAR(view()->rootRectTransform->rect().height, full, 0.5f) << "shown again without the keyboard";
     OrvelConsoleView::VisibleDisplayFrameHeight() = {};
+}
+
+// A row part that counts the list's notifications.
+class Counted : public engine::Behaviour, public IUIListElement {
+public:
+    void Showed() override { ++showed; }
+    void Pooled() override { ++pooled; }
+    int showed = 0;
+    int pooled = 0;
+};
+
+TEST(UIListControllerTest, RowsArePooledPerTemplateAndForeignRowsChangeNothing) {
+    engine::testing::HeadlessEngine harness;
+    RegisterOrvelConsoleViewBehaviours();
+    auto* list = harness.CreateObject("List")->AddBehaviour<UIListController>();
+    list->templates = {engine::Template::Load("Prefabs/UI/Console/QuickAccessMethod"),
+                       engine::Template::Load("Prefabs/UI/Console/QuickAccessCategory")};
+    std::vector<std::string> titles;
+    list->CreateList<QuickAccessMethodView>(3, [&titles](int i, QuickAccessMethodView* view) {
+        view->SetMethod("entry " + std::to_string(i), i, {});
+        titles.push_back(view->titleText->text);
+    });
+    EXPECT_EQ(titles, (std::vector<std::string>{"entry 0", "entry 1", "entry 2"}));
+    const std::vector<engine::SceneObject*> first = {list->Item(0), list->Item(1), list->Item(2)};
+    Counted* counted = first[0]->AddBehaviour<Counted>();
+
+    // A new list hands the old rows back last first, then takes spares before making rows.
+    std::vector<engine::SceneObject*> handedBack;
+    list->CreateList<QuickAccessMethodView>(2, {},
+                                            [&handedBack](engine::SceneObject* row) { handedBack.push_back(row); });
+    EXPECT_EQ(handedBack, (std::vector<engine::SceneObject*>{first[2], first[1], first[0]}));
+    ASSERT_EQ(list->Length(), 2);
+    EXPECT_EQ(list->Item(0), first[0]);
+    EXPECT_EQ(list->Item(1), first[1]);
+    EXPECT_FALSE(first[2]->activeSelf());
+    EXPECT_EQ(counted->pooled, 1);
+    EXPECT_EQ(counted->showed, 1);
+
+    // Another template's row, put in front.
+    engine::SceneObject* front = list->AddElement(std::function<void(engine::SceneObject*)>{}, 1, true);
+    ASSERT_NE(front, nullptr);
+    EXPECT_EQ(front->siblingIndex(), 0);
+    EXPECT_NE(front->GetBehaviour<QuickAccessCategoryView>(), nullptr);
+    EXPECT_EQ(list->listElements.back().second, 1);
+
+    // A row the list did not make: warnings or an error, and nothing changes.
+    engine::SceneObject* stranger = harness.CreateObject("Stranger", &list->sceneObject());
+    list->RemoveElement(stranger);
+    list->RemoveElement(stranger, -1);
+    list->RemoveElement(stranger, 0);
+    EXPECT_TRUE(harness.log().Contains(engine::LogLevel::Warning, "\"Stranger\" is not in the list"));
+    EXPECT_TRUE(harness.log().Contains(engine::LogLevel::Warning, "\"Stranger\" cannot be pooled"));
+    EXPECT_TRUE(harness.log().Contains(engine::LogLevel::Error, "\"Stranger\" has no record"));
+    EXPECT_EQ(list->Length(), 3);
+    EXPECT_TRUE(stranger->activeSelf());
+    EXPECT_EQ(list->AddElement(std::function<void(engine::SceneObject*)>{}, 2), nullptr) << "no such template";
 }
 
 }  // namespace
