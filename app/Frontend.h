@@ -48,6 +48,11 @@ bool SaveOffscreenScreenshot(const std::string& path, int width, int height);
 // first call; 0 when it cannot be (logged). The snapshot's screenshot draws through this.
 int RenderCameraPixels(const engine::Camera* camera, int width, int height, unsigned char* rgb);
 
+// Gives the template previews the renderer: the front-end module, loaded at the first preview drawn
+// (a run that draws none loads none of SDL's libraries). Without the module a preview stays
+// transparent and one error says why.
+void InstallPreviewRenderer();
+
 // Routes the engine's log: every line to "game.log" in `dataFolder` (replaced at each start);
 // warnings, errors and exceptions also to standard output; with `verbose` every line to standard
 // error as well. Stops at destruction.

@@ -1,8 +1,10 @@
 // The front-end module: the window and the renderer behind the plain functions of FrontendApi.h.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <vector>
 
 #include "app/FrontendApi.h"
 #include "platform/engine/Canvas.h"
@@ -45,6 +47,13 @@ int SaveOffscreenScreenshot(const char* path, int width, int height) {
     }
 }
 
+int RenderCameraPicture(const engine::Camera* camera, int width, int height, unsigned char* rgba) {
+    std::vector<std::uint8_t> picture;
+    if (!camera || !render::RenderCameraPicture(*camera, width, height, picture)) return 0;
+    std::copy(picture.begin(), picture.end(), rgba);
+    return 1;
+}
+
 int RenderCameraPixels(const engine::Camera* camera, int width, int height, unsigned char* rgb) {
     if (!camera || !rgb || width <= 0 || height <= 0) return 0;
     try {
@@ -69,9 +78,16 @@ int RenderCameraPixels(const engine::Camera* camera, int width, int height, unsi
     }
 }
 
-const GameFrontendApi API{
-    GameFrontendApi::VERSION, OpenWindow,        CloseWindow, PumpEvents, Draw, CloseRequested, SaveWindowScreenshot,
-    SaveOffscreenScreenshot,  RenderCameraPixels};
+const GameFrontendApi API{GameFrontendApi::VERSION,
+                          OpenWindow,
+                          CloseWindow,
+                          PumpEvents,
+                          Draw,
+                          CloseRequested,
+                          SaveWindowScreenshot,
+                          SaveOffscreenScreenshot,
+                          RenderCameraPicture,
+                          RenderCameraPixels};
 
 }  // namespace
 

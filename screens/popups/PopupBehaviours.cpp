@@ -6,6 +6,7 @@
 
 #include "core/list/ListBehaviours.h"
 #include "gameui/hud/GameStateTransitionUI.h"
+#include "meta/dailyreward/DailyRewardBehaviours.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/UiEvent.h"
 #include "battle/contextui/ContextUIBehaviours.h"
@@ -104,6 +105,7 @@ void RegisterUISceneBehaviours() {
     RegisterListBehaviours();
     RegisterBindingBehaviours();
     RegisterViewModelBehaviours();
+    RegisterDailyRewardBehaviours();
     RegisterRewardPopupBehaviours();
     RegisterPopupBehaviours();
     RegisterHudBehaviours();
