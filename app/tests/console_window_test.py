@@ -37,7 +37,7 @@ def run_game(game, folder):
     options = os.environ.get("ASAN_OPTIONS", "")
     env = dict(os.environ, SDL_AUDIODRIVER="dummy", ASAN_OPTIONS=(options + ":" if options else "") + "detect_leaks=0")
     proc = subprocess.Popen([game, "--accept-consent", "--console", "--data-dir", data, "--window-size",
-                             f"{WIDTH}x{HEIGHT}", "--frames", "900", "--screenshot", shot], stdout=subprocess.PIPE,
+                             f"{WIDTH}x{HEIGHT}", "--frames", "1200", "--screenshot", shot], stdout=subprocess.PIPE,
                             stderr=subprocess.STDOUT, text=True, env=env)
     output = []
     deadline = time.time() + 150
@@ -50,10 +50,12 @@ def run_game(game, folder):
                                    text=True, timeout=30)
             window = found.stdout.split()[0] if found.stdout.split() else None
             if window:
+                # The window settles (its first frames, the popup fading in) before the keys come.
+                time.sleep(1.0)
                 xdotool("windowfocus", "--sync", window)
                 time.sleep(0.5)
                 xdotool("key", "Tab")
-                time.sleep(0.5)
+                time.sleep(1.0)
                 xdotool("type", "--delay", "60", "snapshot")
                 time.sleep(0.3)
                 xdotool("key", "Return")
@@ -100,6 +102,8 @@ def inner(game, copy):
             failures.append(f"the console was not initialised\n{output}")
         else:
             check_snapshot(data, failures, copy)
+            if failures:
+                failures.append("the game's output:\n" + output)
             if not os.path.exists(shot):
                 failures.append("no screenshot")
             else:

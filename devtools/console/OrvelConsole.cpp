@@ -382,6 +382,11 @@ void OrvelConsole::Destroy() {
     console.commandMap.Clear();
     console.propertyMap.Clear();
     if (OrvelConsoleTrigger* trigger = console.Trigger()) trigger->console = nullptr;
+    // The window goes at the end of the frame: until then it neither follows the log nor runs lines.
+    if (OrvelConsoleView* window = console.View()) {
+        if (window->IsActive()) window->Hide();
+        window->Initialize(nullptr);
+    }
     engine::Destroy(console.triggerGo.get());
     if (console.isViewInitialized) engine::Destroy(console.view.get());
     holder.reset();
