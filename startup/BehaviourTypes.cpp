@@ -7,6 +7,7 @@
 #include "devtools/snapshot/OrvelSnapshot.h"
 #include "screens/gameviewmodels/GameViewModelBehaviours.h"
 #include "screens/popups/PopupBehaviours.h"
+#include "tutorial/TutorialSteps.h"
 
 void RegisterBehaviourTypes() {
     RegisterGameServiceBehaviours();
@@ -14,6 +15,7 @@ void RegisterBehaviourTypes() {
     RegisterViewBehaviours();
     RegisterUISceneBehaviours();
     RegisterGameViewModelBehaviours();
+    RegisterTutorialStepBehaviours();
     RegisterOrvelConsoleViewBehaviours();
     RegisterOrvelSnapshotBehaviours();
 }

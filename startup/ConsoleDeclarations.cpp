@@ -7,6 +7,7 @@
 #include "devtools/commands/PlayerConsoleCommands.h"
 #include "devtools/commands/PopupConsoleCommands.h"
 #include "devtools/commands/SaveConsoleCommands.h"
+#include "devtools/commands/TutorialConsoleCommands.h"
 #include "devtools/console/OrvelConsoleView.h"
 #include "devtools/snapshot/OrvelSnapshot.h"
 
@@ -20,4 +21,5 @@ void RegisterConsoleDeclarations() {
     RegisterCurrencyConsoleCommands();
     RegisterPlayerConsoleCommands();
     RegisterFlyingObjectConsoleCommands();
+    RegisterTutorialConsoleCommands();
 }
