@@ -36,11 +36,9 @@ namespace {
 using Strings = std::vector<std::string>;
 using L = ConfigComponentsLookup;
 
-// The task and item-chest scripts name functions that start-up does not register, so each of
-// those calls logs one line and yields no function; nothing else may be logged.
+// The task scripts name functions that start-up does not register, so each of those calls logs
+// one line and yields no function; nothing else may be logged.
 const Strings EXPECTED_LOG = {
-    "[OrvelScript]Script function not found: GetItemChestRarity",
-    "[OrvelScript]Script function not found: GetItemChestRarity",
     "[OrvelScript]Script function not found: LoginTask",
     "[OrvelScript]Script function not found: OpenGameTask",
     "[OrvelScript]Script function not found: TaskChainMul",
