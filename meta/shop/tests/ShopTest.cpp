@@ -10,7 +10,11 @@
 #include "meta/shop/CronSchedule.h"
 #include "meta/shop/DailyShop.h"
 #include "meta/shop/ShopCategoryViewModel.h"
+#include "meta/shop/ShopData.h"
 #include "meta/shop/ShopExtensions.h"
+#include "meta/shop/ShopPackNavigation.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Template.h"
 #include "meta/shop/ShopViewModels.h"
 #include "meta/shop/tests/ShopFixture.h"
 #include "ui/binding/UIListBinder.h"
@@ -122,6 +126,7 @@ TEST_F(ShopTest, WhatIsListedFollowsTheLimitTheTriggerAndTheListedFlag) {
     EXPECT_EQ(CategoryElements("cat_main"), (std::vector<std::string>{"pack", "bulk", "limited"}));
     EXPECT_TRUE(CategoryElements("cat_gone").empty());
     EXPECT_EQ(Ids(ShopViewModel::BuildElements()), (std::vector<std::string>{"cat_main"}));
+    EXPECT_EQ(ShopExtensions::GetActiveProducts("box"), (std::vector<ConfigEntity*>{&Product("limited")}));
 
     // A product at its limit leaves the list; an unlimited one stays whatever was bought.
     Record("limited", 5);
@@ -132,6 +137,7 @@ TEST_F(ShopTest, WhatIsListedFollowsTheLimitTheTriggerAndTheListedFlag) {
     EXPECT_TRUE(ShopExtensions::CanPurchaseProduct(Product("pack"), remaining));
     EXPECT_EQ(remaining, -51);
     EXPECT_EQ(CategoryElements("cat_main"), (std::vector<std::string>{"pack", "bulk"}));
+    EXPECT_TRUE(ShopExtensions::GetActiveProducts("box").empty());
 
     // Once the list runs, the timed products are listed through their entities.
     StartShop();
@@ -251,6 +257,73 @@ TEST_F(ShopTest, ATimedProductLeavesInThePassItsTimeDropsBelowZero) {
     Frames(1, 0.0f);
     EXPECT_EQ(Entity("timed"), nullptr);
     EXPECT_FALSE(ShopExtensions::IsProductListed(Product("timed")));
+}
+
+TEST_F(ShopTest, TheShopRecordKeepsListedProductsWithTheirStateAndDropsUnknownOnes) {
+    harness.SetUtcNow(engine::DateTime(2026, 1, 1, 12, 0, 0, engine::DateTimeKind::Utc));
+    StartShop();
+    Frames(1, 5.0f);
+    Record("pack", 2);
+    const ShopData saved = ShopData::Create();
+    ASSERT_EQ(saved.shopProducts.size(), 2u);  // "free" and "timed"
+    EXPECT_TRUE(saved.dailyShop.empty());
+    ComponentMap unknown = saved.shopProducts[0];
+    unknown["UniqueId"]["id"] = "withdrawn";
+    ShopData restored = saved;
+    restored.shopProducts.push_back(unknown);
+
+    systems.reset();
+    Contexts::sharedInstance(std::make_unique<Contexts>());
+    ASSERT_TRUE(ConfigManager::LoadJsonData(shop_testing::CATALOGUE));
+    restored.Load();
+    ASSERT_NE(Entity("timed"), nullptr);
+    EXPECT_TRUE(Entity("timed")->isShopProduct());
+    EXPECT_EQ(Entity("timed")->timedShopProduct().remainingTime, 25.0f);
+    ASSERT_NE(Entity("free"), nullptr);
+    EXPECT_EQ(Entity("free")->freePurchaseCounter().value, 2);
+    EXPECT_EQ(Entity("free")->refreshingShopProduct().nextRefreshDate,
+              engine::DateTime(2026, 1, 2, engine::DateTimeKind::Utc));
+    EXPECT_EQ(Entity("withdrawn"), nullptr);
+    EXPECT_EQ(ShopExtensions::GetPurchaseCount("pack"), 2);
+}
+
+TEST(ShopPackNavigationTest, PagesOnePackAtATimeWithEasedMovesAndButtonsWherePacksAre) {
+    engine::testing::HeadlessEngine h;
+    engine::SceneObject* content = h.CreateObject("Packs");
+    engine::RectTransform::Ensure(*content).anchoredPosition({55, 7});
+    auto* list = content->AddBehaviour<ListController>();
+    list->templates.push_back(engine::Template::Parse("Pack", R"({"name": "Pack", "rect": {"sizeDelta": [400, 300]}})"));
+    for (int i = 0; i < 3; ++i)
+        engine::RectTransform::Ensure(*list->AddElement().SceneObject()).anchoredPosition({400.0f * i, 0});
+    engine::SceneObject* left = h.CreateObject("Left");
+    engine::SceneObject* right = h.CreateObject("Right");
+    engine::SceneObject* holder = h.CreateObject("Navigation");
+    holder->SetActive(false);
+    auto* nav = holder->AddBehaviour<ShopPackNavigation>();
+    nav->listController = list;
+    nav->leftButton = left;
+    nav->rightButton = right;
+    holder->SetActive(true);
+    engine::RectTransform& rect = *engine::RectTransform::Of(*content);
+    EXPECT_EQ(rect.anchoredPosition(), (engine::Vector2{0, 7}));
+    h.Step(0.1f);  // the buttons follow one frame later
+    EXPECT_FALSE(left->activeSelf());
+    EXPECT_TRUE(right->activeSelf());
+
+    nav->MoveRight();
+    nav->MoveRight();  // ignored while the move runs
+    EXPECT_EQ(nav->currentIndex, 1);
+    h.Step(0.25f);
+    // Half the time, QuadOut: three quarters of the way.
+    EXPECT_NEAR(rect.anchoredPosition().x, -300.0f, 0.5f);
+    h.Step(0.25f);
+    EXPECT_EQ(rect.anchoredPosition().x, -400.0f);
+    EXPECT_FALSE(nav->currentAnim);
+    nav->MoveRight();
+    h.StepFrames(3, 0.2f);
+    EXPECT_EQ(rect.anchoredPosition().x, -800.0f);
+    EXPECT_TRUE(left->activeSelf());
+    EXPECT_FALSE(right->activeSelf());
 }
 
 TEST(CronScheduleTest, NextOccurrencesOfCommonSchedules) {
