@@ -10,12 +10,14 @@
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "app/FrontendApi.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
+#include "screens/preview/PrefabPreviewGenerator.h"
 
 namespace app {
 
@@ -108,6 +110,21 @@ bool SaveOffscreenScreenshot(const std::string& path, int width, int height) {
         engine::Log::Error(std::string("[Screenshot] the front-end module is not there: ") + e.what());
         return false;
     }
+}
+
+void InstallPreviewRenderer() {
+    PrefabPreviewGenerator::SetRenderer([](engine::SceneObject&, const engine::Camera& camera, int width, int height,
+                                           std::vector<unsigned char>& rgba) {
+        static bool reported = false;
+        try {
+            rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4u);
+            return Module().RenderCameraPicture(&camera, width, height, rgba.data()) != 0;
+        } catch (const std::exception& e) {
+            if (!reported) engine::Log::Error(std::string("[Preview] the front-end module is not there: ") + e.what());
+            reported = true;
+            return false;
+        }
+    });
 }
 
 struct LogRouting::File {

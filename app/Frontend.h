@@ -44,6 +44,11 @@ private:
 // The headless screenshot: the engine's current frame drawn off-screen at that size, as PNG.
 bool SaveOffscreenScreenshot(const std::string& path, int width, int height);
 
+// Gives the template previews the renderer: the front-end module, loaded at the first preview drawn
+// (a run that draws none loads none of SDL's libraries). Without the module a preview stays
+// transparent and one error says why.
+void InstallPreviewRenderer();
+
 // Routes the engine's log: every line to "game.log" in `dataFolder` (replaced at each start);
 // warnings, errors and exceptions also to standard output; with `verbose` every line to standard
 // error as well. Stops at destruction.

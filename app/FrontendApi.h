@@ -4,13 +4,14 @@
 // never loads SDL's video, image and font libraries. The module resolves the engine's functions
 // from the executable that loads it (the executable exports its symbols).
 namespace engine {
+class Camera;
 class Engine;
 }
 
 extern "C" {
 
 struct GameFrontendApi {
-    static constexpr int VERSION = 1;
+    static constexpr int VERSION = 2;
     int version;
     // Opens the window (its size becomes the engine's screen); null, with the reason written to
     // `error`, when none opens.
@@ -25,6 +26,9 @@ struct GameFrontendApi {
     int (*SaveWindowScreenshot)(void* window, const char* path);
     // The engine's frame drawn off-screen at that size and written as PNG; 0 on failure (logged).
     int (*SaveOffscreenScreenshot)(const char* path, int width, int height);
+    // The world as `camera` sees it, drawn into a transparent picture of width x height: RGBA rows
+    // from the bottom into `rgba` (width * height * 4 bytes); 0 when nothing could be drawn (logged).
+    int (*RenderCameraPicture)(const engine::Camera* camera, int width, int height, unsigned char* rgba);
 };
 
 // The module's one exported entry.

@@ -1,7 +1,10 @@
 // The front-end module: the window and the renderer behind the plain functions of FrontendApi.h.
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <vector>
 
 #include "app/FrontendApi.h"
 #include "platform/engine/Log.h"
@@ -42,8 +45,16 @@ int SaveOffscreenScreenshot(const char* path, int width, int height) {
     }
 }
 
-const GameFrontendApi API{GameFrontendApi::VERSION, OpenWindow,   CloseWindow,          PumpEvents,
-                          Draw,                     CloseRequested, SaveWindowScreenshot, SaveOffscreenScreenshot};
+int RenderCameraPicture(const engine::Camera* camera, int width, int height, unsigned char* rgba) {
+    std::vector<std::uint8_t> picture;
+    if (!camera || !render::RenderCameraPicture(*camera, width, height, picture)) return 0;
+    std::copy(picture.begin(), picture.end(), rgba);
+    return 1;
+}
+
+const GameFrontendApi API{GameFrontendApi::VERSION, OpenWindow,     CloseWindow,
+                          PumpEvents,               Draw,           CloseRequested,
+                          SaveWindowScreenshot,     SaveOffscreenScreenshot, RenderCameraPicture};
 
 }  // namespace
 

@@ -345,6 +345,7 @@ int main(int argc, char** argv) {
     app::LogRouting logRouting(dataFolder, options.verbose);
     // Headless, sound keeps time on the silent backend; the window plays it on the audio device.
     engine::Audio::useDevice(windowed);
+    app::InstallPreviewRenderer();
     RunReport report;
     report.verbose = options.verbose;
     int framesRun = 0;

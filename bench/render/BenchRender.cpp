@@ -3,7 +3,9 @@
 // (health enough that nobody dies), the board, the UI. The baseline, in the same run, is a plain
 // loop of as many SDL texture copies (a 64x64 sprite at the size an enemy is drawn) into a target of
 // the same size. A second benchmark steps the frame and renders it, against the 16.7 ms of 60 frames
-// a second.
+// a second. A third pair renders the octopus boss's template as a 256x256 preview (instance,
+// framing, drawing through the renderer, read back, instance gone), against the renderer drawing
+// the same instance, framed by the same camera, into a target of the window's size.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -21,9 +23,11 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Canvas.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/Template.h"
 #include "platform/engine/testing/HeadlessEngine.h"
 #include "platform/render/Renderer.h"
 #include "platform/sdk/PlatformSdk.h"
+#include "screens/preview/PrefabPreviewGenerator.h"
 #include "screens/splash/SplashScreenViewModel.h"
 #include "startup/BehaviourTypes.h"
 #include "startup/Init.h"
@@ -125,5 +129,65 @@ void BM_FrameAndRendering(benchmark::State& state) {
     state.counters["live"] = battle.live;
 }
 BENCHMARK(BM_FrameAndRendering)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+constexpr const char* PREVIEWED = "Prefabs/Characters/OctopusBoss";
+constexpr int PREVIEW_SIZE = 256;
+
+struct Preview {
+    Preview() {
+        RegisterBehaviourTypes();
+        prefab = engine::Template::Load(PREVIEWED);
+        PrefabPreviewGenerator::SetRenderer([](engine::SceneObject&, const engine::Camera& camera, int w, int h,
+                                               std::vector<unsigned char>& rgba) {
+            return render::RenderCameraPicture(camera, w, h, rgba);
+        });
+    }
+    ~Preview() { PrefabPreviewGenerator::SetRenderer(nullptr); }
+    engine::testing::HeadlessEngine harness;
+    std::shared_ptr<const engine::Template> prefab;
+    PrefabPreviewGenerator generator;
+};
+
+void BM_PreviewRender(benchmark::State& state) {
+    Preview preview;
+    if (!preview.prefab) {
+        state.SkipWithError("the template is not there");
+        return;
+    }
+    std::shared_ptr<engine::Texture2D> picture;
+    for (auto _ : state) {
+        if (!preview.generator.RenderPreview(*preview.prefab, PREVIEW_SIZE, PREVIEW_SIZE, picture)) {
+            state.SkipWithError("the preview did not render");
+            return;
+        }
+        benchmark::DoNotOptimize(picture->pixels.data());
+        // The instance goes at the end of a frame, as in the game, outside the measured time.
+        state.PauseTiming();
+        preview.harness.Step(DT);
+        state.ResumeTiming();
+    }
+    state.counters["pixels"] = picture->width * picture->height;
+}
+BENCHMARK(BM_PreviewRender)->Unit(benchmark::kMillisecond);
+
+void BM_SameTemplateIntoTheWindow(benchmark::State& state) {
+    Preview preview;
+    if (!preview.prefab) {
+        state.SkipWithError("the template is not there");
+        return;
+    }
+    // The framing the preview uses, kept: one render places the camera over the instance.
+    std::shared_ptr<engine::Texture2D> picture;
+    preview.generator.RenderPreview(*preview.prefab, PREVIEW_SIZE, PREVIEW_SIZE, picture);
+    preview.harness.Step(DT);
+    engine::SceneObject* instance = preview.prefab->Instantiate();
+    instance->transform().position({PrefabPreviewGenerator::WorldPosition.x, PrefabPreviewGenerator::WorldPosition.y, 0.0f});
+    instance->SetActive(true);
+    auto window = render::Renderer::CreateOffscreen(WIDTH, HEIGHT);
+    const engine::Camera& camera = *preview.generator.renderCamera.get();
+    for (auto _ : state) window->RenderCamera(camera);
+    state.counters["copies"] = window->drawCount();
+}
+BENCHMARK(BM_SameTemplateIntoTheWindow)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -231,6 +231,10 @@ std::vector<CanvasDrawItem> CanvasDrawList::Collect() {
             item.text = text->text;
             item.fontSize = text->fontSize;
             item.alignment = static_cast<int>(text->alignment);
+        } else if (const auto* skeleton = dynamic_cast<const SkeletonGraphic*>(d.graphic)) {
+            item.kind = CanvasDrawItem::Kind::Skeleton;
+            for (const SkeletonGraphic::AttachmentSet& shown : skeleton->shownAttachments())
+                item.attachments.push_back({shown.attachment, skeleton->skin()});
         }
         items.push_back(std::move(item));
     }

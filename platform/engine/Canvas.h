@@ -103,6 +103,7 @@ struct CanvasDrawItem {
     enum class Kind {
         Image = 0,
         Text = 1,
+        Skeleton = 2,
     };
     Kind kind = Kind::Image;
     const Graphic* graphic = nullptr;
@@ -111,6 +112,7 @@ struct CanvasDrawItem {
     // The graphic's colour with its canvas groups' alpha multiplied in.
     Color color;
     std::optional<Sprite> sprite;  // images
+    std::vector<Sprite> attachments;  // skeletons: the sprites of the attachments shown, bottom first
     int imageType = 0;  // images: Image::Type as a number
     float fillAmount = 1.0f;  // images: 1 unless filled
     int fillMethod = 0;  // images: Image::FillMethod as a number

@@ -2,6 +2,7 @@
 // Drawn components of the stand-in: UI graphics (images, raw images, texts), pictures in memory, a
 // world sprite renderer and a skeleton-animated UI graphic. Nothing is drawn headless; they hold
 // what a renderer would read, so tests can check it.
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -139,8 +140,10 @@ public:
 };
 
 // A skeleton-animated UI graphic. The stand-in has no runtime behind it: it records the skin and
-// the slot attachments set, in order.
-class SkeletonGraphic : public Behaviour {
+// the slot attachments set, in order, and draws the attachments shown as sprites filling its rect,
+// one per slot in the order the slots were first given one: the sprite "<skin>/<attachment>" when
+// the skin has it, else "<attachment>", tinted by its colour.
+class SkeletonGraphic : public Graphic {
 public:
     struct AttachmentSet {
         std::string slot;
@@ -156,6 +159,20 @@ public:
     }
     const std::string& skin() const { return skin_; }
     const std::vector<AttachmentSet>& attachments() const { return attachments_; }
+    // What each slot shows now (its latest attachment; an empty name shows nothing), slots in the
+    // order they were first set.
+    std::vector<AttachmentSet> shownAttachments() const {
+        std::vector<AttachmentSet> shown;
+        for (const AttachmentSet& set : attachments_) {
+            auto it = std::find_if(shown.begin(), shown.end(), [&](const AttachmentSet& s) { return s.slot == set.slot; });
+            if (it == shown.end())
+                shown.push_back(set);
+            else
+                it->attachment = set.attachment;
+        }
+        std::erase_if(shown, [](const AttachmentSet& s) { return s.attachment.empty(); });
+        return shown;
+    }
 
 private:
     std::string skin_;

@@ -13,6 +13,7 @@
 #include <set>
 #include <stdexcept>
 #include <tuple>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "platform/engine/Animation.h"
@@ -189,7 +190,89 @@ struct Renderer::State {
     bool ttfStarted = false;
     int draws = 0;
 
+    // Software targets: SDL's software copy is fast only unscaled and untinted, so a copy that
+    // would scale or tint a sprite or glyph draws a prepared texture of its exact pixel size and
+    // colour instead, made once from the source pixels kept beside the texture.
+    bool software = false;
+    std::unordered_map<SDL_Texture*, SDL_Surface*> sources;  // ARGB8888 pixels of cached textures
+    struct PreparedKey {
+        SDL_Texture* texture;
+        int w, h;
+        std::uint32_t rgba;
+        bool operator==(const PreparedKey&) const = default;
+    };
+    struct PreparedHash {
+        size_t operator()(const PreparedKey& k) const {
+            size_t h = std::hash<const void*>()(k.texture);
+            for (std::uint64_t v : {static_cast<std::uint64_t>(k.w) << 32 | static_cast<std::uint32_t>(k.h),
+                                    static_cast<std::uint64_t>(k.rgba)})
+                h ^= std::hash<std::uint64_t>()(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+            return h;
+        }
+    };
+    std::unordered_map<PreparedKey, SDL_Texture*, PreparedHash> prepared;
+    size_t preparedPixels = 0;
+    static constexpr int MAX_PREPARED_SIDE = 256;
+    static constexpr size_t MAX_PREPARED_PIXELS = size_t{8} << 20;  // 32 MiB, then the cache starts again
+
+    void DropPrepared() {
+        for (auto& [key, texture] : prepared) SDL_DestroyTexture(texture);
+        prepared.clear();
+        preparedPixels = 0;
+    }
+
+    // The texture to copy unscaled and untinted for `t` drawn at w x h in `c`; null when it has no
+    // kept source or is too large to prepare.
+    SDL_Texture* Prepared(SDL_Texture* t, int w, int h, engine::Color c) {
+        if (w > MAX_PREPARED_SIDE || h > MAX_PREPARED_SIDE) return nullptr;
+        auto source = sources.find(t);
+        if (source == sources.end()) return nullptr;
+        const PreparedKey key{t, w, h,
+                              static_cast<std::uint32_t>(Channel(c.r)) << 24 | static_cast<std::uint32_t>(Channel(c.g)) << 16 |
+                                  static_cast<std::uint32_t>(Channel(c.b)) << 8 | Channel(c.a)};
+        if (auto it = prepared.find(key); it != prepared.end()) return it->second;
+        if (preparedPixels + static_cast<size_t>(w) * h > MAX_PREPARED_PIXELS) DropPrepared();
+        const SDL_Surface* src = source->second;
+        SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!out) return nullptr;
+        const std::uint32_t mr = key.rgba >> 24, mg = (key.rgba >> 16) & 255u, mb = (key.rgba >> 8) & 255u,
+                            ma = key.rgba & 255u;
+        for (int y = 0; y < h; ++y) {
+            const int sy = static_cast<int>(static_cast<long long>(y) * src->h / h);
+            const auto* in = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(src->pixels) +
+                                                                   static_cast<ptrdiff_t>(sy) * src->pitch);
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(out->pixels) +
+                                                        static_cast<ptrdiff_t>(y) * out->pitch);
+            for (int x = 0; x < w; ++x) {
+                const std::uint32_t p = in[static_cast<long long>(x) * src->w / w];
+                const std::uint32_t a = ((p >> 24) * ma) / 255u, r = (((p >> 16) & 255u) * mr) / 255u,
+                                    g = (((p >> 8) & 255u) * mg) / 255u, b = ((p & 255u) * mb) / 255u;
+                row[x] = a << 24 | r << 16 | g << 8 | b;
+            }
+        }
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, out);
+        SDL_FreeSurface(out);
+        if (!texture) return nullptr;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        prepared.emplace(key, texture);
+        preparedPixels += static_cast<size_t>(w) * h;
+        return texture;
+    }
+
+    // Keeps the pixels of a cached texture for preparing (software targets only); takes `surface`.
+    void KeepSource(SDL_Texture* texture, SDL_Surface* pixels) {
+        if (!software || !texture || !pixels) {
+            SDL_FreeSurface(pixels);
+            return;
+        }
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(pixels);
+        if (argb) sources[texture] = argb;
+    }
+
     ~State() {
+        DropPrepared();
+        for (auto& [texture, pixels] : sources) SDL_FreeSurface(pixels);
         for (auto& [key, texture] : sprites)
             if (texture) SDL_DestroyTexture(texture);
         for (auto& [key, glyph] : glyphs)
@@ -216,6 +299,9 @@ struct Renderer::State {
 
     void MakeBasics() {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_RendererInfo info{};
+        software = surface != nullptr ||
+                   (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0);
         const std::uint32_t whitePixel = 0xFFFFFFFFu;
         white = FromPixels(&whitePixel, 1, 1);
         std::array<std::uint32_t, 16 * 16> checker{};
@@ -251,8 +337,8 @@ struct Renderer::State {
             if (file) {
                 if (SDL_Surface* s = IMG_Load(file->string().c_str())) {
                     texture = SDL_CreateTextureFromSurface(renderer, s);
-                    SDL_FreeSurface(s);
                     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+                    KeepSource(texture, s);
                 }
                 if (!texture)
                     engine::Log::Error(fmt::format("[Renderer] sprite \"{}\" could not be read: {}", file->string(),
@@ -295,8 +381,8 @@ struct Renderer::State {
                     g.texture = SDL_CreateTextureFromSurface(renderer, s);
                     g.width = s->w;
                     g.height = s->h;
-                    SDL_FreeSurface(s);
                     if (g.texture) SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
+                    KeepSource(g.texture, s);
                 }
             }
         }
@@ -306,8 +392,18 @@ struct Renderer::State {
     void Copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, engine::Color c, double angle = 0.0,
               SDL_RendererFlip flip = SDL_FLIP_NONE) {
         if (!t || c.a <= 0.0f || dst.w <= 0.0f || dst.h <= 0.0f) return;
-        // Under a mask the copy is cut as geometry: SDL's clip rect would cut the source of a small
-        // stretched texture to whole pixels, down to nothing.
+        if (software && !src && angle == 0.0 && flip == SDL_FLIP_NONE) {
+            // The software target's own rounding of a float rect: truncated, at least a pixel.
+            const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), std::max(1, static_cast<int>(dst.w)),
+                              std::max(1, static_cast<int>(dst.h))};
+            if (SDL_Texture* ready = Prepared(t, at.w, at.h, c)) {
+                SDL_RenderCopy(renderer, ready, nullptr, &at);
+                ++draws;
+                return;
+            }
+        }
+        // Under a mask a stretched copy is cut as geometry: SDL's clip rect would cut the source of a
+        // small stretched texture to whole pixels, down to nothing.
         if (maskClip && angle == 0.0 && flip == SDL_FLIP_NONE) {
             CopyClipped(t, src, dst, c, *maskClip);
             return;
@@ -346,6 +442,43 @@ struct Renderer::State {
     }
 
     // ---- the world ------------------------------------------------------------------------------
+    // What a frame draws, found in one walk over the scene's live behaviours (in the scene's order).
+    struct SceneParts {
+        std::vector<engine::Camera*> cameras;
+        std::vector<engine::Canvas*> canvases;
+        std::vector<engine::SpriteRenderer*> sprites;
+        std::vector<engine::ParticleSystem*> particles;
+        std::vector<engine::TrailRenderer*> trails;
+    };
+    // Which of those kinds a behaviour class is, found once per class.
+    std::unordered_map<const std::type_info*, unsigned> kinds;
+
+    SceneParts Gather(const engine::Engine& eng) {
+        enum : unsigned { CAMERA = 1, CANVAS = 2, SPRITE = 4, PARTICLES = 8, TRAIL = 16 };
+        SceneParts parts;
+        for (engine::Behaviour* b : eng.FindBehaviours<engine::Behaviour>()) {
+            const std::type_info* type = &typeid(*b);
+            auto it = kinds.find(type);
+            if (it == kinds.end()) {
+                unsigned k = 0;
+                if (dynamic_cast<engine::Camera*>(b)) k |= CAMERA;
+                if (dynamic_cast<engine::Canvas*>(b)) k |= CANVAS;
+                if (dynamic_cast<engine::SpriteRenderer*>(b)) k |= SPRITE;
+                if (dynamic_cast<engine::ParticleSystem*>(b)) k |= PARTICLES;
+                if (dynamic_cast<engine::TrailRenderer*>(b)) k |= TRAIL;
+                it = kinds.emplace(type, k).first;
+            }
+            const unsigned k = it->second;
+            if (k == 0) continue;
+            if (k & CAMERA) parts.cameras.push_back(dynamic_cast<engine::Camera*>(b));
+            if (k & CANVAS) parts.canvases.push_back(dynamic_cast<engine::Canvas*>(b));
+            if (k & SPRITE) parts.sprites.push_back(dynamic_cast<engine::SpriteRenderer*>(b));
+            if (k & PARTICLES) parts.particles.push_back(dynamic_cast<engine::ParticleSystem*>(b));
+            if (k & TRAIL) parts.trails.push_back(dynamic_cast<engine::TrailRenderer*>(b));
+        }
+        return parts;
+    }
+
     struct WorldItem {
         int layer;
         int order;
@@ -355,9 +488,7 @@ struct Renderer::State {
         const engine::ParticleSystem* particles;
     };
 
-    void DrawWorld(const engine::Camera& cam, float W, float H) {
-        engine::Engine* eng = engine::Engine::current();
-        if (!eng) return;
+    void DrawWorld(const engine::Camera& cam, const SceneParts& scene, float W, float H) {
         const float ortho = std::max(1e-4f, cam.orthographicSize);
         const float sy = H / (2.0f * ortho);
         const float sx = W / (2.0f * ortho * cam.aspect());
@@ -367,11 +498,11 @@ struct Renderer::State {
         };
         std::vector<WorldItem> items;
         size_t sequence = 0;
-        for (engine::SpriteRenderer* r : eng->FindBehaviours<engine::SpriteRenderer>()) {
+        for (engine::SpriteRenderer* r : scene.sprites) {
             if (!r->enabled() || !r->sprite || r->color.a <= 0.0f) continue;
             items.push_back({r->sortingLayer, r->sortingOrder, r->transform().position().z, sequence++, r, nullptr});
         }
-        for (engine::ParticleSystem* p : eng->FindBehaviours<engine::ParticleSystem>()) {
+        for (engine::ParticleSystem* p : scene.particles) {
             if (!p->enabled()) continue;
             items.push_back({0, 20, p->transform().position().z, sequence++, nullptr, p});
         }
@@ -398,7 +529,7 @@ struct Renderer::State {
                 DrawParticles(*item.particles, toPixel, sx);
             }
         }
-        for (engine::TrailRenderer* trail : eng->FindBehaviours<engine::TrailRenderer>())
+        for (engine::TrailRenderer* trail : scene.trails)
             if (trail->enabled()) DrawTrail(*trail, toPixel, sx);
     }
 
@@ -471,10 +602,19 @@ struct Renderer::State {
                 maskClip = SDL_FRect{static_cast<float>(top.x), static_cast<float>(top.y), static_cast<float>(top.w),
                                      static_cast<float>(top.h)};
             }
-            if (item.kind == engine::CanvasDrawItem::Kind::Text)
+            if (item.kind == engine::CanvasDrawItem::Kind::Text) {
                 DrawText(item, dst, unit);
-            else
+            } else if (item.kind == engine::CanvasDrawItem::Kind::Skeleton) {
+                // The attachments shown, each a sprite filling the rect, the first slot at the bottom.
+                engine::CanvasDrawItem part = item;
+                part.kind = engine::CanvasDrawItem::Kind::Image;
+                for (const engine::Sprite& attachment : item.attachments) {
+                    part.sprite = attachment;
+                    DrawImage(part, dst, unit);
+                }
+            } else {
                 DrawImage(item, dst, unit);
+            }
             if (item.clipRect) {
                 PopClip();
                 maskClip.reset();
@@ -685,7 +825,7 @@ struct Renderer::State {
 
     void ClearTo(engine::Color c) {
         SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_SetRenderDrawColor(renderer, Channel(c.r), Channel(c.g), Channel(c.b), 255);
+        SDL_SetRenderDrawColor(renderer, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
         SDL_RenderClear(renderer);
     }
 };
@@ -731,18 +871,20 @@ void Renderer::RenderFrame() {
     engine::Engine* eng = engine::Engine::current();
     if (!eng) return;
     const float W = static_cast<float>(width()), H = static_cast<float>(height());
+    const State::SceneParts scene = state_->Gather(*eng);
     std::set<const engine::Camera*> uiCameras;
-    for (engine::Canvas* canvas : eng->FindBehaviours<engine::Canvas>())
+    for (engine::Canvas* canvas : scene.canvases)
         if (const engine::Camera* c = canvas->renderCamera()) uiCameras.insert(c);
-    for (engine::Camera* camera : eng->FindBehaviours<engine::Camera>())
-        if (camera->enabled() && !uiCameras.count(camera)) state_->DrawWorld(*camera, W, H);
+    for (engine::Camera* camera : scene.cameras)
+        if (camera->enabled() && !uiCameras.count(camera)) state_->DrawWorld(*camera, scene, W, H);
     state_->DrawCanvases(W, H);
 }
 
 void Renderer::RenderCamera(const engine::Camera& camera) {
     state_->draws = 0;
     state_->ClearTo(clearColor);
-    state_->DrawWorld(camera, static_cast<float>(width()), static_cast<float>(height()));
+    if (const engine::Engine* eng = engine::Engine::current())
+        state_->DrawWorld(camera, state_->Gather(*eng), static_cast<float>(width()), static_cast<float>(height()));
 }
 
 void Renderer::RenderCanvases() {
@@ -764,10 +906,43 @@ Pixels Renderer::ReadPixels() const {
     return out;
 }
 
+std::vector<std::uint8_t> Renderer::ReadRgba() const {
+    std::vector<std::uint8_t> out(static_cast<size_t>(width()) * height() * 4, 0);
+    SDL_RenderSetClipRect(state_->renderer, nullptr);
+    if (SDL_RenderReadPixels(state_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), width() * 4) != 0)
+        engine::Log::Error(fmt::format("[Renderer] the frame could not be read back: {}", SDL_GetError()));
+    return out;
+}
+
 int Renderer::drawCount() const { return state_->draws; }
 
 std::vector<std::string> Renderer::missingSprites() const {
     return {state_->missing.begin(), state_->missing.end()};
+}
+
+bool RenderCameraPicture(const engine::Camera& camera, int width, int height, std::vector<std::uint8_t>& rgba) {
+    // Kept to the end of the process, which reclaims it (SDL may be shut down before statics go).
+    static Renderer* target = nullptr;
+    if (width <= 0 || height <= 0) return false;
+    try {
+        if (!target) {
+            target = Renderer::CreateOffscreen(width, height).release();
+            target->clearColor = {0.0f, 0.0f, 0.0f, 0.0f};
+        } else if (target->width() != width || target->height() != height) {
+            target->Resize(width, height);
+        }
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("[Renderer] ") + e.what());
+        return false;
+    }
+    target->RenderCamera(camera);
+    const std::vector<std::uint8_t> topDown = target->ReadRgba();
+    const size_t row = static_cast<size_t>(width) * 4;
+    rgba.resize(row * static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y)
+        std::copy_n(topDown.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(height - 1 - y)), row,
+                    rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(y)));
+    return true;
 }
 
 }  // namespace render

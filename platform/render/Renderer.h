@@ -6,7 +6,8 @@
 // renderers by sorting layer, then sorting order, then farther first, then creation order; trails
 // as fading strokes; particle systems as a few simple particles); then the UI canvases of
 // CanvasDrawList in draw order (images with their colour and canvas-group alpha, sliced and
-// filled images, texts with alignment, size and rich-text colour tags). A camera that a canvas
+// filled images, texts with alignment, size and rich-text colour tags; skeleton graphics as the
+// sprites of their attachments). A camera that a canvas
 // draws with is a UI camera: it draws its canvases, not the world.
 //
 // Sprites are PNG files under resources/Sprites/ ("Sprites/<atlas>/<name>.png", else
@@ -70,8 +71,11 @@ public:
     void Present();
 
     Pixels ReadPixels() const;
+    // The target's RGBA bytes, top row first; the alpha is what the clear colour's alpha and the
+    // drawing left (an off-screen target cleared transparent keeps its background transparent).
+    std::vector<std::uint8_t> ReadRgba() const;
 
-    // The colour a frame starts from.
+    // The colour a frame starts from (its alpha too, on an off-screen target).
     engine::Color clearColor{0.12f, 0.14f, 0.2f, 1.0f};
     // Texture copies of the last frame (sprites, glyphs, UI pieces), for benchmarks and checks.
     int drawCount() const;
@@ -84,6 +88,11 @@ private:
     explicit Renderer(std::unique_ptr<State> state);
     std::unique_ptr<State> state_;
 };
+
+// Draws the world as `camera` sees it into a transparent off-screen picture of width x height, as
+// RGBA rows from the bottom (the row order of the engine's textures). One target is kept for these
+// pictures between calls. False, with the reason logged, when no target can be made.
+bool RenderCameraPicture(const engine::Camera& camera, int width, int height, std::vector<std::uint8_t>& rgba);
 
 // Splits a text with colour tags ("<color=#RRGGBB>", "<color=#RRGGBBAA>", "<color=red>" and the
 // other basic names, nested, closed by "</color>") and bold tags ("<b>", "</b>") into runs; the

@@ -1,5 +1,6 @@
 #pragma once
-// The frame of the daily rewards; the daily-rewards view model inside it does the work.
+// The frame of the daily rewards. It has no code of its own: the daily-rewards view model on its
+// window shows the week, the chests and the time to the next day, and asks for the claims.
 #include "ui/framework/UIPopup.h"
 
 class DailyRewardPopup : public UIPopup<> {};

@@ -6,6 +6,7 @@
 
 #include "core/list/ListBehaviours.h"
 #include "gameui/hud/GameStateTransitionUI.h"
+#include "meta/dailyreward/DailyRewardBehaviours.h"
 #include "meta/itemchest/ItemChestViewModel.h"
 #include "meta/shop/DailyShop.h"
 #include "meta/shop/ShopCategoryViewModel.h"
@@ -135,6 +136,7 @@ void RegisterUISceneBehaviours() {
     RegisterListBehaviours();
     RegisterBindingBehaviours();
     RegisterViewModelBehaviours();
+    RegisterDailyRewardBehaviours();
     RegisterRewardPopupBehaviours();
     RegisterPopupBehaviours();
     RegisterHudBehaviours();

@@ -8,6 +8,7 @@
 #include "platform/engine/Template.h"
 #include "screens/widgets/AnimatedText.h"
 #include "screens/widgets/FadeAnimation.h"
+#include "screens/widgets/GridLayout.h"
 #include "screens/widgets/PreviewWidgets.h"
 #include "screens/widgets/ResizeRectTransform.h"
 #include "screens/widgets/ScaleAnimation.h"
@@ -44,6 +45,14 @@ void RegisterWidgetBehaviours() {
         if (f.Has("yCurve")) b.yCurve = engine::AnimationCurve::FromJson(f.json().at("yCurve"), "yCurve");
         b.loop = f.Bool("loop", b.loop);
         b.cancelOnReplay = f.Bool("cancelOnReplay", b.cancelOnReplay);
+    });
+    // {"type": "GridLayout", "columns": 4, "cellSize": [200, 240, 0], "spacing": [20, 20, 0]}
+    BehaviourRegistry::Register<GridLayout>("GridLayout", [](GridLayout& b, const TemplateFields& f) {
+        b.columns = f.Int("columns", b.columns);
+        const engine::Vector3 cell = f.Vector("cellSize", {b.cellSize.x, b.cellSize.y, 0.0f});
+        const engine::Vector3 spacing = f.Vector("spacing", {b.spacing.x, b.spacing.y, 0.0f});
+        b.cellSize = {cell.x, cell.y};
+        b.spacing = {spacing.x, spacing.y};
     });
     BehaviourRegistry::Register<ResizeRectTransform>("ResizeRectTransform");
     BehaviourRegistry::Register<Tooltip>("Tooltip");

@@ -5,6 +5,7 @@
 
 #include "platform/engine/EngineErrors.h"
 #include "platform/engine/Template.h"
+#include "ui/binding/UIColorBinders.h"
 #include "ui/binding/UIFillBinders.h"
 #include "ui/binding/UIListBinder.h"
 #include "ui/binding/UIStateBinder.h"
@@ -51,6 +52,9 @@ void RegisterBindingBehaviours() {
                                                        b.currentBindingProperty.name = f.String("current");
                                                        b.maxBindingProperty.name = f.String("max");
                                                    });
+    BehaviourRegistry::Register<UIImageSpriteBinder>(
+        "UIImageSpriteBinder",
+        [](UIImageSpriteBinder& b, const TemplateFields& f) { b.spriteBindingProperty.name = f.String("bind"); });
     BehaviourRegistry::Register<UIListBinder>("UIListBinder", [](UIListBinder& b, const TemplateFields& f) {
         b.listBindingProperty.name = f.String("bind");
         b.listControllerPath = f.String("listController");

@@ -1,5 +1,5 @@
 // Off-screen pixel checks of the renderer over small scenes: where sprites land, what draws on top,
-// fills, fades, text ink and the placeholder of a missing sprite.
+// fills, fades, text ink, skeleton attachments and the placeholder of a missing sprite.
 #include "platform/render/Renderer.h"
 
 #include <gtest/gtest.h>
@@ -266,6 +266,22 @@ TEST(RendererTest, RichTextTagsGiveColouredAndBoldRuns) {
     EXPECT_EQ(runs[4].text, "x");
     EXPECT_EQ(runs[4].color, (Color{1, 0, 0, 0.5f}));
     EXPECT_EQ(runs[5].text, "! <x>");  // italics dropped; an unknown tag stays as text
+}
+
+TEST(RendererTest, ASkeletonGraphicDrawsTheAttachmentsItShows) {
+    Scene s;
+    SceneObject* canvas = s.AddCanvas();
+    auto* skeleton = s.AddGraphic<engine::SkeletonGraphic>(canvas, {0, 0}, {40, 40}, RED);
+    skeleton->SetSkin("NoSuchSkin");  // a skin without that sprite: the attachment's own
+    skeleton->SetAttachment("body", "NoSuchSprite");
+    skeleton->SetAttachment("body", "UI/Curtain");  // the latest attachment of a slot is shown
+    Pixels p = s.Frame();
+    EXPECT_TRUE(Near(p.At(50, 100), RED)) << Show(p.At(50, 100));
+    EXPECT_TRUE(Near(p.At(50, 60), {0, 0, 0, 1})) << "outside its rect: " << Show(p.At(50, 60));
+    EXPECT_TRUE(s.renderer->missingSprites().empty());
+    skeleton->SetAttachment("body", "");  // an empty attachment hides the slot
+    p = s.Frame();
+    EXPECT_TRUE(Near(p.At(50, 100), {0, 0, 0, 1})) << Show(p.At(50, 100));
 }
 
 TEST(RendererTest, AMissingSpriteDrawsThePlaceholderAndWarnsOnce) {

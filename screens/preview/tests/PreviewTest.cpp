@@ -3,8 +3,10 @@
 // larger size), fitted into the element and freed after 10 s of unscaled time without a user.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/config/ConfigManager.h"
@@ -14,6 +16,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/testing/HeadlessEngine.h"
+#include "platform/render/Renderer.h"
 #include "screens/preview/ObjectPreview.h"
 #include "screens/preview/PrefabPreviewCache.h"
 
@@ -169,6 +172,37 @@ TEST_F(PreviewTest, AnElementShowsTheSpriteWhenThereIsOneElseTheTemplateFittedAn
     h.Step(FRAME);
     EXPECT_EQ(renders.size(), 1u);
     EXPECT_TRUE(piece->rawImage->sceneObject().activeSelf());
+}
+
+// The game's renderer behind the seam: the template's sprite fills the picture, rows from the bottom.
+TEST(PreviewRenderTest, TheRendererDrawsTheTemplateIntoThePicture) {
+    engine::testing::HeadlessEngine h;
+    const std::filesystem::path& root = h.UseTemporaryResources();
+    render::Pixels red;
+    red.width = red.height = static_cast<int>(render::Renderer::PIXELS_PER_UNIT);
+    for (int i = 0; i < red.width * red.height; ++i) red.rgb.insert(red.rgb.end(), {200, 20, 20});
+    std::filesystem::create_directories(root / "Sprites/Test");
+    ASSERT_TRUE(red.SavePng(root / "Sprites/Test/Red.png"));
+    // A red sprite twice as wide as high.
+    h.WriteResource("Prefabs/Test/Red.json", R"({"name": "Red", "scale": [2, 1, 1], "components": [
+        {"type": "SpriteRenderer", "sprite": "Test/Red"}]})");
+    PrefabPreviewGenerator::SetRenderer([](engine::SceneObject&, const engine::Camera& camera, int w, int hgt,
+                                           std::vector<unsigned char>& rgba) {
+        return render::RenderCameraPicture(camera, w, hgt, rgba);
+    });
+    const std::shared_ptr<const engine::Template> prefab = engine::Template::Load("Prefabs/Test/Red");
+    ASSERT_NE(prefab, nullptr);
+    PrefabPreviewGenerator generator;
+    std::shared_ptr<engine::Texture2D> picture;
+    ASSERT_TRUE(generator.RenderPreview(*prefab, 100, 100, picture));
+    PrefabPreviewGenerator::SetRenderer(nullptr);
+    ASSERT_EQ(picture->width, 100);
+    ASSERT_EQ(picture->height, 50);
+    ASSERT_EQ(picture->pixels.size(), 100u * 50u * 4u);
+    for (auto [x, y] : {std::pair{50, 25}, {3, 3}, {96, 46}}) {
+        const unsigned char* p = &picture->pixels[(static_cast<size_t>(y) * 100u + static_cast<size_t>(x)) * 4u];
+        EXPECT_EQ(std::vector<int>(p, p + 4), (std::vector<int>{200, 20, 20, 255})) << x << "," << y;
+    }
 }
 
 }  // namespace

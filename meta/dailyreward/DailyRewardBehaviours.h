@@ -1,0 +1,3 @@
+#pragma once
+// The daily-reward view models as template behaviour types, with their buttons' methods.
+void RegisterDailyRewardBehaviours();
