@@ -89,7 +89,8 @@ void BM_ShopViewModelsAlone(benchmark::State& state) {
         const BindingList categories = ShopViewModel::BuildElements();
         for (const BindingValue& category : *categories) {
             ConfigEntity* const* record = category.As<UIListBinder::ListBindingResourceData>()->data.As<ConfigEntity*>();
-            for (const BindingValue& element : *ShopCategoryViewModel::BuildElements(**record)) {
+            const BindingList elements = ShopCategoryViewModel::BuildElements(**record);
+            for (const BindingValue& element : *elements) {
                 if (products == static_cast<int>(views.size())) {
                     state.PauseTiming();
                     views.push_back(holder->AddBehaviour<ShopProductViewModel>());
