@@ -5,6 +5,7 @@
 #include "core/gameservices/GameServiceBehaviours.h"
 #include "screens/gameviewmodels/GameViewModelBehaviours.h"
 #include "screens/popups/PopupBehaviours.h"
+#include "tutorial/TutorialSteps.h"
 
 void RegisterBehaviourTypes() {
     RegisterGameServiceBehaviours();
@@ -12,4 +13,5 @@ void RegisterBehaviourTypes() {
     RegisterViewBehaviours();
     RegisterUISceneBehaviours();
     RegisterGameViewModelBehaviours();
+    RegisterTutorialStepBehaviours();
 }

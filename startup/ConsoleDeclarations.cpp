@@ -7,6 +7,7 @@
 #include "devtools/commands/PlayerConsoleCommands.h"
 #include "devtools/commands/PopupConsoleCommands.h"
 #include "devtools/commands/SaveConsoleCommands.h"
+#include "devtools/commands/TutorialConsoleCommands.h"
 
 void RegisterConsoleDeclarations() {
     RegisterGameUtilsConsoleCommands();
@@ -16,4 +17,5 @@ void RegisterConsoleDeclarations() {
     RegisterCurrencyConsoleCommands();
     RegisterPlayerConsoleCommands();
     RegisterFlyingObjectConsoleCommands();
+    RegisterTutorialConsoleCommands();
 }

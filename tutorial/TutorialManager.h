@@ -1,8 +1,10 @@
 #pragma once
-// The game service that starts the tutorial once start-up has completed: it listens to
-// Init::InitializationCompleted from its initialisation until it is destroyed. Turning popup
-// openings into tutorial events comes with the tutorial's flows.
+// The game service that turns popup openings into the tutorial event "PopupOpened": from the
+// completion of start-up (Init::InitializationCompleted) it listens to the popup layer's
+// OnPopupOpen, so the popups opened while start-up runs (the start popup) send nothing. Both
+// subscriptions end when it is destroyed. Main thread only.
 #include "core/services/AbstractService.h"
+#include "ui/events/PopupEvents.h"
 
 class Init;
 
@@ -13,16 +15,21 @@ public:
     TutorialManager(const TutorialManager&) = delete;
     TutorialManager& operator=(const TutorialManager&) = delete;
 
-    // Subscribes to the start-up's completion; ready at once.
+    // Subscribes GameStarted to the start-up's completion; ready at once.
     void OnInit() override;
-    // Unsubscribes.
+    // Removes both subscriptions.
     void OnDestroy() override;
+
+    // Start-up has completed: from now on popup openings are sent as tutorial events.
+    void GameStarted(Init* sender);
+    // Sends "PopupOpened" with the popup's id.
+    void OnPopupOpened(UIPopupLayer* sender, const PopupEventArgs& e);
 
     // True once start-up has completed while this manager listened.
     bool isStarted() const { return isStarted_; }
 
 private:
-    void OnInitializationCompleted(Init* sender);
+    void Unsubscribe();
 
     bool isSubscribed_ = false;
     bool isStarted_ = false;

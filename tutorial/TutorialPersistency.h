@@ -1,17 +1,27 @@
 #pragma once
-// The tutorial's access to its saved record, stored under "tutorial" in the application's
-// persistence store. The record's fields come with the tutorial's flows; for now it tells whether
-// one was saved.
-#include <string>
+// The tutorial's access to its saved record "tutorial", through the game's save service: each save
+// flushes every record; a missing or unreadable record loads as empty progress.
+#include "tutorial/TutorialData.h"
 
-class IPersistenceService;
+class ITutorialPersistency {
+public:
+    virtual ~ITutorialPersistency() = default;
+    virtual void Save(TutorialData data) = 0;
+    virtual TutorialData Load() = 0;
+};
 
-class TutorialPersistency {
+class TutorialPersistency : public ITutorialPersistency {
 public:
     static constexpr const char* KEY = "tutorial";
 
-    TutorialPersistency() = default;
+    // The saved record, the base record's stamp last.
+    struct Data : GameSaveData {
+        TutorialData data;
+    };
 
-    // True when `persistence` holds a "tutorial" record.
-    bool HasSavedData(IPersistenceService& persistence) const;
+    void Save(TutorialData data) override;
+    TutorialData Load() override;
 };
+
+void ReadJson(const nlohmann::ordered_json& object, TutorialPersistency::Data& record);
+void WriteJson(nlohmann::ordered_json& object, const TutorialPersistency::Data& record);

@@ -55,7 +55,7 @@ void InitializeGameSystem::RequestFirstState(GameContext& game) {
     try {
         GameServices::AnalyticsHandler()->SetPayloads();
         engine::Log::Info(std::string("Tutorial Status: ") +
-                          (GameServices::Tutorial()->isEnabled() ? "True" : "False"));
+                          (GameServices::Tutorial()->IsEnabled() ? "True" : "False"));
         if (GameStateContextExtensions::IsChangePending(game)) {
             Dbg::LogWarning<InitializeGameSystem>("A game state change is pending: the first state is not requested");
             return;

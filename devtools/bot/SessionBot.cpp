@@ -77,6 +77,7 @@ SessionBot::SessionBot(std::uint32_t seed) : random_(seed) {}
 
 void SessionBot::Act(float dt) {
     stats_.seconds += dt;
+    tutorial_.Act(dt);
     ReadGame();
     if (ClosePopups(dt)) return;
     if (GameCtx().hasSpecialWar()) {

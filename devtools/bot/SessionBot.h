@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "devtools/bot/TutorialFollower.h"
 #include "ecs/ValueTypes.h"
 
 class Game;
@@ -39,6 +40,8 @@ public:
     void Act(float dt);
 
     const SessionBotStats& stats() const { return stats_; }
+    // Follows the tutorial's steps as they are shown, first thing in each Act.
+    const TutorialFollower& tutorial() const { return tutorial_; }
     // "wave 3, stage 1, level 2, kills 14, gold 40, diamonds 0"
     std::string ProgressText() const;
 
@@ -61,6 +64,7 @@ private:
 
     std::mt19937 random_;
     SessionBotStats stats_;
+    TutorialFollower tutorial_;
     float popupTime_ = 0.0f;
     float tapTime_ = 0.0f;
     float upgradeTime_ = 0.0f;

@@ -58,8 +58,8 @@ std::shared_ptr<RewardHelper::RewardData> RewardHelper::GetRewardData(const Func
     if (functionData->GetReturnData(TASK_SET_POINT, points) && !points.empty()) {
         if (!record.taskSetPoints) record.taskSetPoints = std::make_shared<OrderedMap<std::string, double>>();
         for (const auto& [id, amount] : points) {
-            if (record.taskSetPoints->contains(id)) throw DuplicateKeyException(id);
-            record.taskSetPoints->insert_or_assign(id, amount);
+            // Several grants of one pass may give points to one set: they add up.
+            (*record.taskSetPoints)[id] += amount;
             record.allRewards->emplace_back(id, std::make_shared<Reward>(amount, nullptr));
         }
     }

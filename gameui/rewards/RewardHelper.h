@@ -56,7 +56,7 @@ public:
 
     // Adds the grant recorded in `functionData` to `rewardData` (a new record when none is given)
     // and returns the record; with no `functionData` the record is returned as it is. Points for a
-    // task set the record already holds throw DuplicateKeyException.
+    // task set the record already holds are added to its points.
     static std::shared_ptr<RewardData> GetRewardData(const FunctionData* functionData,
                                                      std::shared_ptr<RewardData> rewardData = nullptr);
 };

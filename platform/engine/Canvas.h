@@ -50,6 +50,11 @@ public:
     // A nested canvas with overrideSorting draws with its own sortingOrder; a root canvas always does.
     bool overrideSorting = false;
     int sortingOrder = 0;
+    // The sorting layer's name ("Default" unless set); the stand-in draws canvases by order alone.
+    std::string sortingLayerName = "Default";
+    // Extra vertex channels its graphics carry (a flag set: 1 first texture coordinate, 8 normal,
+    // 16 tangent); recorded for the renderer, which needs none of them.
+    int additionalShaderChannels = 0;
 
     // The nearest enabled canvas above this one (null for a root canvas).
     Canvas* parentCanvas() const;

@@ -85,6 +85,11 @@ void AddCanvasBehaviourTypes(std::map<std::string, BehaviourRegistry::Factory, s
         c.overrideSorting = f.Bool("overrideSorting", c.overrideSorting);
         c.sortingOrder = f.Int("sortingOrder", c.sortingOrder);
     });
+    add.operator()<GraphicRaycaster>("GraphicRaycaster", [](GraphicRaycaster&, const TemplateFields&) {});
+    add.operator()<SortingGroup>("SortingGroup", [](SortingGroup& g, const TemplateFields& f) {
+        g.sortingLayer = f.Int("sortingLayer", g.sortingLayer);
+        g.sortingOrder = f.Int("sortingOrder", g.sortingOrder);
+    });
     add.operator()<CanvasGroup>("CanvasGroup", [](CanvasGroup& g, const TemplateFields& f) {
         g.alpha = f.Float("alpha", g.alpha);
         g.interactable = f.Bool("interactable", g.interactable);

@@ -38,6 +38,26 @@ void Execute(SceneObject* object, F&& call) {
     for (const auto& ref : targets)
         if (Behaviour* b = ref.get(); b && b->isActiveAndEnabled()) call(*dynamic_cast<T*>(b));
 }
+// Whether a graphic drawn in `canvas` takes part in raycasts at all.
+bool CanvasTakesTouches(const Canvas& canvas) {
+    if (canvas.isRootCanvas()) return true;
+    for (const auto& b : canvas.sceneObject().behaviours())
+        if (dynamic_cast<GraphicRaycaster*>(b.get()) && b->isActiveAndEnabled()) return true;
+    return false;
+}
+
+// Whether every raycast filter from the graphic's object up to its canvas's object keeps the point.
+bool FiltersKeep(const Graphic& graphic, const Canvas& canvas, Vector2 screenPoint) {
+    const Camera* camera = canvas.renderCamera();
+    for (const SceneObject* o = &graphic.sceneObject(); o; o = o->parent()) {
+        for (const auto& b : o->behaviours()) {
+            const auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(b.get());
+            if (filter && b->isActiveAndEnabled() && !filter->IsRaycastLocationValid(screenPoint, camera)) return false;
+        }
+        if (o == &canvas.sceneObject()) break;
+    }
+    return true;
+}
 }  // namespace
 
 EventSystem* EventSystem::current() {
@@ -66,6 +86,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
         const RectTransform& rt = *g->rectTransform();
         if (!RectTransformUtility::RectangleContainsScreenPoint(rt, screenPoint, order[i].canvas->renderCamera()))
             continue;
+        if (!CanvasTakesTouches(*order[i].canvas) || !FiltersKeep(*g, *order[i].canvas, screenPoint)) continue;
         if (const auto clip = RectMask2D::ClipRectOf(g->sceneObject()); clip && !clip->Contains(screenPoint)) continue;
         hits.push_back({g, &g->sceneObject(), order[i].sortingOrder, static_cast<int>(i)});
     }

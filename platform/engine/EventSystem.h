@@ -4,6 +4,10 @@
 // A raycast at a screen point looks at every enabled graphic with raycastTarget set, under an
 // active canvas, whose canvas groups block raycasts and whose rect contains the point (as its
 // canvas's camera sees it); the hits come top-most first, in reverse draw order (Canvas.h).
+// A graphic drawn in a root canvas takes part as it is; one drawn in a nested canvas that overrides
+// sorting takes part only while that canvas's object has an enabled GraphicRaycaster. A raycast
+// filter (ICanvasRaycastFilter) on the graphic's object or above it, up to and including the object
+// of the canvas it draws in, can let the point pass through the graphic.
 //
 // Pointers (a finger id each; the window's mouse is finger 0) go down and up at screen points:
 // - down: the top-most hit takes it; the down goes to the nearest object from the hit upwards with
@@ -21,6 +25,7 @@
 
 namespace engine {
 
+class Camera;
 class Graphic;
 
 struct PointerEventData {
@@ -50,6 +55,17 @@ class IPointerClickHandler {
 public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(PointerEventData& eventData) = 0;
+};
+
+// Lets a nested canvas that overrides sorting take touches (see the top of this file).
+class GraphicRaycaster : public Behaviour {};
+
+// Asked for each graphic on its object and below: false lets a touch at the point pass through the
+// graphic to what lies below; true keeps the graphic a hit. Disabled behaviours are not asked.
+class ICanvasRaycastFilter {
+public:
+    virtual ~ICanvasRaycastFilter() = default;
+    virtual bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const = 0;
 };
 
 struct RaycastResult {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -137,6 +138,32 @@ public:
     Color color;
     int sortingLayer = 0;
     int sortingOrder = 0;
+};
+
+// The rendering layers by name: "Default" 0, "TransparentFX" 1, "Ignore Raycast" 2, "Water" 4,
+// "UI" 5; -1 for any other name.
+class LayerMask {
+public:
+    static int NameToLayer(std::string_view name);
+};
+
+// Sorts the sprite renderers on its object and below as one: they draw with the group's sorting
+// layer and order (in their own order among themselves), while the group is enabled and active.
+class SortingGroup : public Behaviour {
+public:
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+
+    // The enabled, active group nearest above `object` (itself included), or null; at once while
+    // no group is enabled anywhere.
+    static const SortingGroup* Of(const SceneObject& object);
+
+protected:
+    void OnEnable() override { ++enabledCount_; }
+    void OnDisable() override { --enabledCount_; }
+
+private:
+    static inline int enabledCount_ = 0;
 };
 
 // A skeleton-animated UI graphic. The stand-in has no runtime behind it: it records the skin and

@@ -129,6 +129,9 @@ public:
     const std::string& tag() const { return tag_; }
     void tag(std::string t) { tag_ = std::move(t); }
     bool CompareTag(std::string_view t) const { return tag_ == t; }
+    // The rendering layer (LayerMask names them), 0 ("Default") when created.
+    int layer() const { return layer_; }
+    void layer(int l) { layer_ = l; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -212,6 +215,7 @@ private:
     Engine* engine_;
     std::string name_;
     std::string tag_ = "Untagged";
+    int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool wakeHeld_ = false;  // built inside an instantiation scope that has not ended

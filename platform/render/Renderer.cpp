@@ -482,6 +482,7 @@ struct Renderer::State {
     struct WorldItem {
         int layer;
         int order;
+        int subOrder;  // its own order within a sorting group (0 outside one)
         float z;
         size_t sequence;
         const engine::SpriteRenderer* sprite;
@@ -500,14 +501,21 @@ struct Renderer::State {
         size_t sequence = 0;
         for (engine::SpriteRenderer* r : scene.sprites) {
             if (!r->enabled() || !r->sprite || r->color.a <= 0.0f) continue;
-            items.push_back({r->sortingLayer, r->sortingOrder, r->transform().position().z, sequence++, r, nullptr});
+            // A sprite in a sorting group draws with the group's layer and order.
+            if (const engine::SortingGroup* group = engine::SortingGroup::Of(r->sceneObject()))
+                items.push_back({group->sortingLayer, group->sortingOrder, r->sortingOrder, r->transform().position().z,
+                                 sequence++, r, nullptr});
+            else
+                items.push_back(
+                    {r->sortingLayer, r->sortingOrder, 0, r->transform().position().z, sequence++, r, nullptr});
         }
         for (engine::ParticleSystem* p : scene.particles) {
             if (!p->enabled()) continue;
-            items.push_back({0, 20, p->transform().position().z, sequence++, nullptr, p});
+            items.push_back({0, 20, 0, p->transform().position().z, sequence++, nullptr, p});
         }
         std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
-            return std::tie(a.layer, a.order, b.z, a.sequence) < std::tie(b.layer, b.order, a.z, b.sequence);
+            return std::tie(a.layer, a.order, a.subOrder, b.z, a.sequence) <
+                   std::tie(b.layer, b.order, b.subOrder, a.z, b.sequence);
         });
         for (const WorldItem& item : items) {
             if (item.sprite) {

@@ -2,8 +2,8 @@
 // popup closed, the waves up to the first boss wave, a level-up with its skill-unlock popup closed,
 // a won special war (the stage advances, its chest pays once, the reward popup is closed, the hero
 // comes back with full health and the next wave spawns), a save, and a relaunch into fresh
-// contexts that resumes the saved wave on the first stage. The bot of the headless game plays; the
-// same seed twice gives the same final state.
+// contexts that resumes the saved wave on the first stage. The bot of the headless game plays,
+// following the tutorial's steps as they are shown; the same seed twice gives the same final state.
 #include "startup/tests/StartupFixture.h"
 #include "startup/tests/StateHash.h"
 
@@ -17,6 +17,7 @@
 #include "saving/SaveService.h"
 #include "core/services/AppServices.h"
 #include "startup/BehaviourTypes.h"
+#include "tutorial/TutorialService.h"
 #include "devtools/bot/SessionBot.h"
 #include "ecs/events/Contexts.h"
 #include "ecs/gen/GameApi.gen.h"
@@ -51,6 +52,8 @@ struct Session {
     std::size_t hash = 0;
     int waveResumed = 0;
     int stageResumed = 0;
+    std::vector<std::string> tutorialSteps;  // the steps the bot saw, in order
+    std::vector<std::string> tutorialFlows;  // the flows completed
 };
 
 class SessionScenarioTest : public StartupFixture {
@@ -106,6 +109,8 @@ protected:
             const bool rewardClosed = std::find(s.closed.begin(), s.closed.end(), "reward_popup") != s.closed.end();
             if (s.nextWaveSpawned && rewardClosed) break;
         }
+        s.tutorialSteps = bot.tutorial().stepsSeen();
+        s.tutorialFlows = GameServices::Tutorial()->GetTutorialData().completedFlows;
         s.diamondsAfter = Diamonds();
         s.exceptions = loop->numberOfExceptions();
         s.waveSaved = meta().wave().waveNumber;
@@ -150,6 +155,14 @@ TEST_F(SessionScenarioTest, ABossWaveALevelUpAndAWonWarThenASaveThatTheNextLaunc
     EXPECT_TRUE(first.heroBackFull);
     EXPECT_TRUE(first.nextWaveSpawned);
     EXPECT_GT(first.waveSaved, FIRST_BOSS_WAVE);
+    // The tutorial took the new player through its first flows, its steps followed as shown.
+    std::string seen;
+    for (const std::string& step : first.tutorialSteps) seen += step + " ";
+    ASSERT_FALSE(first.tutorialSteps.empty());
+    EXPECT_EQ(first.tutorialSteps.front(), "attack") << seen;
+    EXPECT_GE(Count(first.tutorialFlows, "first_hit"), 1) << seen;
+    EXPECT_GE(Count(first.tutorialFlows, "leap"), 1) << seen;  // shown when the unlock popup went
+    EXPECT_FALSE(harness.log().Contains("No object is tagged TutorialCanvas"));
     // The next launch resumes the saved wave; the stage starts over.
     EXPECT_EQ(first.waveResumed, first.waveSaved);
     EXPECT_EQ(first.stageResumed, 1);
@@ -162,6 +175,7 @@ TEST_F(SessionScenarioTest, ABossWaveALevelUpAndAWonWarThenASaveThatTheNextLaunc
     EXPECT_EQ(second.frames, first.frames);
     EXPECT_EQ(second.hash, first.hash);
     EXPECT_EQ(second.opened, first.opened);
+    EXPECT_EQ(second.tutorialSteps, first.tutorialSteps);
 }
 
 }  // namespace

@@ -24,28 +24,24 @@
 #include "core/script/OrvelScript.h"
 #include "core/script/ScriptErrors.h"
 #include "core/services/HostService.h"
-#include "startup/StartupScriptFunctions.h"
 #include "ecs/ComponentDescriptor.h"
 #include "meta/currency/AddCurrencyOrvelScriptFunction.h"
 #include "meta/currency/AddInfiniteCurrencyInfiniteOrvelScriptFunction.h"
+#include "meta/task/TaskScriptFunctions.h"
 #include "platform/engine/Resources.h"
 #include "platform/json/Json.h"
+#include "startup/StartupScriptFunctions.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
 using L = ConfigComponentsLookup;
 
-// The task scripts name functions that start-up does not register, so each of those calls logs
-// one line and yields no function; nothing else may be logged.
+// Every script function the indexed data names is registered at start-up (the item chests'
+// contents name no rarity draw, whose function is not), so nothing may be logged. The task data is
+// not in the index: the game runs no task systems and gives the task functions no script names, so
+// start-up does not read it (the task data's own test below reads it with those functions).
 const Strings EXPECTED_LOG = {
-    "[OrvelScript]Script function not found: LoginTask",
-    "[OrvelScript]Script function not found: OpenGameTask",
-    "[OrvelScript]Script function not found: TaskChainMul",
-    "[OrvelScript]Script function not found: EarnCurrencyTask",
-    "[OrvelScript]Script function not found: SpendCurrencyTask",
-    "[OrvelScript]Script function not found: LevelUpTask",
-    "[OrvelScript]Script function not found: ReachLevelTask",
 };
 
 // The components at most one record may hold: the game reads them from the config context.
@@ -467,9 +463,6 @@ TEST_F(ShippedDataTest, EachFaultOfACopyIsNamed) {
         {"unknown product of a category",
          [](Files& f) { f["Shop"]["category_gold"]["ShopCategory"]["bundles"] = {"gold_pack_huge"}; },
          "category_gold.ShopCategory.bundles: product \"gold_pack_huge\" has no record"},
-        {"unknown task of a task set",
-         [](Files& f) { f["Tasks"]["daily_tasks"]["TasksConfig"]["tasks"] = {"task_fly"}; },
-         "daily_tasks.TasksConfig.tasks: task \"task_fly\" has no record with TaskConfig"},
         {"a unique component twice",
          [](Files& f) { f["Hero"]["hero_config"]["EnemyConfig"] = f["Enemies"]["enemy_config"]["EnemyConfig"]; },
          "2 records hold the unique EnemyConfig"},
@@ -504,6 +497,39 @@ TEST_F(ShippedDataTest, EachFaultOfACopyIsNamed) {
     Strings problems;
     ReadFiles(problems);
     EXPECT_EQ(problems, Strings{"Hero: member \"hit\" is given twice"});
+}
+
+// The task data, which start-up leaves out, holds together when it is read after the other files
+// with the task functions registered: no line but the expected ones, every task call passing only
+// its parameters, every task of a set a task record; and a set naming an unknown task is named.
+TEST_F(ShippedDataTest, TheTaskDataHoldsTogetherWhenReadWithTheTaskFunctions) {
+    json::Value index = json::Parse(engine::Resources::LoadText("Data/Index").value()).value();
+    ASSERT_EQ(std::find(index.begin(), index.end(), json::Value("Tasks")), index.end());
+    std::map<std::string, json::Value> files;
+    for (const json::Value& name : index)
+        files[name.get<std::string>()] =
+            json::Parse(engine::Resources::LoadText("Data/" + name.get<std::string>()).value()).value();
+    files["Tasks"] = json::Parse(engine::Resources::LoadText("Data/Tasks").value()).value();
+    index.push_back("Tasks");
+    files["Index"] = index;
+
+    const auto loadCopy = [&] {
+        for (const auto& [name, document] : files)
+            harness.WriteResource("Data/" + name + ".json", json::Dump(document));
+        Contexts::sharedInstance(std::make_unique<Contexts>());
+        harness.log().Clear();
+        RegisterTaskScriptFunctions();
+        return Load();
+    };
+    ASSERT_TRUE(loadCopy());
+    EXPECT_EQ(Logged(), EXPECTED_LOG);
+    EXPECT_EQ(Problems(), Strings{});
+    ASSERT_NE(Record("daily_tasks"), nullptr);
+    EXPECT_TRUE(Record("daily_tasks")->hasTasksConfig());
+
+    files["Tasks"]["daily_tasks"]["TasksConfig"]["tasks"] = {"task_fly"};
+    loadCopy();
+    EXPECT_EQ(Problems(), Strings{"daily_tasks.TasksConfig.tasks: task \"task_fly\" has no record with TaskConfig"});
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #pragma once
-// The tutorial's events: game features send them by id with a payload, and the dispatcher hands
-// each to the listeners of every event. The table names the events the game sends so far.
+// The tutorial's events: game features send them by id with a payload on a static bus, and the bus
+// hands each to the listeners of that id and then to the listeners of every event, newest first in
+// each group. The table names every event the game sends, with its payload class.
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -10,12 +14,24 @@
 class TutorialEventData {
 public:
     virtual ~TutorialEventData() = default;
+    // Asked on the node's data with the sent payload.
     virtual bool DataEqual(const TutorialEventData& other) const = 0;
 };
 
 class EmptyTutorialEventData : public TutorialEventData {
 public:
+    // Equal when the other is empty data too.
     bool DataEqual(const TutorialEventData& other) const override;
+};
+
+class PopupOpenedTutorialEventData : public TutorialEventData {
+public:
+    PopupOpenedTutorialEventData() = default;
+    explicit PopupOpenedTutorialEventData(std::string id) : popupId(std::move(id)) {}
+    // Equal when the other is of this kind and this popup id is empty or the same.
+    bool DataEqual(const TutorialEventData& other) const override;
+
+    std::string popupId;
 };
 
 class NextButtonClickedTutorialEventData : public TutorialEventData {
@@ -33,16 +49,39 @@ public:
     // Called with the event id and its payload.
     using EventDispatchAction = engine::Delegate<void(const std::string&, const TutorialEventData&)>;
 
-    // Hands the event to every listener of all events, in the order they were added (a snapshot:
-    // listeners added or removed meanwhile count from the next event).
+    struct EventListenerData {
+        std::string EventType;
+        EventDispatchAction DispatchCallback;
+    };
+
+    // Hands the event to the listeners of `type` (when it is not empty), then to the listeners of
+    // every event, the newest first in each group. Each group is walked over a snapshot checked
+    // against the live list: a listener removed meanwhile is not called, one added meanwhile is
+    // called from the next event. A listener may send another event, which is delivered in full
+    // before the outer one goes on. A listener's exception passes on to the sender.
     static void DispatchEvent(const std::string& type, const TutorialEventData& payload);
-    // An empty callback is ignored; the same callback added twice is called twice.
+
+    // Ignored for an empty callback or id; the same callback added twice is called twice.
+    static void AddEventListener(const std::string& type, EventDispatchAction callback);
+    // Removes the first entry of the id's list with an equal callback; ignored when there is none.
+    static void RemoveEventListener(const std::string& type, const EventDispatchAction& callback);
+    // The same for the listeners of every event.
     static void AddAnyEventListener(EventDispatchAction callback);
-    // Removes the first equal callback, if any.
     static void RemoveAnyEventListener(const EventDispatchAction& callback);
 
 private:
-    static std::vector<EventDispatchAction>& AnyListeners();
+    struct State {
+        std::map<std::string, std::vector<EventListenerData>> eventBinderMap;
+        std::vector<EventDispatchAction> eventAnyBinderList;
+        // Scratch snapshots, one pair per nesting depth of dispatches, kept from one dispatch to
+        // the next so that dispatching allocates no lists once they have grown.
+        std::vector<std::vector<EventListenerData>> buffer;
+        std::vector<std::vector<EventDispatchAction>> actionBuffer;
+        int depth = 0;
+        std::recursive_mutex anyLock;
+        std::recursive_mutex mapLock;
+    };
+    static State& state();
 };
 
 template <class T>
@@ -56,14 +95,22 @@ public:
 
 class TutorialEvents {
 public:
+    // Nothing in the game sends this one; it is part of the table for the flows' authors.
+    static inline const TutorialEvent<EmptyTutorialEventData> GameStarted{"GameStarted"};
+    static inline const TutorialEvent<PopupOpenedTutorialEventData> PopupOpened{"PopupOpened"};
     static inline const TutorialEvent<NextButtonClickedTutorialEventData> NextButtonClicked{"NextButtonClicked"};
     static inline const TutorialEvent<EmptyTutorialEventData> FirstHit{"FirstHit"};
-    static inline const TutorialEvent<EmptyTutorialEventData> HeroGetDamage{"HeroGetDamage"};
     static inline const TutorialEvent<EmptyTutorialEventData> FiveEnemyGroup{"FiveEnemyGroup"};
+    static inline const TutorialEvent<EmptyTutorialEventData> SlamUsed{"SlamUsed"};
+    static inline const TutorialEvent<EmptyTutorialEventData> LeapUsed{"LeapUsed"};
+    static inline const TutorialEvent<EmptyTutorialEventData> HeroGetDamage{"HeroGetDamage"};
+    static inline const TutorialEvent<EmptyTutorialEventData> HealthUpgradeUsed{"HealthUpgradeUsed"};
+    static inline const TutorialEvent<EmptyTutorialEventData> StrengthUpgradeUsed{"StrengthUpgradeUsed"};
+    static inline const TutorialEvent<EmptyTutorialEventData> MaxHealthUpgradeUsed{"MaxHealthUpgradeUsed"};
+    static inline const TutorialEvent<EmptyTutorialEventData> LeapUnlocked{"LeapUnlocked"};
     static inline const TutorialEvent<EmptyTutorialEventData> BossStrengthShowed{"BossStrengthShowed"};
     static inline const TutorialEvent<EmptyTutorialEventData> BossMaxHealthShowed{"BossMaxHealthShowed"};
-    static inline const TutorialEvent<EmptyTutorialEventData> LeapUnlocked{"LeapUnlocked"};
-    static inline const TutorialEvent<EmptyTutorialEventData> StrengthUpgradeUsed{"StrengthUpgradeUsed"};
-    static inline const TutorialEvent<EmptyTutorialEventData> HealthUpgradeUsed{"HealthUpgradeUsed"};
-    static inline const TutorialEvent<EmptyTutorialEventData> MaxHealthUpgradeUsed{"MaxHealthUpgradeUsed"};
+
+    // The payload class of a known event id: "empty", "popup", "next" or "" for an unknown id.
+    static std::string PayloadKind(const std::string& id);
 };

@@ -53,7 +53,10 @@ TEST(RewardHelperTest, NoRunOrAnEmptyReportGivesNoRewardAndPointsAloneAreNone) {
     EXPECT_FALSE(record->HasAnyReward());
     EXPECT_EQ(record->taskSetPoints->at("daily"), 3.0);
     EXPECT_EQ(record->allRewards->size(), 1u);
-    EXPECT_THROW(RewardHelper::GetRewardData(&points, record), DuplicateKeyException);
+    // A second grant to the same set in the same record adds to its points.
+    RewardHelper::GetRewardData(&points, record);
+    EXPECT_EQ(record->taskSetPoints->at("daily"), 6.0);
+    EXPECT_EQ(record->allRewards->size(), 2u);
 }
 
 TEST(RewardHelperTest, LogsEveryReportWithItsEntries) {

@@ -266,11 +266,36 @@ struct Stack {
         SceneObject* under = MakeCanvas(h, "Under", 0, low);
         under->GetBehaviour<Canvas>()->overrideSorting = true;
         under->GetBehaviour<Canvas>()->sortingOrder = -1;
+        under->AddBehaviour<engine::GraphicRaycaster>();
         below = MakeImage(h, "Below", under, {0, 0}, {600, 600});
     }
     EventSystem* events;
     SceneObject *high, *top, *low, *back, *front, *below;
 };
+
+// Lets every touch through the left half of the screen.
+class LeftHalfPasses : public engine::Behaviour, public engine::ICanvasRaycastFilter {
+public:
+    bool IsRaycastLocationValid(Vector2 screenPoint, const Camera*) const override { return screenPoint.x >= 540; }
+};
+
+TEST(EventSystemTest, ANestedSortingCanvasNeedsARaycasterAndFiltersLetTouchesPass) {
+    HeadlessEngine h;
+    Stack s(h);
+    const Vector2 centre{540 + 250, 960};  // only "Below" (in the nested canvas) is there
+    EXPECT_EQ(s.events->Raycast(centre), s.below);
+    SceneObject* under = s.below->parent();
+    under->GetBehaviour<engine::GraphicRaycaster>()->enabled(false);
+    EXPECT_EQ(s.events->Raycast(centre), nullptr);
+    under->GetBehaviour<engine::GraphicRaycaster>()->enabled(true);
+
+    // A filter on the low canvas's root covers the graphics drawn in it, not those of the nested
+    // canvas that sorts on its own.
+    s.low->AddBehaviour<LeftHalfPasses>();
+    EXPECT_EQ(s.events->Raycast({540 - 150, 960}), s.below);  // "Back" lets it pass
+    EXPECT_EQ(s.events->Raycast({540 + 150, 960}), s.back);
+    EXPECT_EQ(s.events->Raycast({540, 960}), s.top);  // the other canvas has no filter
+}
 
 TEST(EventSystemTest, RaycastPicksTheTopMostBySortingThenSiblingOrder) {
     HeadlessEngine h;

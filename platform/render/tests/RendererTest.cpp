@@ -146,6 +146,26 @@ TEST(RendererTest, LayerThenOrderThenDepthDecideWhatDrawsOnTop) {
     }
 }
 
+TEST(RendererTest, ASortingGroupDrawsItsSpritesWithItsOwnLayerAndOrder) {
+    Scene s;
+    // Red sits below blue by layer, until a group above it lifts it; inside the group, its own
+    // order still ranks it against the group's other sprite.
+    SpriteRenderer* red = s.AddSprite({0, 0, 0}, RED, 9, 0);
+    s.AddSprite({0.3f, 0, 0}, BLUE, 0, 1);
+    EXPECT_TRUE(Near(s.AtWorld(s.Frame(), {0.15f, 0, 0}), BLUE));
+    SceneObject* group = s.h.CreateObject("Lifted");
+    red->sceneObject().SetParent(group);
+    SpriteRenderer* green = s.AddSprite({-0.3f, 0, 0}, GREEN, 3, 0);
+    green->sceneObject().SetParent(group);
+    auto* sorting = group->AddBehaviour<engine::SortingGroup>();
+    sorting->sortingLayer = 5;
+    const Pixels p = s.Frame();
+    EXPECT_TRUE(Near(s.AtWorld(p, {0.15f, 0, 0}), RED)) << Show(s.AtWorld(p, {0.15f, 0, 0}));
+    EXPECT_TRUE(Near(s.AtWorld(p, {-0.1f, 0, 0}), RED));  // order 9 over the group's order 3
+    sorting->enabled(false);
+    EXPECT_TRUE(Near(s.AtWorld(s.Frame(), {0.15f, 0, 0}), BLUE));
+}
+
 TEST(RendererTest, TheUiDrawsOverTheSceneAndACanvasGroupFadesWhatItHolds) {
     Scene s;
     s.AddSprite({0, 0, 0}, RED, 100);
