@@ -17,10 +17,10 @@
 #include "gameui/shortcuts/UIHelper.h"
 #include "gameui/shortcuts/UIViews.h"
 #include "meta/currency/CurrencyExtensions.h"
-#include "meta/shop/CronSchedule.h"
 #include "meta/shop/DailyShop.h"
 #include "meta/shop/ShopErrors.h"
 #include "meta/shop/ShopExtensions.h"
+#include "platform/cron/CronSchedule.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
 
@@ -34,7 +34,13 @@ ConfigEntity* ProductConfig(const MetaEntity& entity) {
 std::optional<engine::DateTime> NextRefresh(const ConfigEntity& product, engine::DateTime now) {
     if (!product.hasTimedShopProductConfig() || !product.timedShopProductConfig().refreshCronExpression)
         return std::nullopt;
-    return CronSchedule::GetNextOccurrence(*product.timedShopProductConfig().refreshCronExpression, now);
+    const cron::CronExpression& expression = *product.timedShopProductConfig().refreshCronExpression;
+    try {
+        return cron::CronSchedule(expression).GetNextOccurrence(now);
+    } catch (const cron::CronFormatException& e) {
+        engine::Log::Error("The refresh schedule \"" + expression.text() + "\" cannot be read: " + e.what());
+        return std::nullopt;
+    }
 }
 
 bool HasTag(ConfigEntity& product, const std::string& tag) {

@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "meta/shop/CronSchedule.h"
 #include "meta/shop/DailyShop.h"
 #include "meta/shop/ShopCategoryViewModel.h"
 #include "meta/shop/ShopData.h"
@@ -324,34 +323,6 @@ TEST(ShopPackNavigationTest, PagesOnePackAtATimeWithEasedMovesAndButtonsWherePac
     EXPECT_EQ(rect.anchoredPosition().x, -800.0f);
     EXPECT_TRUE(left->activeSelf());
     EXPECT_FALSE(right->activeSelf());
-}
-
-TEST(CronScheduleTest, NextOccurrencesOfCommonSchedules) {
-    using engine::DateTime;
-    const auto utc = engine::DateTimeKind::Utc;
-    struct Case {
-        const char* cron;
-        DateTime after;
-        std::optional<DateTime> next;
-    };
-    const Case cases[] = {
-        {"0 0 * * *", DateTime(2026, 1, 1, 0, 0, 0, utc), DateTime(2026, 1, 2, utc)},  // strictly after
-        {"*/15 * * * *", DateTime(2026, 1, 1, 10, 7, 30, utc), DateTime(2026, 1, 1, 10, 15, 0, utc)},
-        {"30 6 * * 1", DateTime(2026, 1, 1, 0, 0, 0, utc), DateTime(2026, 1, 5, 6, 30, 0, utc)},  // a Monday
-        {"0 12 1 1-3 *", DateTime(2026, 3, 2, 0, 0, 0, utc), DateTime(2027, 1, 1, 12, 0, 0, utc)},
-        {"0 0 29 2 *", DateTime(2026, 3, 1, 0, 0, 0, utc), DateTime(2028, 2, 29, utc)},
-        {"0 0 31 2 *", DateTime(2026, 1, 1, utc), std::nullopt},  // never
-        {"0 25 * * *", DateTime(2026, 1, 1, utc), std::nullopt},  // not readable
-    };
-    engine::testing::HeadlessEngine h;
-    for (const Case& c : cases) {
-        const auto next = CronSchedule::GetNextOccurrence(*cron::CronExpression::Parse(c.cron), c.after);
-        EXPECT_EQ(next.has_value(), c.next.has_value()) << c.cron;
-        if (next && c.next) {
-            EXPECT_EQ(*next, *c.next) << c.cron << ": " << next->ToString();
-        }
-    }
-    EXPECT_TRUE(h.log().Contains("Cron expression cannot be read: 0 25 * * *"));
 }
 
 TEST_F(ShopTest, AScheduleWithNoFurtherOccurrenceRefillsOnceAndStopsRefreshing) {
