@@ -64,7 +64,8 @@ void BM_ShopPopupOpening(benchmark::State& state) {
         state.PauseTiming();
         productsShown = 0;
         for (ShopPopup* popup : game.harness.engine().FindBehaviours<ShopPopup>(false))
-            productsShown += static_cast<int>(popup->sceneObject().GetBehavioursInChildren<ShopProductViewModel>(false).size());
+            productsShown +=
+                static_cast<int>(popup->sceneObject().GetBehavioursInChildren<ShopProductViewModel>(false).size());
         UIViews::Popup::Shop().Hide();
         game.harness.StepFrames(SETTLE_FRAMES, DT);
         state.ResumeTiming();
@@ -88,7 +89,8 @@ void BM_ShopViewModelsAlone(benchmark::State& state) {
         products = 0;
         const BindingList categories = ShopViewModel::BuildElements();
         for (const BindingValue& category : *categories) {
-            ConfigEntity* const* record = category.As<UIListBinder::ListBindingResourceData>()->data.As<ConfigEntity*>();
+            ConfigEntity* const* record =
+                category.As<UIListBinder::ListBindingResourceData>()->data.As<ConfigEntity*>();
             const BindingList elements = ShopCategoryViewModel::BuildElements(**record);
             for (const BindingValue& element : *elements) {
                 if (products == static_cast<int>(views.size())) {

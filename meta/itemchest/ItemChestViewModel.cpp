@@ -20,7 +20,8 @@ void ItemChestViewModel::Initialize(BindingValue arg) {
 void ItemChestViewModel::Update() {
     if (productId_.empty()) return;
     const ConfigEntity* product = ConfigManager::GetConfig(productId_);
-    if (product == nullptr || !product->hasShopProductConfig() || !product->shopProductConfig().contentFunctions) return;
+    if (product == nullptr || !product->hasShopProductConfig() || !product->shopProductConfig().contentFunctions)
+        return;
     FunctionData context;
     context.isSandbox = true;
     context.item = productId_;
@@ -47,8 +48,8 @@ void ItemChestViewModel::Update() {
     OnPropertyChanged("RemainingUnlocksToGetSpecial2");
 }
 
-void ItemChestViewModel::OnPurchasedProducts(MetaEntity*,
-                                             const std::shared_ptr<OrderedMap<std::string, std::vector<engine::DateTime>>>&) {
+void ItemChestViewModel::OnPurchasedProducts(
+    MetaEntity*, const std::shared_ptr<OrderedMap<std::string, std::vector<engine::DateTime>>>&) {
     Update();
 }
 

@@ -16,8 +16,9 @@ public:
     // With the product id as text.
     void Initialize(BindingValue arg) override;
     void Destroy() override;
-    void OnPurchasedProducts(MetaEntity* entity,
-                             const std::shared_ptr<OrderedMap<std::string, std::vector<engine::DateTime>>>& products) override;
+    void OnPurchasedProducts(
+        MetaEntity* entity,
+        const std::shared_ptr<OrderedMap<std::string, std::vector<engine::DateTime>>>& products) override;
 
     BindingSource GetBindingMembers() const override;
 

@@ -51,9 +51,10 @@ void ShopCategoryViewModel::Destroy() {
 }
 
 BindingSource ShopCategoryViewModel::GetBindingMembers() const {
-    static const BindingTable<ShopCategoryViewModel> table = BindingTable<ShopCategoryViewModel>()
-                                                                 .Property("ID", &ShopCategoryViewModel::ID)
-                                                                 .Property("Name", &ShopCategoryViewModel::Name)
-                                                                 .Property("Elements", &ShopCategoryViewModel::Elements);
+    static const BindingTable<ShopCategoryViewModel> table =
+        BindingTable<ShopCategoryViewModel>()
+            .Property("ID", &ShopCategoryViewModel::ID)
+            .Property("Name", &ShopCategoryViewModel::Name)
+            .Property("Elements", &ShopCategoryViewModel::Elements);
     return BindingSource::Of(this, table);
 }

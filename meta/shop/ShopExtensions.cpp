@@ -133,5 +133,6 @@ void ShopExtensions::AddOfflineTime(float offlineTime) {
     MetaContext& meta = Contexts::sharedInstance().meta();
     for (MetaEntity* entity : meta.GetEntities(MetaMatcher::TimedShopProduct()))
         entity->timedShopProduct().remainingTime -= offlineTime;
-    for (MetaEntity* entity : meta.GetEntities(MetaMatcher::RefreshingShopProduct())) entity->isRefreshShopProduct(true);
+    for (MetaEntity* entity : meta.GetEntities(MetaMatcher::RefreshingShopProduct()))
+        entity->isRefreshShopProduct(true);
 }

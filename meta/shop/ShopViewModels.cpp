@@ -104,7 +104,8 @@ void ShopViewModel::UpdateNotification() {
     }
     if (!badge) {
         const auto categories = Contexts::sharedInstance().config().GetEntities(ConfigMatcher::ShopCategory());
-        for (MetaEntity* entity : meta.GetEntities(ecs::AllOf(MetaMatcher::FreePurchaseCounter(), MetaMatcher::UniqueId()))) {
+        for (MetaEntity* entity :
+             meta.GetEntities(ecs::AllOf(MetaMatcher::FreePurchaseCounter(), MetaMatcher::UniqueId()))) {
             if (entity->freePurchaseCounter().value <= 0) continue;
             const std::string& id = entity->uniqueId().id;
             for (ConfigEntity* category : categories) {
@@ -125,8 +126,8 @@ void ShopViewModel::OpenShopPopup(const std::string& source) {
     });
 }
 
-void ShopViewModel::OnPurchasedProducts(MetaEntity*,
-                                        const std::shared_ptr<OrderedMap<std::string, std::vector<engine::DateTime>>>&) {
+void ShopViewModel::OnPurchasedProducts(
+    MetaEntity*, const std::shared_ptr<OrderedMap<std::string, std::vector<engine::DateTime>>>&) {
     UpdateElements();
 }
 void ShopViewModel::OnAnyShopProductRemoved(MetaEntity*) { UpdateElements(); }
@@ -272,7 +273,8 @@ void CurrencyShopProductElementViewModel::Update() {
     CurrentAmount_ = NumberExtensions::FormatString(held, false);
     OpenAmount_ = units_;
     CanAfford_ = known && held >= price_;
-    for (const char* name : {"IsHardCurrency", "CurrentCost", "CostCurrency", "CurrentAmount", "OpenAmount", "CanAfford"})
+    for (const char* name :
+         {"IsHardCurrency", "CurrentCost", "CostCurrency", "CurrentAmount", "OpenAmount", "CanAfford"})
         OnPropertyChanged(name);
 }
 
@@ -384,7 +386,8 @@ void RefreshingShopProductViewModel::Initialize(BindingValue arg) {
                                 entity->refreshingShopProduct().nextRefreshDate);
 }
 
-void RefreshingShopProductViewModel::OnRefreshingShopProduct(MetaEntity*, double, const engine::DateTime& nextRefreshDate) {
+void RefreshingShopProductViewModel::OnRefreshingShopProduct(MetaEntity*, double,
+                                                             const engine::DateTime& nextRefreshDate) {
     RemainingTime_ = TimeHelper::FormatTime((nextRefreshDate - engine::Clock::UtcNow()).TotalSeconds());
     OnPropertyChanged("RemainingTime");
 }

@@ -52,8 +52,9 @@ public:
     // The categories with at least one listed product, each with its template, in config order.
     static BindingList BuildElements();
 
-    void OnPurchasedProducts(MetaEntity* entity,
-                             const std::shared_ptr<OrderedMap<std::string, std::vector<engine::DateTime>>>& products) override;
+    void OnPurchasedProducts(
+        MetaEntity* entity,
+        const std::shared_ptr<OrderedMap<std::string, std::vector<engine::DateTime>>>& products) override;
     void OnAnyShopProductRemoved(MetaEntity* entity) override;
     void OnAnyCurrency(MetaEntity* entity, double amount) override;
     void OnAnyFreePurchaseCounter(MetaEntity* entity, int value) override;
@@ -201,7 +202,8 @@ public:
     // With the product id as text.
     void Initialize(BindingValue arg) override;
     void Destroy() override;
-    void OnRefreshingShopProduct(MetaEntity* entity, double checkTimer, const engine::DateTime& nextRefreshDate) override;
+    void OnRefreshingShopProduct(MetaEntity* entity, double checkTimer,
+                                 const engine::DateTime& nextRefreshDate) override;
 
     BindingSource GetBindingMembers() const override;
 

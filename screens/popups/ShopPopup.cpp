@@ -5,10 +5,10 @@
 #include <fmt/format.h>
 
 #include "core/handlers/AnalyticsHandlerService.h"
+#include "core/list/ListController.h"
 #include "core/services/AppServices.h"
 #include "ecs/events/Contexts.h"
 #include "ecs/gen/MetaApi.gen.h"
-#include "core/list/ListController.h"
 #include "meta/shop/ShopCategoryViewModel.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"

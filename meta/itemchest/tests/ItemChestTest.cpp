@@ -72,9 +72,10 @@ TEST_F(ItemChestTest, EveryKthPurchaseDrawsFromTheRicherTable) {
     for (const Case& c : cases) {
         for (int ordinal = 1; ordinal <= 20; ++ordinal) {
             FunctionData context;
-            const bool special = std::find(c.specialOrdinals.begin(), c.specialOrdinals.end(), ordinal) !=
-                                 c.specialOrdinals.end();
-            EXPECT_EQ(Draw(c.product, c.product, context) == c.special, special) << c.product << " purchase " << ordinal;
+            const bool special =
+                std::find(c.specialOrdinals.begin(), c.specialOrdinals.end(), ordinal) != c.specialOrdinals.end();
+            EXPECT_EQ(Draw(c.product, c.product, context) == c.special, special)
+                << c.product << " purchase " << ordinal;
             std::string chest;
             EXPECT_TRUE(context.GetReturnData(GetItemChestRarityOSF::CHEST_DEFINITION, chest));
             EXPECT_EQ(chest, c.product);

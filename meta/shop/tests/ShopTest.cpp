@@ -12,10 +12,10 @@
 #include "meta/shop/ShopData.h"
 #include "meta/shop/ShopExtensions.h"
 #include "meta/shop/ShopPackNavigation.h"
-#include "platform/engine/RectTransform.h"
-#include "platform/engine/Template.h"
 #include "meta/shop/ShopViewModels.h"
 #include "meta/shop/tests/ShopFixture.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/Template.h"
 #include "ui/binding/UIListBinder.h"
 
 namespace {
@@ -113,7 +113,8 @@ TEST_F(ShopTest, APriceElementFollowsTheWalletAndBuysOnlyWhatThePlayerCanPay) {
     ASSERT_TRUE(confirmation.purchase);
     confirmation.purchase();
     ASSERT_EQ(requests(), 1u);
-    const auto& request = meta().GetEntities(MetaMatcher::PurchaseCurrencyShopProduct())[0]->purchaseCurrencyShopProduct();
+    const auto& request =
+        meta().GetEntities(MetaMatcher::PurchaseCurrencyShopProduct())[0]->purchaseCurrencyShopProduct();
     EXPECT_EQ(request.productId, "pack");
     EXPECT_EQ(request.index, 1);
     element->Destroy();
@@ -291,7 +292,8 @@ TEST(ShopPackNavigationTest, PagesOnePackAtATimeWithEasedMovesAndButtonsWherePac
     engine::SceneObject* content = h.CreateObject("Packs");
     engine::RectTransform::Ensure(*content).anchoredPosition({55, 7});
     auto* list = content->AddBehaviour<ListController>();
-    list->templates.push_back(engine::Template::Parse("Pack", R"({"name": "Pack", "rect": {"sizeDelta": [400, 300]}})"));
+    list->templates.push_back(
+        engine::Template::Parse("Pack", R"({"name": "Pack", "rect": {"sizeDelta": [400, 300]}})"));
     for (int i = 0; i < 3; ++i)
         engine::RectTransform::Ensure(*list->AddElement().SceneObject()).anchoredPosition({400.0f * i, 0});
     engine::SceneObject* left = h.CreateObject("Left");

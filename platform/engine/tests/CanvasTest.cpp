@@ -348,7 +348,7 @@ TEST(EventSystemTest, AMaskedElementIsHitOnlyInsideWhatItsMasksLeaveVisible) {
     EXPECT_EQ(events->Raycast({540, 960}), content);
     EXPECT_EQ(events->Raycast({540 + 90, 960 + 40}), content);
     EXPECT_EQ(events->Raycast({540 + 120, 960}), nullptr);  // outside the inner mask
-    EXPECT_EQ(events->Raycast({540, 960 + 70}), nullptr);   // outside the outer mask
+    EXPECT_EQ(events->Raycast({540, 960 + 70}), nullptr);  // outside the outer mask
     const auto clip = RectMask2D::ClipRectOf(*content);
     ASSERT_TRUE(clip.has_value());
     EXPECT_EQ(clip->width, 200.0f);

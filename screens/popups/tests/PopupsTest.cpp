@@ -7,13 +7,13 @@
 #include <string>
 #include <utility>
 
+#include "core/config/ConfigManager.h"
 #include "gameui/shortcuts/UIViews.h"
 #include "meta/currency/CurrencyExtensions.h"
-#include "core/config/ConfigManager.h"
 #include "meta/shop/ShopCategoryViewModel.h"
 #include "meta/shop/ShopViewModels.h"
-#include "platform/engine/Canvas.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Canvas.h"
 #include "screens/popups/LevelUpPopup.h"
 #include "screens/popups/OfflineEarningsPopup.h"
 #include "screens/popups/RestartPopup.h"
@@ -339,7 +339,8 @@ TEST_F(PopupsTest, TheShopListsTheShippedCatalogueInItsScrollArea) {
     float lastBottom = 0.0f;
     for (ShopCategoryViewModel* category : content.GetBehavioursInChildren<ShopCategoryViewModel>(false)) {
         Shown entry{category->Name(), {}};
-        for (ShopProductViewModel* product : category->sceneObject().GetBehavioursInChildren<ShopProductViewModel>(false))
+        for (ShopProductViewModel* product :
+             category->sceneObject().GetBehavioursInChildren<ShopProductViewModel>(false))
             entry.products.push_back(product->Id());
         shown.push_back(entry);
         const engine::RectTransform& rect = *engine::RectTransform::Of(category->sceneObject());
