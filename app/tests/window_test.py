@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """The game in its window under a virtual X display: it opens its window, a mouse click on the
 start popup's button closes the popup as a tap does, and --screenshot writes the last frame with
-the hero and the popup where the scene puts them. Two runs in one display: one left alone (the
-popup stays), one clicked. Skipped, with a message, where xvfb-run or xdotool is not installed.
+the hero and the popup where the scene puts them, and a click on the head-up display's slam button
+uses the skill (its cool-down shows on the button). Three runs in one display: one left alone (the
+popup stays), one clicked, one clicked and then the slam button clicked. Skipped, with a message,
+where xvfb-run or xdotool is not installed.
 
     window_test.py GAME_EXECUTABLE
 """
@@ -24,6 +26,11 @@ POPUP_PANEL = (WIDTH // 2 - 150, HEIGHT // 2 - 120)  # inside the popup's window
 POPUP_COLOUR = (41, 46, 66)
 BUTTON_COLOUR = (51, 153, 230)
 HERO_COLOUR = (58, 134, 255)
+# The bottom bar's slam button (160x160 at 1080x1920, its centre 180 from the left and 140 from the
+# bottom): while the skill cools down, its seconds show in gold across the button's middle.
+SLAM_BUTTON = (90, HEIGHT - 70)
+TIMER_BAND = (SLAM_BUTTON[0] - 25, SLAM_BUTTON[1] - 10, SLAM_BUTTON[0] + 25, SLAM_BUTTON[1] + 10)
+TIMER_COLOUR = (255, 214, 64)
 
 
 def read_png(path):
@@ -74,8 +81,9 @@ def any_near(rows, x0, y0, x1, y1, expected):
     return any(near(rows[y][x], expected) for y in range(y0, y1) for x in range(x0, x1))
 
 
-def run_game(game, folder, click):
-    """One windowed run; returns (exit code, output, screenshot path)."""
+def run_game(game, folder, clicks):
+    """One windowed run with mouse clicks at `clicks`, in order; returns (exit code, output,
+    screenshot path, window)."""
     shot = os.path.join(folder, "shot.png")
     data = os.path.join(folder, "data")
     os.makedirs(data, exist_ok=True)
@@ -85,7 +93,7 @@ def run_game(game, folder, click):
     options = os.environ.get("ASAN_OPTIONS", "")
     env = dict(os.environ, SDL_AUDIODRIVER="dummy", ASAN_OPTIONS=(options + ":" if options else "") + "detect_leaks=0")
     proc = subprocess.Popen([game, "--accept-consent", "--data-dir", data, "--window-size", f"{WIDTH}x{HEIGHT}",
-                             "--frames", "150", "--screenshot", shot], stdout=subprocess.PIPE,
+                             "--frames", "240" if len(clicks) > 1 else "150", "--screenshot", shot], stdout=subprocess.PIPE,
                             stderr=subprocess.STDOUT, text=True, env=env)
     output = []
     window = None
@@ -96,9 +104,9 @@ def run_game(game, folder, click):
             found = subprocess.run(["xdotool", "search", "--sync", "--name", "^Orvel$"], capture_output=True,
                                    text=True, timeout=30)
             window = found.stdout.split()[0] if found.stdout.split() else None
-            if click and window:
-                time.sleep(0.8)  # the popup fades in
-                subprocess.run(["xdotool", "mousemove", "--window", window, str(BUTTON[0]), str(BUTTON[1])], check=True)
+            for point in clicks if window else []:
+                time.sleep(0.8)  # the popup fades in (or out)
+                subprocess.run(["xdotool", "mousemove", "--window", window, str(point[0]), str(point[1])], check=True)
                 subprocess.run(["xdotool", "click", "1"], check=True)
         if time.time() > deadline:
             proc.kill()
@@ -110,10 +118,11 @@ def run_game(game, folder, click):
 def inner(game):
     failures = []
     with tempfile.TemporaryDirectory() as folder:
-        for click in (False, True):
-            sub = os.path.join(folder, "clicked" if click else "left")
-            code, output, shot, window = run_game(game, sub, click)
-            what = "clicked run" if click else "run left alone"
+        for name, clicks in (("left", []), ("clicked", [BUTTON]), ("skill", [BUTTON, SLAM_BUTTON])):
+            sub = os.path.join(folder, name)
+            code, output, shot, window = run_game(game, sub, clicks)
+            click = bool(clicks)
+            what = {"left": "run left alone", "clicked": "clicked run", "skill": "run with the slam clicked"}[name]
             if code != 0:
                 failures.append(f"{what}: exit code {code}\n{output}")
                 continue
@@ -132,6 +141,11 @@ def inner(game):
             cx, cy = WIDTH // 2, HEIGHT // 2
             popup = near(rows[POPUP_PANEL[1]][POPUP_PANEL[0]], POPUP_COLOUR)
             button = any_near(rows, BUTTON[0] - 60, BUTTON[1] - 15, BUTTON[0] + 60, BUTTON[1] + 15, BUTTON_COLOUR)
+            timer = any_near(rows, *TIMER_BAND, TIMER_COLOUR)
+            if name == "skill" and not timer:
+                failures.append(f"{what}: the slam button shows no cool-down after the click on it")
+            if name == "clicked" and timer:
+                failures.append(f"{what}: the slam button cools down though nobody pressed it")
             if click:
                 if popup or button:
                     failures.append(f"{what}: the start popup is still shown after the click on its button")

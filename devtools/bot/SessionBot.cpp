@@ -13,8 +13,11 @@
 #include "ecs/gen/MetaApi.gen.h"
 #include "meta/currency/CurrencyExtensions.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/EventSystem.h"
 #include "platform/engine/Fingers.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/RectTransformUtility.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/UiControls.h"
@@ -58,6 +61,27 @@ const char* LeavingHandler(const std::string& popupId) {
     return "Close";
 }
 
+// The shown frame of `id`, or null.
+UIBase* ShownFrame(const std::string& id) {
+    UIManager* manager = UIManager::instance();
+    if (manager == nullptr) return nullptr;
+    for (UIBase* frame : manager->sceneObject().GetBehavioursInChildren<UIBase>())
+        if (frame->ID() == id) return frame;
+    return nullptr;
+}
+
+bool IsUnder(const engine::SceneObject* object, const engine::SceneObject& ancestor) {
+    for (; object != nullptr; object = object->parent())
+        if (object == &ancestor) return true;
+    return false;
+}
+
+// The HUD's buttons the bot presses.
+constexpr const char* BOTTOM_PANEL = "level_bottom_panel";
+constexpr const char* TOP_PANEL = "level_top_panel";
+constexpr const char* UPGRADE_PANEL = "upgrade_panel";
+constexpr const char* SKILL_BUTTONS[] = {"Skills/Slam", "Skills/Leap", "Skills/Clone", "Skills/Fireball"};
+
 // Presses the first active button under `popup` wired to `handler`; false when there is none.
 bool PressButton(engine::SceneObject& popup, const std::string& handler) {
     for (engine::Button* button : popup.GetBehavioursInChildren<engine::Button>()) {
@@ -90,8 +114,13 @@ void SessionBot::Act(float dt) {
                                                 : engine::TouchInput::fingers().front().screenPosition);
         swiping_ = touching_ = false;
     }
+    if (buttonTapped_) {  // the tap's finger lifts in this frame
+        buttonTapped_ = false;
+        return;
+    }
     if (Paused() || LiveHero() == nullptr) return;
     Tap(dt);
+    if (touching_) return;  // one finger: the dash tap first
     UseSkills();
     BuyUpgrades(dt);
     EnterWarAfterBoss();
@@ -181,36 +210,70 @@ void SessionBot::Tap(float dt) {
 }
 
 void SessionBot::UseSkills() {
+    if (buttonTapped_) return;
     GameContext& game = GameCtx();
     GameEntity* skills[] = {game.slamSkillEntity(), game.leapSkillEntity(), game.cloneSkillEntity(),
                             game.fireballSkillEntity()};
-    for (GameEntity* skill : skills) {
+    for (int i = 0; i < 4; ++i) {
+        GameEntity* skill = skills[i];
         if (skill == nullptr || !skill->hasSkill() || !skill->skill().isUnlock || skill->isUseSkill()) continue;
         if (skill->hasSkillTimer() && skill->skillTimer().timer > 0.0f) continue;
-        skill->isUseSkill(true);
+        if (!TapButton(BOTTOM_PANEL, SKILL_BUTTONS[i])) continue;
         ++stats_.skillsUsed;
+        return;  // one tap a frame
     }
 }
 
 void SessionBot::BuyUpgrades(float dt) {
+    if (buttonTapped_) return;
+    // Strength, maximum health and a refill in turn, each when its price is covered.
+    static constexpr StatType ORDER[] = {StatType::Hit, StatType::MaxHealth, StatType::Health};
+    static constexpr const char* BUY[] = {"Window/Strength/Buy", "Window/MaxHealth/Buy", "Window/Health/Buy"};
+    const int next = nextUpgrade_ % 3;
+    if (upgradeStep_ == 1) {  // the panel is up once its buy button takes taps
+        if (TapButton(UPGRADE_PANEL, BUY[next])) {
+            ++nextUpgrade_;
+            ++stats_.upgradesBought;
+            upgradeStep_ = 2;
+        } else if (ShownFrame(UPGRADE_PANEL) != nullptr &&
+                   ShownFrame(UPGRADE_PANEL)->sceneObject().activeInHierarchy() &&
+                   TapButton(UPGRADE_PANEL, "Window/CloseButton")) {
+            upgradeStep_ = 0;  // no longer affordable, or a refill at full health
+        }
+        return;
+    }
+    if (upgradeStep_ == 2) {
+        if (TapButton(UPGRADE_PANEL, "Window/CloseButton")) upgradeStep_ = 0;
+        return;
+    }
     upgradeTime_ += dt;
     if (upgradeTime_ < UPGRADE_INTERVAL) return;
     upgradeTime_ = 0.0f;
-    // Strength, maximum health and a refill in turn, each when its price is covered.
-    static constexpr StatType ORDER[] = {StatType::Hit, StatType::MaxHealth, StatType::Health};
-    const StatType type = ORDER[nextUpgrade_ % 3];
-    const double cost = StatsUpgradeExtensions::GetUpgradeCost(type);
+    const double cost = StatsUpgradeExtensions::GetUpgradeCost(ORDER[next]);
     if (!CurrencyExtensions::CanAfford(Meta(), Constants::Currency::GOLD, cost)) return;
-    GameCtx().CreateEntity()->AddStatsUpgrade(type);
-    ++nextUpgrade_;
-    ++stats_.upgradesBought;
+    if (TapButton(BOTTOM_PANEL, "UpgradeButton")) upgradeStep_ = 1;
 }
 
 void SessionBot::EnterWarAfterBoss() {
-    if (!warWanted_) return;
+    if (!warWanted_ || buttonTapped_ || upgradeStep_ != 0) return;
+    if (!TapButton(TOP_PANEL, "WarButton")) return;
     warWanted_ = false;
-    GameCtx().CreateEntity()->isEnterSpecialWar(true);
     ++stats_.warsEntered;
+}
+
+bool SessionBot::TapButton(const std::string& panelId, const std::string& path) {
+    UIBase* panel = ShownFrame(panelId);
+    engine::SceneObject* node = panel ? panel->sceneObject().Find(path) : nullptr;
+    if (node == nullptr || !node->activeInHierarchy()) return false;
+    const engine::RectTransform* rect = engine::RectTransform::Of(*node);
+    engine::EventSystem* events = engine::EventSystem::current();
+    if (rect == nullptr || events == nullptr) return false;
+    const Vector2 at = engine::RectTransformUtility::GetScreenRect(*rect).center();
+    if (!IsUnder(events->Raycast(at), *node)) return false;  // covered, or still moving in
+    engine::TouchInput::QueueDown(FINGER, at);
+    engine::TouchInput::QueueUp(FINGER, at);
+    buttonTapped_ = true;
+    return true;
 }
 
 Vector2 SessionBot::ScreenPoint(Vector3 world) const {

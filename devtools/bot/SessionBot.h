@@ -2,8 +2,10 @@
 // A player for headless sessions: each frame, before the engine steps, it looks at the game and acts
 // as a person would through the screen: it closes the popups that wait for a tap, taps the ground
 // beside the hero to dash, uses every skill that is ready, buys the cheapest upgrade it can afford,
-// enters the special war after each boss wave it wins and swipes over the raid's coins. Its own
-// random generator (seeded) places the taps, so a session is repeatable. Main thread only.
+// enters the special war after each boss wave it wins and swipes over the raid's coins. Skills,
+// upgrades and the war are pressed on the head-up display: a finger goes down and up at the
+// button's screen point, and the event system sends the tap to whatever its raycast hits there.
+// Its own random generator (seeded) places the taps, so a session is repeatable. Main thread only.
 #include <cstdint>
 #include <random>
 #include <string>
@@ -60,6 +62,9 @@ private:
     void UseSkills();
     void BuyUpgrades(float dt);
     void EnterWarAfterBoss();
+    // Taps the button at `path` under the shown panel `panelId` when it is what a tap at its
+    // screen point reaches; false (and no tap) otherwise.
+    bool TapButton(const std::string& panelId, const std::string& path);
     Vector2 ScreenPoint(Vector3 world) const;
 
     std::mt19937 random_;
@@ -75,4 +80,6 @@ private:
     int lastStage_ = 0;
     bool warWanted_ = false;  // a boss wave was won and no war has been asked for since
     int nextUpgrade_ = 0;
+    bool buttonTapped_ = false;  // a button tap lifts in the next frame
+    int upgradeStep_ = 0;  // 0 closed, 1 the upgrade panel asked for, 2 an upgrade pressed
 };

@@ -15,6 +15,7 @@
 #include "platform/engine/UiEvent.h"
 #include "battle/contextui/ContextUIBehaviours.h"
 #include "screens/flying/GameFlyingObjects.h"
+#include "screens/hud/HudBehaviours.h"
 #include "screens/widgets/WidgetBehaviours.h"
 #include "screens/popups/DailyRewardPopup.h"
 #include "screens/popups/GenericPopup.h"
@@ -140,6 +141,7 @@ void RegisterUISceneBehaviours() {
     RegisterRewardPopupBehaviours();
     RegisterPopupBehaviours();
     RegisterHudBehaviours();
+    RegisterHudPanelBehaviours();
     RegisterTutorialUIBehaviours();
     RegisterContextUIBehaviours();
     RegisterWidgetBehaviours();

@@ -351,6 +351,103 @@ def blade():
     return c
 
 
+def skill_slam():
+    c = Canvas(64, 64)
+    c.circle(32, 32, 30, rgb("3a0ca3"))
+    c.circle(32, 32, 26, rgb("4361ee"))
+    c.rounded(22, 10, 42, 28, 4, rgb("e9ecef"))  # the hammer's head
+    c.rounded(29, 26, 35, 46, 2, rgb("9c6644"))
+    c.polygon([(10, 52), (22, 44), (32, 52), (42, 44), (54, 52), (54, 56), (10, 56)], rgb("ffd23f"))
+    return c
+
+
+def skill_leap():
+    c = Canvas(64, 64)
+    c.circle(32, 32, 30, rgb("006466"))
+    c.circle(32, 32, 26, rgb("0b9a8d"))
+    c.shape(lambda x, y: 14 <= math.hypot(x - 32, y - 46) <= 19 and y < 44, rgb("caf0f8"))
+    c.polygon([(44, 22), (54, 40), (40, 36)], rgb("caf0f8"))
+    return c
+
+
+def skill_clone():
+    c = Canvas(64, 64)
+    c.circle(32, 32, 30, rgb("5a189a"))
+    c.circle(32, 32, 26, rgb("9d4edd"))
+    c.circle(24, 28, 8, rgb("e0aaff", 0.7))
+    c.rounded(14, 36, 34, 52, 8, rgb("e0aaff", 0.7))
+    c.circle(38, 26, 8, WHITE)
+    c.rounded(28, 34, 48, 50, 8, WHITE)
+    return c
+
+
+def skill_fireball():
+    c = Canvas(64, 64)
+    c.circle(32, 32, 30, rgb("6a040f"))
+    c.circle(32, 32, 26, rgb("d00000"))
+    c.polygon([(20, 44), (26, 18), (32, 30), (38, 12), (46, 44)], rgb("f48c06"))
+    c.circle(33, 42, 10, rgb("ffe066"))
+    return c
+
+
+def lock():
+    c = Canvas(48, 48)
+    c.shape(lambda x, y: 8 <= math.hypot(x - 24, y - 20) <= 12 and y < 22, rgb("dee2e6"))
+    c.rounded(10, 20, 38, 44, 5, rgb("dee2e6"))
+    c.circle(24, 30, 4, rgb("495057"))
+    c.rounded(22, 30, 26, 38, 1, rgb("495057"))
+    return c
+
+
+def pause_icon():
+    c = Canvas(48, 48)
+    c.rounded(12, 10, 20, 38, 2, WHITE)
+    c.rounded(28, 10, 36, 38, 2, WHITE)
+    return c
+
+
+def gear():
+    c = Canvas(48, 48)
+    for i in range(8):
+        a = i * math.pi / 4
+        cx, cy = 24 + 16 * math.cos(a), 24 + 16 * math.sin(a)
+        c.circle(cx, cy, 5, WHITE)
+    c.circle(24, 24, 15, WHITE)
+    c.circle(24, 24, 6, (0, 0, 0, 0.0))
+    return c
+
+
+def restart_icon():
+    c = Canvas(48, 48)
+    c.shape(lambda x, y: 11 <= math.hypot(x - 24, y - 24) <= 16 and not (x > 24 and y < 24), WHITE)
+    c.polygon([(24, 2), (34, 13), (24, 20)], WHITE)
+    return c
+
+
+def skull():
+    c = Canvas(40, 40)
+    c.circle(20, 17, 14, rgb("f8f9fa"))
+    c.rounded(12, 22, 28, 35, 3, rgb("f8f9fa"))
+    c.circle(14, 17, 4, rgb("212529"))
+    c.circle(26, 17, 4, rgb("212529"))
+    c.polygon([(20, 22), (17, 27), (23, 27)], rgb("212529"))
+    return c
+
+
+def shop_bag():
+    c = Canvas(48, 48)
+    c.shape(lambda x, y: 7 <= math.hypot(x - 24, y - 16) <= 10 and y < 17, rgb("ffd23f"))
+    c.rounded(8, 16, 40, 44, 5, rgb("ffd23f"))
+    c.rounded(12, 20, 36, 40, 4, rgb("f77f00"))
+    return c
+
+
+def upgrade_icon():
+    c = Canvas(48, 48)
+    c.polygon([(24, 4), (42, 24), (31, 24), (31, 44), (17, 44), (17, 24), (6, 24)], WHITE)
+    return c
+
+
 SPRITES = {
     "Characters/Hero": hero,
     "Characters/Minion": minion,
@@ -377,6 +474,17 @@ SPRITES = {
     "UI/Button": button,
     "UI/Bar": lambda: panel(12, WHITE),
     "UI/Curtain": lambda: panel(1, WHITE),
+    "UI/Hud/Slam": skill_slam,
+    "UI/Hud/Leap": skill_leap,
+    "UI/Hud/Clone": skill_clone,
+    "UI/Hud/Fireball": skill_fireball,
+    "UI/Hud/Lock": lock,
+    "UI/Hud/Pause": pause_icon,
+    "UI/Hud/Settings": gear,
+    "UI/Hud/Restart": restart_icon,
+    "UI/Hud/Boss": skull,
+    "UI/Hud/Shop": shop_bag,
+    "UI/Hud/Upgrade": upgrade_icon,
     "Currencies/Currencies_Gold": coin,
     "Currencies/Currencies_Diamond": diamond,
     "Currencies/Currencies_Xp": xp,

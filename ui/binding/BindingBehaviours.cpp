@@ -55,6 +55,10 @@ void RegisterBindingBehaviours() {
     BehaviourRegistry::Register<UIImageSpriteBinder>(
         "UIImageSpriteBinder",
         [](UIImageSpriteBinder& b, const TemplateFields& f) { b.spriteBindingProperty.name = f.String("bind"); });
+    BehaviourRegistry::Register<UIImageNormalizedFillBinder>(
+        "UIImageNormalizedFillBinder", [](UIImageNormalizedFillBinder& b, const TemplateFields& f) {
+            b.normalizedBindingProperty.name = f.String("bind");
+        });
     BehaviourRegistry::Register<UIListBinder>("UIListBinder", [](UIListBinder& b, const TemplateFields& f) {
         b.listBindingProperty.name = f.String("bind");
         b.listControllerPath = f.String("listController");

@@ -24,6 +24,7 @@ class ViewsFixture : public ::testing::Test {
 protected:
     ViewsFixture() {
         harness.UseTemporaryResources();
+        harness.WriteResource("Tutorial/TutorialFlows.json", R"({"flows": []})");  // the services' tutorial
         RegisterGameServiceBehaviours();
         RegisterWorldBehaviours();
         RegisterViewBehaviours();

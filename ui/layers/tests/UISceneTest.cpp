@@ -72,12 +72,15 @@ TEST(UISceneTest, TheUISceneLoadsWithItsModulesLayersAndBackground) {
     level->LoadBasePanels(true);  // no such panels in the bare scene: stored, none shown
     EXPECT_EQ(panels->BasePanelIds().Ids(), ids);
     EXPECT_TRUE(panels->ActiveList().empty());
-    // A type of the game's (its names do not begin with "UI") is registered above this library, and
-    // so are the game's modules; ShippedTemplatesTest builds the scene with them.
+    // A type of the game's (its names do not begin with "UI", but for the tutorial's highlighter) is
+    // registered above this library, and so are the game's modules; ShippedTemplatesTest builds the
+    // scene with them.
     const std::string unknownType = "\": no behaviour type \"";
     for (const auto& line : harness.log().Lines()) {
         const auto at = line.text.find(unknownType);
-        const bool gameType = at != std::string::npos && line.text.compare(at + unknownType.size(), 2, "UI") != 0;
+        const bool gameType = at != std::string::npos &&
+                              (line.text.compare(at + unknownType.size(), 2, "UI") != 0 ||
+                               line.text.compare(at + unknownType.size(), 14, "UIHighlighter\"") == 0);
         if (!gameType && line.text.find("no module at") == std::string::npos) ADD_FAILURE() << line.text;
     }
 }
