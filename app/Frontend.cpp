@@ -112,6 +112,15 @@ bool SaveOffscreenScreenshot(const std::string& path, int width, int height) {
     }
 }
 
+int RenderCameraPixels(const engine::Camera* camera, int width, int height, unsigned char* rgb) {
+    try {
+        return Module().RenderCameraPixels(camera, width, height, rgb);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("[Screenshot] the front-end module is not there: ") + e.what());
+        return 0;
+    }
+}
+
 void InstallPreviewRenderer() {
     PrefabPreviewGenerator::SetRenderer([](engine::SceneObject&, const engine::Camera& camera, int width, int height,
                                            std::vector<unsigned char>& rgba) {

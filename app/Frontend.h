@@ -8,6 +8,7 @@
 #include <string>
 
 namespace engine {
+class Camera;
 class Engine;
 }
 
@@ -43,6 +44,9 @@ private:
 
 // The headless screenshot: the engine's current frame drawn off-screen at that size, as PNG.
 bool SaveOffscreenScreenshot(const std::string& path, int width, int height);
+// One camera's view drawn off-screen into RGB pixels through the front-end module, loaded on the
+// first call; 0 when it cannot be (logged). The snapshot's screenshot draws through this.
+int RenderCameraPixels(const engine::Camera* camera, int width, int height, unsigned char* rgb);
 
 // Gives the template previews the renderer: the front-end module, loaded at the first preview drawn
 // (a run that draws none loads none of SDL's libraries). Without the module a preview stays

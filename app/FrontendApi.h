@@ -11,7 +11,7 @@ class Engine;
 extern "C" {
 
 struct GameFrontendApi {
-    static constexpr int VERSION = 2;
+    static constexpr int VERSION = 3;
     int version;
     // Opens the window (its size becomes the engine's screen); null, with the reason written to
     // `error`, when none opens.
@@ -29,6 +29,9 @@ struct GameFrontendApi {
     // The world as `camera` sees it, drawn into a transparent picture of width x height: RGBA rows
     // from the bottom into `rgba` (width * height * 4 bytes); 0 when nothing could be drawn (logged).
     int (*RenderCameraPicture)(const engine::Camera* camera, int width, int height, unsigned char* rgba);
+    // What one camera sees, drawn off-screen into width x height RGB pixels (rows top first) at
+    // `rgb`; a camera that a canvas draws with draws the canvases. 0 on failure (logged).
+    int (*RenderCameraPixels)(const engine::Camera* camera, int width, int height, unsigned char* rgb);
 };
 
 // The module's one exported entry.

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/FrontendApi.h"
+#include "platform/engine/Canvas.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/window/Window.h"
@@ -52,9 +54,40 @@ int RenderCameraPicture(const engine::Camera* camera, int width, int height, uns
     return 1;
 }
 
-const GameFrontendApi API{GameFrontendApi::VERSION, OpenWindow,     CloseWindow,
-                          PumpEvents,               Draw,           CloseRequested,
-                          SaveWindowScreenshot,     SaveOffscreenScreenshot, RenderCameraPicture};
+int RenderCameraPixels(const engine::Camera* camera, int width, int height, unsigned char* rgb) {
+    if (!camera || !rgb || width <= 0 || height <= 0) return 0;
+    try {
+        auto target = render::Renderer::CreateOffscreen(width, height);
+        bool drawsCanvases = false;
+        if (engine::Engine* eng = engine::Engine::current())
+            for (const engine::Canvas* canvas : eng->FindBehaviours<engine::Canvas>(false))
+                drawsCanvases = drawsCanvases || canvas->renderCamera() == camera;
+        if (drawsCanvases) {
+            target->Clear(target->clearColor);
+            target->RenderCanvases();
+        } else {
+            target->RenderCamera(*camera);
+        }
+        const render::Pixels pixels = target->ReadPixels();
+        if (pixels.width != width || pixels.height != height) return 0;
+        std::copy(pixels.rgb.begin(), pixels.rgb.end(), rgb);
+        return 1;
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("[Screenshot] ") + e.what());
+        return 0;
+    }
+}
+
+const GameFrontendApi API{GameFrontendApi::VERSION,
+                          OpenWindow,
+                          CloseWindow,
+                          PumpEvents,
+                          Draw,
+                          CloseRequested,
+                          SaveWindowScreenshot,
+                          SaveOffscreenScreenshot,
+                          RenderCameraPicture,
+                          RenderCameraPixels};
 
 }  // namespace
 

@@ -28,6 +28,8 @@
 #include "core/startupstates/StartupState.h"
 #include "devtools/bot/SessionBot.h"
 #include "devtools/console/OrvelConsole.h"
+#include "devtools/snapshot/OrvelSnapshot.h"
+#include "devtools/snapshot/SnapshotParts.h"
 #include "ecs/events/Contexts.h"
 #include "ecs/gen/MetaApi.gen.h"
 #include "platform/engine/Application.h"
@@ -96,7 +98,8 @@ void PrintUsage() {
         "                 screenshot's size\n"
         "  --screenshot PATH write the last frame as a PNG file\n"
         "  --verbose      print the whole log (always written to game.log in the data folder)\n"
-        "  --console      initialise the developer console: its commands, history and trigger (default off)\n");
+        "  --console      initialise the developer console (its commands, history, trigger and window) and\n"
+        "                 the snapshot tool (default off)\n");
 }
 
 // Returns false (after printing why) when the command line is not understood.
@@ -224,6 +227,17 @@ void InitializeConsole() {
     try {
         OrvelConsole& console = OrvelConsole::Instance();
         console.Initialize();
+        // The snapshot tool comes with the console: its five parts, the share sheet and its windows.
+        ScreenshotSnapshot::SetRenderer(&app::RenderCameraPixels);
+        OrvelSnapshot& snapshot = OrvelSnapshot::Instance();
+        snapshot.AddSnapshot(std::make_shared<AppSnapshot>());
+        snapshot.AddSnapshot(std::make_shared<LogSnapshot>());
+        snapshot.AddSnapshot(std::make_shared<StoredPreferencesSnapshot>(
+            std::vector<std::string>{OrvelConsole::HISTORY_KEY, OrvelSnapshot::LAST_SNAPSHOT_PATH_KEY}));
+        snapshot.AddSnapshot(std::make_shared<ScreenshotSnapshot>());
+        snapshot.AddSnapshot(std::make_shared<ContextsSnapshot>());
+        snapshot.AddWriter(std::make_shared<NativeShareSnapshotWriter>());
+        snapshot.Initialize();
         std::printf("game: developer console initialised: %zu commands, %zu variables\n", console.commandMap.size(),
                     console.propertyMap.size());
     } catch (const std::exception& e) {

@@ -3,6 +3,8 @@
 #include "battle/views/ViewBehaviours.h"
 #include "battle/world/WorldBehaviours.h"
 #include "core/gameservices/GameServiceBehaviours.h"
+#include "devtools/console/OrvelConsoleView.h"
+#include "devtools/snapshot/OrvelSnapshot.h"
 #include "screens/gameviewmodels/GameViewModelBehaviours.h"
 #include "screens/popups/PopupBehaviours.h"
 #include "tutorial/TutorialSteps.h"
@@ -14,4 +16,6 @@ void RegisterBehaviourTypes() {
     RegisterUISceneBehaviours();
     RegisterGameViewModelBehaviours();
     RegisterTutorialStepBehaviours();
+    RegisterOrvelConsoleViewBehaviours();
+    RegisterOrvelSnapshotBehaviours();
 }

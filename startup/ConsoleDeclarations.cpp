@@ -8,8 +8,12 @@
 #include "devtools/commands/PopupConsoleCommands.h"
 #include "devtools/commands/SaveConsoleCommands.h"
 #include "devtools/commands/TutorialConsoleCommands.h"
+#include "devtools/console/OrvelConsoleView.h"
+#include "devtools/snapshot/OrvelSnapshot.h"
 
 void RegisterConsoleDeclarations() {
+    RegisterOrvelConsoleViewCommands();
+    RegisterSnapshotConsoleCommands();
     RegisterGameUtilsConsoleCommands();
     RegisterPopupConsoleCommands();
     RegisterSaveConsoleCommands();

@@ -8,6 +8,7 @@
 
 #include "devtools/console/OrvelConsoleSettings.h"
 #include "devtools/console/OrvelConsoleTrigger.h"
+#include "devtools/console/OrvelConsoleView.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -346,6 +347,7 @@ void OrvelConsole::Toggle() {
     if (isViewInitialized && !view) isViewInitialized = false;  // its engine is gone
     if (!isViewInitialized) {
         if (!engine::Engine::current()) return;
+        if (!engine::BehaviourRegistry::IsRegistered("OrvelConsoleView")) RegisterOrvelConsoleViewBehaviours();
         const auto window = engine::Template::Load(VIEW_TEMPLATE);
         if (!window) {
             engine::Log::Error(fmt::format("The console's window template \"{}\" is missing", VIEW_TEMPLATE));
@@ -355,10 +357,22 @@ void OrvelConsole::Toggle() {
         view = object;
         isViewInitialized = true;
         object->DontDestroyOnLoad();
-        object->SetActive(true);
+        if (OrvelConsoleView* made = View()) made->Initialize(this);
+    }
+    OrvelConsoleView* window = View();
+    if (!window) {
+        engine::Log::Error(fmt::format("The console's window template \"{}\" has no OrvelConsoleView", VIEW_TEMPLATE));
         return;
     }
-    view->SetActive(!view->activeSelf());
+    if (window->IsActive())
+        window->Hide();
+    else
+        window->Show();
+}
+
+OrvelConsoleView* OrvelConsole::View() const {
+    engine::SceneObject* object = isViewInitialized ? view.get() : nullptr;
+    return object ? object->GetBehaviourInChildren<OrvelConsoleView>(true) : nullptr;
 }
 
 void OrvelConsole::Destroy() {
@@ -368,6 +382,11 @@ void OrvelConsole::Destroy() {
     console.commandMap.Clear();
     console.propertyMap.Clear();
     if (OrvelConsoleTrigger* trigger = console.Trigger()) trigger->console = nullptr;
+    // The window goes at the end of the frame: until then it neither follows the log nor runs lines.
+    if (OrvelConsoleView* window = console.View()) {
+        if (window->IsActive()) window->Hide();
+        window->Initialize(nullptr);
+    }
     engine::Destroy(console.triggerGo.get());
     if (console.isViewInitialized) engine::Destroy(console.view.get());
     holder.reset();

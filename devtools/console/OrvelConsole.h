@@ -52,6 +52,7 @@ private:
 };
 
 class OrvelConsoleTrigger;
+class OrvelConsoleView;
 
 class OrvelConsole {
 public:
@@ -92,8 +93,11 @@ public:
     const std::vector<std::string>& GetHistory() const { return history; }
 
     // Shows or hides the console's window, made from the template "OrvelConsole" on the first call
-    // (an error is logged, and nothing shown, while the resources hold no such template).
+    // and handed the console (an error is logged, and nothing shown, while the resources hold no
+    // such template).
     void Toggle();
+    // The window's view once made, else null.
+    OrvelConsoleView* View() const;
     // Empties both maps, destroys the trigger and the window, and forgets the single console.
     static void Destroy();
 

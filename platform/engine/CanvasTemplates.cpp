@@ -122,6 +122,7 @@ void AddCanvasBehaviourTypes(std::map<std::string, BehaviourRegistry::Factory, s
     add.operator()<InputField>("InputField", [](InputField& i, const TemplateFields& f) {
         ReadSelectable(i, f);
         i.characterLimit = f.Int("characterLimit", i.characterLimit);
+        i.textComponentPath = f.String("textComponent", i.textComponentPath);
         i.SetTextWithoutNotify(f.String("text", i.text()));
     });
     add.operator()<Slider>("Slider", [](Slider& s, const TemplateFields& f) {

@@ -104,6 +104,11 @@ public:
     // The state of a pointer seen so far, or null.
     const PointerEventData* pointer(int pointerId) const;
 
+    // The object that holds the keyboard's attention (a focused input field, a row chosen with the
+    // arrow keys), or null; set by the controls and by code, never by the pointer.
+    SceneObject* currentSelectedGameObject() const { return selected_.get(); }
+    void SetSelectedGameObject(SceneObject* object) { selected_ = object; }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -111,6 +116,7 @@ protected:
 private:
     PointerEventData& Pointer(int pointerId);
     std::map<int, PointerEventData> pointers_;
+    ObjectRef<SceneObject> selected_;
 };
 
 }  // namespace engine

@@ -82,16 +82,25 @@ private:
     ObjectRef<SceneObject> fillObject_;
 };
 
+class Text;
+
 // A text input field: the text typed or set, with a notification when it changes (by the player's
-// typing or by text(v)) and when editing ends. The window front end feeds typed text to the field
-// that holds the focus.
-class InputField : public Selectable {
+// typing or by text(v)) and when editing ends. The field that holds the focus (the event system's
+// selection) takes each frame's typed text (Input::inputString) at its caret, and the editing keys:
+// "backspace", "delete", "left", "right", "home", "end"; "return" (or "keypad enter") submits.
+// A click on it gives it the focus; it takes input from the next frame on. Its text component, when it has one, shows the text, with a
+// "|" at the caret while focused.
+class InputField : public Selectable, public IPointerClickHandler {
 public:
     using InputFieldEvent = UiEvent<std::string>;
     InputFieldEvent onValueChanged;
     InputFieldEvent onEndEdit;
+    InputFieldEvent onSubmit;
     // 0: no limit.
     int characterLimit = 0;
+    ObjectRef<Text> textComponent;
+    // From a template: the text component's object, looked up as a persistent call's target is.
+    std::string textComponentPath;
 
     const std::string& text() const { return text_; }
     // Cut to characterLimit; onValueChanged runs when the stored text changes.
@@ -100,8 +109,28 @@ public:
     // The end of an edit (focus lost or the return key): onEndEdit with the text.
     void EndEdit();
 
+    // A byte offset into the text, on a character boundary; set values are clamped to the text.
+    int caretPosition() const { return caret_; }
+    void caretPosition(int position);
+    // Whether the field holds the focus and takes input (interactable).
+    bool isFocused() const;
+    // Gives the field the focus (the current event system's selection); nothing without one.
+    void ActivateInputField();
+    void DeactivateInputField();
+
+    void OnPointerClick(PointerEventData& eventData) override;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
 private:
+    void Insert(const std::string& typed);
+    void Edit(std::string next, int caret);
+    void ShowText();
     std::string text_;
+    int caret_ = 0;
+    int focusFrame_ = -1;
 };
 
 }  // namespace engine

@@ -435,8 +435,14 @@ struct Renderer::State {
         Geometry(t, {a, b, d, b, e, d});
     }
 
-    void Geometry(SDL_Texture* t, const std::vector<SDL_Vertex>& v) {
+    // Texture coordinates are kept within the texture: SDL's software renderer draws nothing of a
+    // triangle whose coordinates stray past 0 or 1, as they do by a rounding error.
+    void Geometry(SDL_Texture* t, std::vector<SDL_Vertex> v) {
         if (v.size() < 3) return;
+        for (SDL_Vertex& p : v) {
+            p.tex_coord.x = std::clamp(p.tex_coord.x, 0.0f, 1.0f);
+            p.tex_coord.y = std::clamp(p.tex_coord.y, 0.0f, 1.0f);
+        }
         SDL_RenderGeometry(renderer, t, v.data(), static_cast<int>(v.size()), nullptr, 0);
         ++draws;
     }

@@ -2,6 +2,7 @@
 // taps within half a second of unscaled time, the toggle key, the settings' corner).
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -93,18 +94,19 @@ TEST(OrvelConsoleLoggerTest, EngineLinesAreMirroredByTheSettingsLevels) {
     }
 }
 
-// A console window stand-in, so that toggling it can be seen.
-const char* const WINDOW = R"({"name": "OrvelConsole"})";
-
-// A headless run with the console initialised over the shipped trigger template, in a temporary
-// resources folder beside the window stand-in and `settings`.
+// A headless run with the console initialised over the shipped trigger and window templates, in a
+// temporary resources folder beside `settings`.
 struct TriggerRun {
     explicit TriggerRun(const char* settings = nullptr) {
         const auto shipped = engine::Resources::LoadText(OrvelConsole::TRIGGER_TEMPLATE);
         EXPECT_TRUE(shipped.has_value());
+        std::vector<std::pair<std::string, std::string>> copies;
+        for (const char* path : {OrvelConsole::VIEW_TEMPLATE, "Prefabs/UI/Console/AutoCompleteElement",
+                                 "Prefabs/UI/Console/QuickAccessCategory", "Prefabs/UI/Console/QuickAccessMethod"})
+            copies.emplace_back(std::string(path) + ".json", engine::Resources::LoadText(path).value_or(""));
         harness.UseTemporaryResources();
         harness.WriteResource("OrvelConsoleTrigger.json", shipped.value_or(""));
-        harness.WriteResource("OrvelConsole.json", WINDOW);
+        for (const auto& [file, text] : copies) harness.WriteResource(file, text);
         if (settings) harness.WriteResource("OrvelConsoleSettings.json", settings);
         OrvelConsole::Instance().Initialize();
         harness.Step();

@@ -11,6 +11,7 @@
 #include "platform/engine/Canvas.h"
 #include "platform/engine/EventSystem.h"
 #include "platform/engine/Graphics.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/RectTransformUtility.h"
 #include "platform/engine/Screen.h"
@@ -468,6 +469,59 @@ TEST(CameraTest, ConversionsRoundTripAndMatchKnownPoints) {
                {1, 0.5f, 10});  // the camera's right is the world's up
     const Vector3 screen{100, 1500, 4};
     ExpectNear(camera->ViewportToScreenPoint(camera->ScreenToViewportPoint(screen)), screen);
+}
+
+TEST(InputFieldTest, TheFocusedFieldTakesTypedTextAndEditingKeysAtItsCaret) {
+    HeadlessEngine h;
+    SceneObject* canvas = MakeCanvas(h, "Canvas");
+    h.CreateObject("EventSystem")->AddBehaviour<EventSystem>();
+    SceneObject* object = h.CreateObject("Field", canvas);
+    auto* shown = h.CreateObject("Text", object)->AddBehaviour<engine::Text>();
+    auto* field = object->AddBehaviour<engine::InputField>();
+    field->textComponent = shown;
+    std::vector<std::string> changes, submits;
+    field->onValueChanged.AddListener(
+        [&](const std::string& v) { changes.push_back(v + "@" + std::to_string(field->caretPosition())); });
+    field->onSubmit.AddListener([&](const std::string& v) { submits.push_back(v); });
+    const auto key = [&h](const char* name) {
+        h.PressKey(name);
+        h.Step();
+        h.ReleaseKey(name);
+    };
+
+    engine::Input::QueueText("lost");
+    h.Step();
+    EXPECT_EQ(field->text(), "") << "a field without the focus takes nothing";
+    field->ActivateInputField();
+    engine::Input::QueueText("early");
+    h.Step();
+    EXPECT_EQ(field->text(), "early") << "typing in the frame after the focus came";
+
+    field->text("");
+    engine::Input::QueueText("g\xc3\xa9m\t");  // a two-byte character; control characters are dropped
+    h.Step();
+    EXPECT_EQ(field->text(), "g\xc3\xa9m");
+    EXPECT_EQ(shown->text, "g\xc3\xa9m|") << "the caret shows while focused";
+    key("left");
+    key("backspace");  // the whole two-byte character before the caret
+    EXPECT_EQ(field->text(), "gm");
+    EXPECT_EQ(field->caretPosition(), 1);
+    EXPECT_EQ(shown->text, "g|m");
+    key("home");
+    key("delete");
+    key("end");
+    engine::Input::QueueText("!");
+    h.Step();
+    EXPECT_EQ(field->text(), "m!");
+    EXPECT_EQ(changes.back(), "m!@2") << "listeners see the caret already moved";
+    key("return");
+    EXPECT_EQ(submits, (std::vector<std::string>{"m!"}));
+
+    field->caretPosition(99);
+    EXPECT_EQ(field->caretPosition(), 2) << "clamped to the text";
+    field->DeactivateInputField();
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(shown->text, "m!");
 }
 
 }  // namespace

@@ -246,6 +246,26 @@ TEST(RendererTest, AFilledImageShowsItsFraction) {
     }
 }
 
+// A horizontal fill drawn at fractional positions and sizes, as a scaled canvas places it: a
+// rounding error in its texture coordinates must not make it vanish.
+TEST(RendererTest, AFilledBarShowsAtEveryFractionalPlace) {
+    std::vector<int> missing;
+    for (int k = 0; k < 200; ++k) {
+        Scene s;
+        SceneObject* canvas = s.AddCanvas();
+        canvas->GetBehaviour<engine::Canvas>()->scaleFactor = 0.5f;
+        auto* bar = s.AddGraphic(canvas, {0, -45.0f - 0.0731f * static_cast<float>(k)}, {80, 40}, GREEN);
+        bar->sprite = Sprite{"UI/Bar", ""};
+        bar->type = Image::Type::Filled;
+        bar->fillMethod = Image::FillMethod::Horizontal;
+        bar->fillAmount(0.75f + 0.001f * static_cast<float>(k));
+        const Pixels p = s.Frame();
+        const int row = H / 2 + 22 + static_cast<int>(0.0731f * 0.5f * static_cast<float>(k));
+        if (!Near(p.At(40, row), GREEN, 60)) missing.push_back(k);
+    }
+    EXPECT_EQ(missing, std::vector<int>{});
+}
+
 TEST(RendererTest, ATextPutsInkInsideItsRectAndNoneOutside) {
     for (const char* text : {"Hello", "A long line that cannot fit in so narrow a box, wrapped and cut",
                              "<color=#FF0000>Red</color> and white"}) {
