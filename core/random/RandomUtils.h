@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/Math.h"
 #include "platform/engine/Random.h"
 
 // Saves the engine generator's state, seeds it, and restores the saved state when it ends, so a
@@ -114,6 +115,16 @@ public:
     // length throws std::out_of_range; a negative length std::invalid_argument.
     static std::string String(int length = DefaultRandomStringLength,
                               std::string_view chars = DefaultRandomStringChars);
+
+    // A point inside the unit circle (its edge included): pairs of the shared generator's
+    // Range(-1, 1) drawn until one falls inside.
+    static engine::Vector2 InsideUnitCircle() {
+        for (;;) {
+            const float x = engine::Random::Range(-1.0f, 1.0f);
+            const float y = engine::Random::Range(-1.0f, 1.0f);
+            if (x * x + y * y <= 1.0f) return {x, y};
+        }
+    }
 
     // The code of a country drawn from the country table.
     static std::string_view CountryCode();

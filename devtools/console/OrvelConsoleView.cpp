@@ -162,13 +162,7 @@ void AutoCompleteLayoutView::SetElements(const std::vector<std::string>& list, e
 void AutoCompleteLayoutView::UpdateList() {
     const int count = static_cast<int>(elements.size());
     const int endingIndex = std::min(currentCursorIndex + maxElement, count);
-    for (auto& row : currentList)
-        if (engine::SceneObject* shown = row.get()) {
-            shown->SetActive(false);
-            pool.emplace_back(shown);
-        }
-    currentList.clear();
-    if (Selection() && Selection()->IsChildOf(&sceneObject())) SetSelection(nullptr);
+    ReturnRows();
 
     if (currentCursorIndex > 0) {
         AddRow("...", [this] {
@@ -217,7 +211,7 @@ void AutoCompleteLayoutView::Layout() {
     }
 }
 
-void AutoCompleteLayoutView::ClearElements() {
+void AutoCompleteLayoutView::ReturnRows() {
     for (auto& row : currentList)
         if (engine::SceneObject* shown = row.get()) {
             shown->SetActive(false);
@@ -225,6 +219,10 @@ void AutoCompleteLayoutView::ClearElements() {
         }
     currentList.clear();
     if (Selection() && Selection()->IsChildOf(&sceneObject())) SetSelection(nullptr);
+}
+
+void AutoCompleteLayoutView::ClearElements() {
+    ReturnRows();
     sceneObject().SetActive(false);
 }
 

@@ -108,6 +108,8 @@ protected:
 private:
     void Resolve();
     engine::SceneObject* TakeRow();
+    // Hides the rows shown and gives them back to the pool; the selection leaves them.
+    void ReturnRows();
     void AddRow(const std::string& text, std::function<void()> action);
     void Select(int row);
     void Layout();

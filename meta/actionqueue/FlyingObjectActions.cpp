@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/config/ConfigManager.h"
+#include "core/random/RandomUtils.h"
 #include "ecs/gen/ConfigApi.gen.h"
 #include "gameui/flying/CurrencyFlyingObjectData.h"
 #include "platform/engine/Log.h"
@@ -14,14 +15,6 @@
 namespace {
 
 using ArrivalHandler = FlyingObjectModule::FlyingObjectEvent::Listener;
-
-engine::Vector2 InsideUnitCircle() {
-    for (;;) {
-        const float x = engine::Random::Range(-1.0f, 1.0f);
-        const float y = engine::Random::Range(-1.0f, 1.0f);
-        if (x * x + y * y <= 1.0f) return {x, y};
-    }
-}
 
 // The currency record of `id`, or null after logging why there is none.
 const CurrencyConfigComponent* CurrencyRecord(const std::string& id, const char* action) {
@@ -116,7 +109,7 @@ void CreateCurrencyFlyingObjectAction::Create() {
     const CurrencyConfigComponent* record = CurrencyRecord(currencyId_, "CreateCurrencyFlyingObjectAction");
     if (record == nullptr) return;
     for (int i = 0; i < count; ++i) {
-        const engine::Vector2 offset = InsideUnitCircle();
+        const engine::Vector2 offset = RandomUtils::InsideUnitCircle();
         auto coin = std::make_shared<CurrencyFlyingObjectData>();
         coin->currencyId = currencyId_;
         coin->currencyAmount = static_cast<float>(static_cast<double>(amount_) / count);

@@ -7,6 +7,7 @@
 #include "core/config/ConfigManager.h"
 #include "core/constants/Constants.h"
 #include "core/gameservices/ITimeService.h"
+#include "core/random/RandomUtils.h"
 #include "core/services/AppServices.h"
 #include "ecs/events/Contexts.h"
 #include "ecs/gen/ConfigApi.gen.h"
@@ -24,15 +25,6 @@ ConfigEntity* RechargeConfig(const MetaEntity& entity) {
     if (!entity.hasUniqueId()) return nullptr;
     ConfigEntity* config = ConfigManager::GetConfig(entity.uniqueId().id);
     return config != nullptr && config->hasCurrencyRechargeConfig() ? config : nullptr;
-}
-
-// A point inside the unit circle from the shared generator.
-engine::Vector2 InsideUnitCircle() {
-    for (;;) {
-        const float x = engine::Random::Range(-1.0f, 1.0f);
-        const float y = engine::Random::Range(-1.0f, 1.0f);
-        if (x * x + y * y <= 1.0f) return {x, y};
-    }
 }
 
 }  // namespace
@@ -138,7 +130,7 @@ void AddEnergySystem::Execute(std::vector<MetaEntity*>& entities) {
             flyer->currencyAmount = static_cast<float>(flyers.amountEach);
             flyer->assetPath = config->currencyConfig().floatingImageAsset;
             flyer->targetId = config->currencyConfig().floatingImageTarget;
-            const engine::Vector2 offset = InsideUnitCircle();
+            const engine::Vector2 offset = RandomUtils::InsideUnitCircle();
             flyer->startViewportPosition = {0.5f + 0.075f * offset.x, 0.5f + 0.075f * offset.y, 0.0f};
             module->CreateFlyingObject(flyer, false);
         }

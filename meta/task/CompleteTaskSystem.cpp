@@ -6,6 +6,7 @@
 
 #include "core/config/ConfigManager.h"
 #include "core/handlers/AnalyticsHandlerService.h"
+#include "core/random/RandomUtils.h"
 #include "core/script/AbstractOrvelScriptFunction.h"
 #include "core/script/FunctionData.h"
 #include "core/services/AppServices.h"
@@ -18,18 +19,6 @@
 #include "ui/flying/FlyingObjectData.h"
 #include "ui/flying/FlyingObjectModule.h"
 #include "ui/framework/UIManager.h"
-
-namespace {
-
-engine::Vector2 InsideUnitCircle() {
-    for (;;) {
-        const float x = engine::Random::Range(-1.0f, 1.0f);
-        const float y = engine::Random::Range(-1.0f, 1.0f);
-        if (x * x + y * y <= 1.0f) return {x, y};
-    }
-}
-
-}  // namespace
 
 CompleteTaskSystem::CompleteTaskSystem(Contexts& contexts)
     : ecs::ReactiveSystem<QuestEntity>(contexts.quest(), ecs::Added(QuestMatcher::CompleteTask())) {}
@@ -47,7 +36,7 @@ void CompleteTaskSystem::CreateTrophies(engine::Vector2 viewportPosition, double
         auto data = std::make_shared<FlyingObjectData>();
         data->assetPath = TROPHY;
         data->targetId = TROPHY_TARGET;
-        const engine::Vector2 offset = InsideUnitCircle();
+        const engine::Vector2 offset = RandomUtils::InsideUnitCircle();
         data->startViewportPosition = {viewportPosition.x + TROPHY_SPREAD * offset.x,
                                        viewportPosition.y + TROPHY_SPREAD * offset.y, 0.0f};
         module->CreateFlyingObject(data, false);

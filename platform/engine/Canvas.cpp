@@ -188,6 +188,26 @@ std::vector<DrawnGraphic> DrawOrder() {
 
 }  // namespace detail
 
+std::optional<Rect> RectMask2D::ClipRectOf(const SceneObject& object) {
+    std::optional<Rect> clip;
+    for (const SceneObject* o = &object; o != nullptr; o = o->parent()) {
+        const RectMask2D* mask = o->GetBehaviour<RectMask2D>();
+        if (mask == nullptr || !mask->enabled()) continue;
+        const RectTransform* rt = RectTransform::Of(*o);
+        if (rt == nullptr) continue;
+        const Rect r = RectTransformUtility::GetScreenRect(*rt);
+        if (!clip) {
+            clip = r;
+            continue;
+        }
+        const float x0 = std::max(clip->x, r.x), y0 = std::max(clip->y, r.y);
+        const float x1 = std::min(clip->x + clip->width, r.x + r.width);
+        const float y1 = std::min(clip->y + clip->height, r.y + r.height);
+        clip = Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    return clip;
+}
+
 std::vector<CanvasDrawItem> CanvasDrawList::Collect() {
     std::vector<CanvasDrawItem> items;
     for (const detail::DrawnGraphic& d : detail::DrawOrder()) {
@@ -199,6 +219,7 @@ std::vector<CanvasDrawItem> CanvasDrawList::Collect() {
         item.screenRect = RectTransformUtility::GetScreenRect(*d.graphic->rectTransform());
         item.color = d.graphic->color;
         item.color.a *= CanvasGroup::EffectiveAlpha(d.graphic->sceneObject());
+        item.clipRect = RectMask2D::ClipRectOf(d.graphic->sceneObject());
         if (const auto* image = dynamic_cast<const Image*>(d.graphic)) {
             item.kind = CanvasDrawItem::Kind::Image;
             item.sprite = image->sprite;

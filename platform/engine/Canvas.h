@@ -93,6 +93,16 @@ public:
     static bool EffectiveBlocksRaycasts(const SceneObject& object);
 };
 
+// Clips what lies below it to its rect on the screen: the renderer draws nothing of those
+// graphics outside it, and raycasts miss them there. Masks inside masks clip to the intersection.
+// The viewport of a scroll area carries one, so that the content scrolled out of it is hidden.
+class RectMask2D : public Behaviour {
+public:
+    // The screen rect that the enabled masks on `object` and above leave visible (an empty rect
+    // when they do not overlap), or none when no mask is there.
+    static std::optional<Rect> ClipRectOf(const SceneObject& object);
+};
+
 // One graphic as drawn: where on the screen (its rect's screen bounds), what, and in which order.
 struct CanvasDrawItem {
     enum class Kind {
@@ -116,6 +126,8 @@ struct CanvasDrawItem {
     int alignment = 0;  // texts: TextAnchor as a number
     int sortingOrder = 0;  // the render order of its canvas
     const Canvas* canvas = nullptr;  // the canvas it draws in (root or overriding)
+    // The screen rect its masks leave visible (RectMask2D); none when nothing masks it.
+    std::optional<Rect> clipRect;
 };
 
 class CanvasDrawList {

@@ -96,6 +96,7 @@ void AddCanvasBehaviourTypes(std::map<std::string, BehaviourRegistry::Factory, s
         g.blocksRaycasts = f.Bool("blocksRaycasts", g.blocksRaycasts);
         g.ignoreParentGroups = f.Bool("ignoreParentGroups", g.ignoreParentGroups);
     });
+    add.operator()<RectMask2D>("RectMask2D", [](RectMask2D&, const TemplateFields&) {});
     add.operator()<Image>("Image", [](Image& i, const TemplateFields& f) { ReadImage(i, f); });
     add.operator()<SlicedFilledImage>("SlicedFilledImage",
                                       [](SlicedFilledImage& i, const TemplateFields& f) { ReadImage(i, f); });

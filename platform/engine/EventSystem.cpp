@@ -87,6 +87,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
         if (!RectTransformUtility::RectangleContainsScreenPoint(rt, screenPoint, order[i].canvas->renderCamera()))
             continue;
         if (!CanvasTakesTouches(*order[i].canvas) || !FiltersKeep(*g, *order[i].canvas, screenPoint)) continue;
+        if (const auto clip = RectMask2D::ClipRectOf(g->sceneObject()); clip && !clip->Contains(screenPoint)) continue;
         hits.push_back({g, &g->sceneObject(), order[i].sortingOrder, static_cast<int>(i)});
     }
     return hits;

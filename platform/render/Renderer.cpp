@@ -402,6 +402,12 @@ struct Renderer::State {
                 return;
             }
         }
+        // Under a mask a stretched copy is cut as geometry: SDL's clip rect would cut the source of a
+        // small stretched texture to whole pixels, down to nothing.
+        if (maskClip && angle == 0.0 && flip == SDL_FLIP_NONE) {
+            CopyClipped(t, src, dst, c, *maskClip);
+            return;
+        }
         SDL_SetTextureColorMod(t, Channel(c.r), Channel(c.g), Channel(c.b));
         SDL_SetTextureAlphaMod(t, Channel(c.a));
         if (angle == 0.0 && flip == SDL_FLIP_NONE)
@@ -597,6 +603,19 @@ struct Renderer::State {
                 const engine::Rect own = rt->rect();
                 if (own.height > 1e-3f) unit = dst.h / own.height;
             }
+            // A masked graphic draws only inside what its masks leave visible.
+            if (item.clipRect) {
+                const engine::Rect& c = *item.clipRect;
+                const int x0 = static_cast<int>(std::lround(c.x * ux));
+                const int y0 = static_cast<int>(std::lround((screenH - c.y - c.height) * uy));
+                const int x1 = static_cast<int>(std::lround((c.x + c.width) * ux));
+                const int y1 = static_cast<int>(std::lround((screenH - c.y) * uy));
+                if (x1 <= x0 || y1 <= y0) continue;
+                PushClip(SDL_Rect{x0, y0, x1 - x0, y1 - y0});
+                const SDL_Rect& top = clips.back();
+                maskClip = SDL_FRect{static_cast<float>(top.x), static_cast<float>(top.y), static_cast<float>(top.w),
+                                     static_cast<float>(top.h)};
+            }
             if (item.kind == engine::CanvasDrawItem::Kind::Text) {
                 DrawText(item, dst, unit);
             } else if (item.kind == engine::CanvasDrawItem::Kind::Skeleton) {
@@ -609,6 +628,10 @@ struct Renderer::State {
                 }
             } else {
                 DrawImage(item, dst, unit);
+            }
+            if (item.clipRect) {
+                PopClip();
+                maskClip.reset();
             }
         }
     }
@@ -730,6 +753,8 @@ struct Renderer::State {
     }
 
     std::vector<SDL_Rect> clips;
+    // The rect that the masks of the UI graphic being drawn leave visible, in target pixels.
+    std::optional<SDL_FRect> maskClip;
     void PushClip(SDL_Rect r) {
         if (!clips.empty()) SDL_IntersectRect(&clips.back(), &r, &r);
         clips.push_back(r);

@@ -7,6 +7,10 @@
 #include "core/list/ListBehaviours.h"
 #include "gameui/hud/GameStateTransitionUI.h"
 #include "meta/dailyreward/DailyRewardBehaviours.h"
+#include "meta/itemchest/ItemChestViewModel.h"
+#include "meta/shop/DailyShop.h"
+#include "meta/shop/ShopCategoryViewModel.h"
+#include "meta/shop/ShopViewModels.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/UiEvent.h"
 #include "battle/contextui/ContextUIBehaviours.h"
@@ -56,6 +60,32 @@ void Popup(const std::string& typeName, std::function<void(P&, const TemplateFie
     Handler<P>(typeName, "Close", [](P& popup) { popup.Close(); });
 }
 
+// The view models of the shop popup's lists, each with its initialisation mode
+// ({"type": "ShopCategoryViewModel", "initializationMode": 0} on a list row).
+template <class V>
+void ViewModel(const std::string& typeName, std::function<void(V&, const TemplateFields&)> read = {}) {
+    engine::BehaviourRegistry::Register<V>(typeName, [read = std::move(read)](V& model, const TemplateFields& f) {
+        model.initializationMode = static_cast<ViewModelInitializationMode>(
+            f.Int("initializationMode", static_cast<int>(model.initializationMode)));
+        if (read) read(model, f);
+    });
+}
+
+void RegisterShopViewModels() {
+    ViewModel<ShopViewModel>("ShopViewModel", [](ShopViewModel& m, const TemplateFields& f) {
+        m.populateElements = f.Bool("populateElements", m.populateElements);
+    });
+    ViewModel<ShopCategoryViewModel>("ShopCategoryViewModel");
+    ViewModel<ShopProductViewModel>("ShopProductViewModel");
+    ViewModel<CurrencyShopProductViewModel>("CurrencyShopProductViewModel");
+    ViewModel<CurrencyShopProductElementViewModel>("CurrencyShopProductElementViewModel");
+    ViewModel<TimedShopProductViewModel>("TimedShopProductViewModel");
+    ViewModel<RefreshingShopProductViewModel>("RefreshingShopProductViewModel");
+    ViewModel<ItemChestViewModel>("ItemChestViewModel");
+    ViewModel<DailyShopViewModel>("DailyShopViewModel");
+    ViewModel<DailyShopProductViewModel>("DailyShopProductViewModel");
+}
+
 }  // namespace
 
 void RegisterPopupBehaviours() {
@@ -92,6 +122,7 @@ void RegisterPopupBehaviours() {
         p.scrollView.viewportPath = f.String("viewport");
         p.scrollView.contentPath = f.String("content");
     });
+    RegisterShopViewModels();
     Popup<SkillUnlockPopup>("SkillUnlockPopup");
     Popup<StartPopup>("StartPopup");
     Popup<DailyRewardPopup>("DailyRewardPopup");

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/handlers/AnalyticsHandlerService.h"
+#include "core/list/ListController.h"
 #include "core/services/AppServices.h"
 #include "ecs/events/Contexts.h"
 #include "ecs/gen/MetaApi.gen.h"
@@ -55,6 +56,65 @@ void ShopPopup::OnAfterAppear() {
 
 void ShopPopup::Update() {
     if (PlayerMetricsData* metrics = Metrics(metaContext)) metrics->shopDuration += engine::Time::deltaTime();
+    LayoutContent();
+}
+
+void ShopPopup::LayoutContent() {
+    engine::RectTransform* content = RectOf(scrollView.content);
+    if (content == nullptr) return;
+    // The category list: the list controller on a child of the content; without one the content
+    // is laid out by whoever filled it.
+    ListController* categories = nullptr;
+    for (engine::SceneObject* child : content->sceneObject().children())
+        if ((categories = child->GetBehaviour<ListController>()) != nullptr) break;
+    if (categories == nullptr || categories->Length() == 0) return;
+    const float width = content->rect().width;
+    float top = 0.0f;
+    for (int c = 0; c < categories->Length(); ++c) {
+        engine::SceneObject* row = (*categories)[c].SceneObject();
+        ShopCategoryViewModel* category = row != nullptr ? row->GetBehaviour<ShopCategoryViewModel>() : nullptr;
+        engine::RectTransform* rect = row != nullptr ? engine::RectTransform::Of(*row) : nullptr;
+        if (category == nullptr || rect == nullptr || !row->activeSelf()) continue;
+        // The products: rows of the category's list, left to right, wrapping at the content's width.
+        float height = CATEGORY_TITLE_HEIGHT;
+        if (ListController* list = category->sceneObject().GetBehaviourInChildren<ListController>(false)) {
+            float x = 0.0f, rowTop = 0.0f, rowHeight = 0.0f;
+            for (int i = 0; i < list->Length(); ++i) {
+                engine::SceneObject* element = (*list)[i].SceneObject();
+                engine::RectTransform* product = element != nullptr ? engine::RectTransform::Of(*element) : nullptr;
+                if (product == nullptr) continue;
+                const engine::Vector2 size = product->sizeDelta();
+                if (x > 0.0f && x + size.x > width) {
+                    x = 0.0f;
+                    rowTop += rowHeight + PRODUCT_SPACING;
+                    rowHeight = 0.0f;
+                }
+                product->anchorMin({0.0f, 1.0f});
+                product->anchorMax({0.0f, 1.0f});
+                product->pivot({0.0f, 1.0f});
+                product->anchoredPosition({x, -rowTop});
+                x += size.x + PRODUCT_SPACING;
+                rowHeight = std::max(rowHeight, size.y);
+            }
+            if (engine::RectTransform* products = engine::RectTransform::Of(list->sceneObject())) {
+                products->anchorMin({0.0f, 1.0f});
+                products->anchorMax({0.0f, 1.0f});
+                products->pivot({0.0f, 1.0f});
+                products->sizeDelta({width, rowTop + rowHeight});
+                products->anchoredPosition({0.0f, -CATEGORY_TITLE_HEIGHT});
+            }
+            height += rowTop + rowHeight;
+        }
+        // Anchored at the content's top by its bottom edge, so that its anchored y plus half its
+        // height is its centre, as the focus on a category reads it.
+        rect->anchorMin({0.5f, 1.0f});
+        rect->anchorMax({0.5f, 1.0f});
+        rect->pivot({0.5f, 0.0f});
+        rect->sizeDelta({width, height});
+        rect->anchoredPosition({0.0f, -(top + height)});
+        top += height + PRODUCT_SPACING;
+    }
+    content->sizeDelta({content->sizeDelta().x, std::max(0.0f, top - PRODUCT_SPACING)});
 }
 
 void ShopPopup::FocusOnCategory(const std::string& category) {

@@ -14,6 +14,10 @@ class MetaContext;
 class ShopPopup : public UIPopup<ShopPopupProperties> {
 public:
     static constexpr float FOCUS_SECONDS = 0.25f;
+    // The layout of the category list: each category's title strip, the gap between products and
+    // below each category.
+    static constexpr float CATEGORY_TITLE_HEIGHT = 90.0f;
+    static constexpr float PRODUCT_SPACING = 20.0f;
 
     // A scroll view: the visible viewport and the content that scrolls under it.
     struct ScrollView {
@@ -32,6 +36,9 @@ public:
     // Scrolls the content so that the first active category view with that id has its centre at
     // the top, within the scrollable height; nothing moves when no active view has the id.
     void FocusOnCategory(const std::string& category);
+    // Stacks the shown categories down the content from its top, their products in rows from the
+    // left, and sizes the content to them, so the scroll area knows how far it scrolls.
+    void LayoutContent();
 
 protected:
     void OnInitialized() override;

@@ -37,13 +37,11 @@ namespace {
 using Strings = std::vector<std::string>;
 using L = ConfigComponentsLookup;
 
-// The item-chest scripts name a function that start-up does not register, so each of those calls
-// logs one line and yields no function; nothing else may be logged. The task data is not in the
-// index: the game runs no task systems and gives the task functions no script names, so start-up
-// does not read it (the task data's own test below reads it with those functions).
+// Every script function the indexed data names is registered at start-up (the item chests'
+// contents name no rarity draw, whose function is not), so nothing may be logged. The task data is
+// not in the index: the game runs no task systems and gives the task functions no script names, so
+// start-up does not read it (the task data's own test below reads it with those functions).
 const Strings EXPECTED_LOG = {
-    "[OrvelScript]Script function not found: GetItemChestRarity",
-    "[OrvelScript]Script function not found: GetItemChestRarity",
 };
 
 // The components at most one record may hold: the game reads them from the config context.

@@ -29,6 +29,7 @@ using engine::EventSystem;
 using engine::Image;
 using engine::PointerEventData;
 using engine::Rect;
+using engine::RectMask2D;
 using engine::RectTransform;
 using engine::RectTransformUtility;
 using engine::SceneObject;
@@ -331,6 +332,33 @@ TEST(EventSystemTest, RaycastPicksTheTopMostBySortingThenSiblingOrder) {
     s.high->GetBehaviour<Canvas>()->sortingOrder = 11;
     EXPECT_EQ(s.events->Raycast(centre), s.top);
     EXPECT_TRUE(s.events->IsPointerOverGameObject(centre));
+}
+
+TEST(EventSystemTest, AMaskedElementIsHitOnlyInsideWhatItsMasksLeaveVisible) {
+    HeadlessEngine h;
+    auto* events = h.CreateObject("EventSystem")->AddBehaviour<EventSystem>();
+    SceneObject* canvas = MakeCanvas(h, "Canvas", 0);
+    // A 200x200 viewport at the screen centre, inside a 300x100 one: visible is 200x100.
+    SceneObject* outer = MakeImage(h, "Outer", canvas, {0, 0}, {300, 100});
+    outer->GetBehaviour<Image>()->raycastTarget = false;
+    outer->AddBehaviour<RectMask2D>();
+    SceneObject* inner = MakeImage(h, "Inner", outer, {0, 0}, {200, 200});
+    inner->GetBehaviour<Image>()->raycastTarget = false;
+    inner->AddBehaviour<RectMask2D>();
+    SceneObject* content = MakeImage(h, "Content", inner, {0, 0}, {1000, 1000});
+    EXPECT_EQ(events->Raycast({540, 960}), content);
+    EXPECT_EQ(events->Raycast({540 + 90, 960 + 40}), content);
+    EXPECT_EQ(events->Raycast({540 + 120, 960}), nullptr);  // outside the inner mask
+    EXPECT_EQ(events->Raycast({540, 960 + 70}), nullptr);  // outside the outer mask
+    const auto clip = RectMask2D::ClipRectOf(*content);
+    ASSERT_TRUE(clip.has_value());
+    EXPECT_EQ(clip->width, 200.0f);
+    EXPECT_EQ(clip->height, 100.0f);
+    // A disabled mask clips nothing.
+    inner->GetBehaviour<RectMask2D>()->enabled(false);
+    outer->GetBehaviour<RectMask2D>()->enabled(false);
+    EXPECT_EQ(events->Raycast({540 + 400, 960 + 400}), content);
+    EXPECT_FALSE(RectMask2D::ClipRectOf(*content).has_value());
 }
 
 TEST(EventSystemTest, PointerUpGoesToThePressedElementAndClicksOnlyOverIt) {

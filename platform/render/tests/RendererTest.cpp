@@ -180,6 +180,41 @@ TEST(RendererTest, TheUiDrawsOverTheSceneAndACanvasGroupFadesWhatItHolds) {
     EXPECT_TRUE(Near(p.At(50, 40), {0.5f, 0.5f, 0.5f, 1})) << Show(p.At(50, 40));
 }
 
+TEST(RendererTest, AMaskedViewportShowsItsScrolledContentOnlyInsideItself) {
+    Scene s;
+    SceneObject* canvas = s.AddCanvas();
+    // A 60x60 viewport at the centre (x 20..80, rows 70..130) over a tall content of two bands:
+    // red above the content's centre, blue below it.
+    Image* viewport = s.AddGraphic(canvas, {0, 0}, {60, 60}, {0, 0, 0, 0});
+    viewport->sceneObject().AddBehaviour<engine::RectMask2D>();
+    SceneObject* content = s.h.CreateObject("Content", &viewport->sceneObject());
+    RectTransform& rect = RectTransform::Ensure(*content);
+    rect.sizeDelta({100, 200});
+    s.AddGraphic(content, {0, 50}, {100, 100}, RED);
+    s.AddGraphic(content, {0, -50}, {100, 100}, BLUE);
+    Image* outside = s.AddGraphic(canvas, {0, 80}, {20, 20}, GREEN);  // not masked
+
+    Pixels p = s.Frame();
+    EXPECT_TRUE(Near(p.At(50, 80), RED)) << Show(p.At(50, 80));
+    EXPECT_TRUE(Near(p.At(50, 120), BLUE)) << Show(p.At(50, 120));
+    // The content reaches the whole screen's width and 50 rows beyond the viewport: none of it there.
+    for (auto [x, y] : std::vector<std::pair<int, int>>{{10, 100}, {90, 100}, {50, 60}, {50, 140}, {50, 30}})
+        EXPECT_TRUE(Near(p.At(x, y), {0, 0, 0, 1})) << x << "," << y << " " << Show(p.At(x, y));
+    EXPECT_TRUE(Near(p.At(50, 20), GREEN)) << Show(p.At(50, 20));
+
+    // Scrolled up by 50: the blue band fills the viewport, and the clip stays where the viewport is.
+    rect.anchoredPosition({0, 50});
+    p = s.Frame();
+    EXPECT_TRUE(Near(p.At(50, 75), BLUE)) << Show(p.At(50, 75));
+    EXPECT_TRUE(Near(p.At(50, 125), BLUE)) << Show(p.At(50, 125));
+    EXPECT_TRUE(Near(p.At(50, 65), {0, 0, 0, 1})) << Show(p.At(50, 65));
+    // Without its mask the content draws beyond the viewport again.
+    viewport->sceneObject().GetBehaviour<engine::RectMask2D>()->enabled(false);
+    p = s.Frame();
+    EXPECT_TRUE(Near(p.At(10, 100), BLUE)) << Show(p.At(10, 100));
+    (void)outside;
+}
+
 TEST(RendererTest, AFilledImageShowsItsFraction) {
     struct Case {
         Image::FillMethod method;

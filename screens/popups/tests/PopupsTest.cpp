@@ -7,10 +7,13 @@
 #include <string>
 #include <utility>
 
+#include "core/config/ConfigManager.h"
 #include "gameui/shortcuts/UIViews.h"
 #include "meta/currency/CurrencyExtensions.h"
 #include "meta/shop/ShopCategoryViewModel.h"
+#include "meta/shop/ShopViewModels.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Canvas.h"
 #include "screens/popups/LevelUpPopup.h"
 #include "screens/popups/OfflineEarningsPopup.h"
 #include "screens/popups/RestartPopup.h"
@@ -22,6 +25,7 @@
 #include "screens/popups/StartPopup.h"
 #include "screens/popups/tests/PopupsFixture.h"
 #include "screens/viewmodels/AnimatedToggle.h"
+#include "startup/StartupScriptFunctions.h"
 #include "tutorial/events/TutorialEvents.h"
 #include "ui/flying/FlyingObjectModule.h"
 #include "ui/layers/UIPopupLayer.h"
@@ -316,6 +320,47 @@ TEST_F(PopupsTest, ShopScrollsACategoryBelowTheViewToTheTopWithinTheScrollableHe
     Settle();
     ShopPopup::Open();
     EXPECT_FLOAT_EQ(content->anchoredPosition().y, 0) << "no category starts at the top";
+}
+
+// The shipped catalogue in the shop popup: the categories in order with what they list while the
+// shop's list does not run (no timed product), stacked down the scroll content without overlap.
+TEST_F(PopupsTest, TheShopListsTheShippedCatalogueInItsScrollArea) {
+    RegisterStartupScriptFunctions();
+    ASSERT_TRUE(ConfigManager::LoadJsonFile("Data/Shop"));
+    ShopPopup::Open();
+    Settle();
+    auto& shop = Popup<ShopPopup>();
+    engine::SceneObject& content = *shop.scrollView.content;
+    struct Shown {
+        std::string name;
+        std::vector<std::string> products;
+    };
+    std::vector<Shown> shown;
+    float lastBottom = 0.0f;
+    for (ShopCategoryViewModel* category : content.GetBehavioursInChildren<ShopCategoryViewModel>(false)) {
+        Shown entry{category->Name(), {}};
+        for (ShopProductViewModel* product :
+             category->sceneObject().GetBehavioursInChildren<ShopProductViewModel>(false))
+            entry.products.push_back(product->Id());
+        shown.push_back(entry);
+        const engine::RectTransform& rect = *engine::RectTransform::Of(category->sceneObject());
+        const float top = rect.anchoredPosition().y + rect.sizeDelta().y;
+        EXPECT_LE(top, lastBottom) << entry.name << " overlaps the category above it";
+        lastBottom = rect.anchoredPosition().y;
+    }
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].name, "Gold");
+    EXPECT_EQ(shown[0].products, (std::vector<std::string>{"gold_pack_small", "gold_pack_large"}));
+    EXPECT_EQ(shown[1].name, "Energy");
+    EXPECT_EQ(shown[1].products, (std::vector<std::string>{"energy_pack", "energy_infinite"}));
+    EXPECT_EQ(shown[2].name, "Chests");
+    EXPECT_EQ(shown[2].products, (std::vector<std::string>{"item_chest", "golden_chest"}));
+    // The content is as tall as its categories, and the viewport clips it.
+    EXPECT_FLOAT_EQ(engine::RectTransform::Of(content)->sizeDelta().y, -lastBottom);
+    EXPECT_NE(shop.scrollView.viewport->GetBehaviour<engine::RectMask2D>(), nullptr);
+    UIViews::Popup::Shop().Hide();
+    Settle();
+    EXPECT_TRUE(content.GetBehavioursInChildren<ShopCategoryViewModel>(false).empty());
 }
 
 TEST_F(PopupsTest, ShopOpeningsCountInTheMetricsAndReachTheFunnel) {
