@@ -236,7 +236,8 @@ protected:
 
     std::shared_ptr<GdprService> MakeDrawnGdpr() {
         auto menu = std::make_unique<GdprMenu>([this](const std::string& link) { links.push_back(link); });
-        return std::make_shared<GdprService>(persistence, [this] { ++deletes; }, std::move(menu));
+        return std::make_shared<GdprService>(
+            persistence, [this] { ++deletes; }, std::move(menu));
     }
     // The screen point at the middle of the window's object at `path`.
     static engine::Vector2 Centre(GdprService& gdpr, std::string_view path) {
