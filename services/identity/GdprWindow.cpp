@@ -12,16 +12,23 @@ void GdprWindow::Show(bool window, bool consent, bool privacy) {
     ShowPanel(consentTransform, consent);
     ShowPanel(privacyTransform, privacy);
     engine::SceneObject& root = sceneObject();
-    engine::EventSystem* own = root.GetBehaviourInChildren<engine::EventSystem>(true);
-    if (!window || !own) {
-        root.SetActive(window);
-        return;
+    // An event system of the window's own only while it is shown and no other is on (before the UI
+    // scene is loaded); with the UI scene's, that one sends the pointer to every canvas, this one's
+    // too. Made and taken away with the need, so that the scene holds one event system at most.
+    engine::EventSystem* own = ownEventSystem_.get();
+    if (own) own->enabled(false);
+    const bool needOwn = window && engine::EventSystem::current() == nullptr;
+    if (needOwn && !own) {
+        engine::SceneObject* holder = engine::SceneObject::Create("EventSystem", &root);
+        own = holder->AddBehaviour<engine::EventSystem>();
+        ownEventSystem_ = own;
+    } else if (!needOwn && own) {
+        engine::Destroy(&own->sceneObject());
+        ownEventSystem_ = nullptr;
+        own = nullptr;
     }
-    // Our own event system only while no other is on: with the UI scene loaded, its event system
-    // sends the pointer to every canvas, this one's too.
-    own->enabled(false);
-    root.SetActive(true);
-    own->enabled(engine::EventSystem::current() == nullptr);
+    root.SetActive(window);
+    if (own) own->enabled(true);
 }
 
 void GdprWindow::ShowPanel(const std::string& path, bool active) {

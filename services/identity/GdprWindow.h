@@ -5,6 +5,8 @@
 // buttons answer before the UI scene (and its event system) exists.
 #include <string>
 
+#include "platform/engine/EventSystem.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
 
 class GdprMenu;
@@ -31,6 +33,7 @@ public:
 private:
     void ShowPanel(const std::string& path, bool active);
     GdprMenu* menu_ = nullptr;
+    engine::ObjectRef<engine::EventSystem> ownEventSystem_;
 };
 
 // The template type "GdprWindow" (fields "consentTransform", "privacyTransform") and its five
