@@ -18,6 +18,7 @@
 #include "platform/engine/RectTransformUtility.h"
 #include "screens/popups/ShopConfirmationPopup.h"
 #include "screens/popups/ShopPopup.h"
+#include "platform/render/Renderer.h"
 #include "ui/layers/UIPopupLayer.h"
 #include "screens/popups/tests/PopupsFixture.h"
 
@@ -65,13 +66,30 @@ protected:
         return o->GetBehaviour<engine::Text>()->text;
     }
 
+    // The names of the currency icons shown on a row's price button.
+    static std::vector<std::string> ActiveIcons(engine::SceneObject& row) {
+        std::vector<std::string> names;
+        engine::SceneObject* icons = row.Find("Price/Button/Cost/Icon");
+        if (icons == nullptr) return names;
+        for (int i = 0; i < icons->childCount(); ++i)
+            if (icons->GetChild(i)->activeInHierarchy()) names.push_back(icons->GetChild(i)->name());
+        return names;
+    }
+    // The frame's pixel at the middle of the object on screen (pixels count from the top left).
+    static engine::Color32 PixelAt(const render::Pixels& pixels, engine::SceneObject& o) {
+        const engine::Vector2 at =
+            engine::RectTransformUtility::GetScreenRect(*engine::RectTransform::Of(o)).center();
+        return pixels.At(static_cast<int>(at.x), pixels.height - 1 - static_cast<int>(at.y));
+    }
+
     Feature events;
     std::unique_ptr<ShopSystems> shop;
 };
 
 // Each product's button shows its default price against what the player holds (gold before
-// diamonds; the last option when nothing else is affordable); the free product shows its free state
-// and the countdown to its next refill, the timed one the time left.
+// diamonds; the last option when nothing else is affordable) as the currency's icon and the amount;
+// the free product shows its free state and the countdown to its next refill, the timed one the time
+// left. The off-screen frame draws the icons on the buttons.
 TEST_F(ShopPopupTest, ProductsShowTheirPriceTheirFreeStateAndTheirCountdowns) {
     CurrencyExtensions::SetCurrency(meta(), "gold", 100);
     CurrencyExtensions::SetCurrency(meta(), "diamond", 20);
@@ -81,31 +99,41 @@ TEST_F(ShopPopupTest, ProductsShowTheirPriceTheirFreeStateAndTheirCountdowns) {
     auto rows = Rows();
     struct Case {
         const char* product;
-        const char* path;
-        std::string shown;
+        const char* icon;  // none: the price is hidden
+        const char* amount;
     };
     const Case cases[] = {
-        {"gold_free", "Price/Button/Free", "FREE"},
-        {"gold_free", "Price/Button/Cost", "(hidden)"},
-        {"gold_free", "Price/Countdown", "(hidden)"},
-        {"gold_pack_small", "Price/Button/Cost", R"(<sprite name="Currencies_Diamond"> 5)"},
-        {"gold_pack_small", "Price/Button/Free", "(hidden)"},
-        {"energy_pack", "Price/Button/Cost", R"(<sprite name="Currencies_Gold"> 60)"},
-        {"item_chest", "Price/Button/Cost", R"(<sprite name="Currencies_NormalKey"> 1)"},
-        {"golden_chest", "Price/Button/Cost", R"(<sprite name="Currencies_Diamond"> 15)"},
-        {"starter_pack", "Countdown", "Ends in 1:00:00:00"},
-        {"starter_pack", "Price/Button/Cost", R"(<sprite name="Currencies_Diamond"> 8)"},
+        {"gold_free", nullptr, nullptr},       {"gold_pack_small", "Diamond", "5"}, {"gold_pack_large", "Diamond", "18"},
+        {"energy_pack", "Gold", "60"},         {"energy_infinite", "Diamond", "12"},
+        {"item_chest", "NormalKey", "1"},      {"golden_chest", "Diamond", "15"},   {"starter_pack", "Diamond", "8"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.product) + " " + c.path);
+        SCOPED_TRACE(c.product);
         ASSERT_TRUE(rows.count(c.product));
-        EXPECT_EQ(Shown(*rows[c.product], c.path), c.shown);
+        engine::SceneObject& row = *rows[c.product];
+        EXPECT_EQ(Shown(row, "Price/Button/Free"), c.icon == nullptr ? "FREE" : "(hidden)");
+        if (c.icon == nullptr) {
+            EXPECT_EQ(Shown(row, "Price/Button/Cost/Amount"), "(hidden)");
+            continue;
+        }
+        EXPECT_EQ(Shown(row, "Price/Button/Cost/Amount"), c.amount);
+        EXPECT_EQ(ActiveIcons(row), std::vector<std::string>{c.icon});
     }
+    EXPECT_EQ(Shown(*rows["gold_free"], "Price/Countdown"), "(hidden)");
+    EXPECT_EQ(Shown(*rows["starter_pack"], "Countdown"), "Ends in 1:00:00:00");
+
+    auto renderer = render::Renderer::CreateOffscreen(1080, 1920);
+    renderer->RenderFrame();
+    const render::Pixels pixels = renderer->ReadPixels();
+    // The coin is yellow, the diamond blue, on the blue button.
+    const engine::Color32 coin = PixelAt(pixels, *rows["energy_pack"]->Find("Price/Button/Cost/Icon/Gold"));
+    EXPECT_GT(coin.r, coin.b + 60) << "the gold icon is drawn";
 
     // The free purchase is used up: the button shows the price again, with the time to the refill.
     ContextsExtensions::GetEntityWithUniqueId(meta(), "gold_free")->ReplaceFreePurchaseCounter(0);
     Pass();
-    EXPECT_EQ(Shown(*rows["gold_free"], "Price/Button/Cost"), R"(<sprite name="Currencies_Diamond"> 2)");
+    EXPECT_EQ(Shown(*rows["gold_free"], "Price/Button/Cost/Amount"), "2");
+    EXPECT_EQ(ActiveIcons(*rows["gold_free"]), std::vector<std::string>{"Diamond"});
     EXPECT_EQ(Shown(*rows["gold_free"], "Price/Countdown"), "Again in 02:00:00");
 }
 
