@@ -85,7 +85,10 @@ void DailyShopProductViewModel::PurchaseWithConfirmation() {
     const std::string id = entity->dailyShopProduct().id;
     const ConfigEntity* config = ConfigManager::HasConfig(id) ? ConfigManager::GetConfig(id) : nullptr;
     const std::string name = config != nullptr && config->hasInfo() ? config->info().name : std::string();
-    const auto [currency, price] = DailyShopExtensions::GetProductCost(*entity);
+    // Plain names, not structured bindings: clang does not capture those in a lambda.
+    const std::pair<std::string, double> cost = DailyShopExtensions::GetProductCost(*entity);
+    const std::string currency = cost.first;
+    const double price = cost.second;
     auto rewards = std::make_shared<std::vector<RewardViewModel::RewardPair>>();
     rewards->push_back(RewardData_);
     ecs::EntityRef<MetaEntity> ref = entity;
