@@ -16,11 +16,11 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/EventSystem.h"
 #include "platform/engine/RectTransformUtility.h"
+#include "platform/render/Renderer.h"
 #include "screens/popups/ShopConfirmationPopup.h"
 #include "screens/popups/ShopPopup.h"
-#include "platform/render/Renderer.h"
-#include "ui/layers/UIPopupLayer.h"
 #include "screens/popups/tests/PopupsFixture.h"
+#include "ui/layers/UIPopupLayer.h"
 
 namespace popups_testing {
 namespace {
@@ -49,7 +49,8 @@ protected:
     // The rows of the open shop by product id.
     std::map<std::string, engine::SceneObject*> Rows() {
         std::map<std::string, engine::SceneObject*> rows;
-        for (ShopProductViewModel* product : Popup<ShopPopup>().sceneObject().GetBehavioursInChildren<ShopProductViewModel>(false))
+        for (ShopProductViewModel* product :
+             Popup<ShopPopup>().sceneObject().GetBehavioursInChildren<ShopProductViewModel>(false))
             rows[product->Id()] = &product->sceneObject();
         return rows;
     }
@@ -77,8 +78,7 @@ protected:
     }
     // The frame's pixel at the middle of the object on screen (pixels count from the top left).
     static engine::Color32 PixelAt(const render::Pixels& pixels, engine::SceneObject& o) {
-        const engine::Vector2 at =
-            engine::RectTransformUtility::GetScreenRect(*engine::RectTransform::Of(o)).center();
+        const engine::Vector2 at = engine::RectTransformUtility::GetScreenRect(*engine::RectTransform::Of(o)).center();
         return pixels.At(static_cast<int>(at.x), pixels.height - 1 - static_cast<int>(at.y));
     }
 
@@ -103,9 +103,9 @@ TEST_F(ShopPopupTest, ProductsShowTheirPriceTheirFreeStateAndTheirCountdowns) {
         const char* amount;
     };
     const Case cases[] = {
-        {"gold_free", nullptr, nullptr},       {"gold_pack_small", "Diamond", "5"}, {"gold_pack_large", "Diamond", "18"},
-        {"energy_pack", "Gold", "60"},         {"energy_infinite", "Diamond", "12"},
-        {"item_chest", "NormalKey", "1"},      {"golden_chest", "Diamond", "15"},   {"starter_pack", "Diamond", "8"},
+        {"gold_free", nullptr, nullptr},   {"gold_pack_small", "Diamond", "5"},  {"gold_pack_large", "Diamond", "18"},
+        {"energy_pack", "Gold", "60"},     {"energy_infinite", "Diamond", "12"}, {"item_chest", "NormalKey", "1"},
+        {"golden_chest", "Diamond", "15"}, {"starter_pack", "Diamond", "8"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.product);
