@@ -92,7 +92,7 @@ protected:
 // left. The off-screen frame draws the icons on the buttons.
 TEST_F(ShopPopupTest, ProductsShowTheirPriceTheirFreeStateAndTheirCountdowns) {
     CurrencyExtensions::SetCurrency(meta(), "gold", 100);
-    CurrencyExtensions::SetCurrency(meta(), "diamond", 20);
+    CurrencyExtensions::SetCurrency(meta(), "diamond", 10);
     Pass();
     ShopPopup::Open();
     Settle();
@@ -101,11 +101,13 @@ TEST_F(ShopPopupTest, ProductsShowTheirPriceTheirFreeStateAndTheirCountdowns) {
         const char* product;
         const char* icon;  // none: the price is hidden
         const char* amount;
+        bool canAfford;
     };
     const Case cases[] = {
-        {"gold_free", nullptr, nullptr},   {"gold_pack_small", "Diamond", "5"},  {"gold_pack_large", "Diamond", "18"},
-        {"energy_pack", "Gold", "60"},     {"energy_infinite", "Diamond", "12"}, {"item_chest", "NormalKey", "1"},
-        {"golden_chest", "Diamond", "15"}, {"starter_pack", "Diamond", "8"},
+        {"gold_free", nullptr, nullptr, true},       {"gold_pack_small", "Diamond", "5", true},
+        {"gold_pack_large", "Diamond", "18", false}, {"energy_pack", "Gold", "60", true},
+        {"energy_infinite", "Diamond", "12", false}, {"item_chest", "NormalKey", "1", false},
+        {"golden_chest", "Diamond", "15", false},    {"starter_pack", "Diamond", "8", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.product);
@@ -118,6 +120,7 @@ TEST_F(ShopPopupTest, ProductsShowTheirPriceTheirFreeStateAndTheirCountdowns) {
         }
         EXPECT_EQ(Shown(row, "Price/Button/Cost/Amount"), c.amount);
         EXPECT_EQ(ActiveIcons(row), std::vector<std::string>{c.icon});
+        EXPECT_EQ(row.Find("Price/Button/Cost/Dim")->activeInHierarchy(), !c.canAfford) << "dimmed when unaffordable";
     }
     EXPECT_EQ(Shown(*rows["gold_free"], "Price/Countdown"), "(hidden)");
     EXPECT_EQ(Shown(*rows["starter_pack"], "Countdown"), "Ends in 1:00:00:00");
@@ -128,6 +131,11 @@ TEST_F(ShopPopupTest, ProductsShowTheirPriceTheirFreeStateAndTheirCountdowns) {
     // The coin is yellow, the diamond blue, on the blue button.
     const engine::Color32 coin = PixelAt(pixels, *rows["energy_pack"]->Find("Price/Button/Cost/Icon/Gold"));
     EXPECT_GT(coin.r, coin.b + 60) << "the gold icon is drawn";
+
+    // Diamonds arrive: the prices the player can now pay light up.
+    CurrencyExtensions::SetCurrency(meta(), "diamond", 20);
+    Pass();
+    EXPECT_FALSE(rows["golden_chest"]->Find("Price/Button/Cost/Dim")->activeInHierarchy());
 
     // The free purchase is used up: the button shows the price again, with the time to the refill.
     ContextsExtensions::GetEntityWithUniqueId(meta(), "gold_free")->ReplaceFreePurchaseCounter(0);
