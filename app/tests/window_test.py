@@ -2,9 +2,11 @@
 """The game in its window under a virtual X display: it opens its window, a mouse click on the
 start popup's button closes the popup as a tap does, and --screenshot writes the last frame with
 the hero and the popup where the scene puts them, and a click on the head-up display's slam button
-uses the skill (its cool-down shows on the button). Three runs in one display: one left alone (the
-popup stays), one clicked, one clicked and then the slam button clicked. Skipped, with a message,
-where xvfb-run or xdotool is not installed.
+uses the skill (its cool-down shows on the button). Four runs in one display: one left alone (the
+popup stays), one clicked, one clicked and then the slam button clicked, all with the consent
+answered by --accept-consent, and a first start without it, where a click on the consent window's
+Accept button lets start-up go on to the start popup. Skipped, with a message, where xvfb-run or
+xdotool is not installed.
 
     window_test.py GAME_EXECUTABLE
 """
@@ -31,6 +33,9 @@ HERO_COLOUR = (58, 134, 255)
 SLAM_BUTTON = (90, HEIGHT - 70)
 TIMER_BAND = (SLAM_BUTTON[0] - 25, SLAM_BUTTON[1] - 10, SLAM_BUTTON[0] + 25, SLAM_BUTTON[1] + 10)
 TIMER_COLOUR = (255, 214, 64)
+# The consent window's Accept button: 600x130 at 1080x1920, its centre 200 below the screen's.
+ACCEPT_BUTTON = (WIDTH // 2, HEIGHT // 2 + 100)
+ACCEPT_COLOUR = (69, 184, 92)
 
 
 def read_png(path):
@@ -81,9 +86,21 @@ def any_near(rows, x0, y0, x1, y1, expected):
     return any(near(rows[y][x], expected) for y in range(y0, y1) for x in range(x0, x1))
 
 
-def run_game(game, folder, clicks):
-    """One windowed run with mouse clicks at `clicks`, in order; returns (exit code, output,
-    screenshot path, window)."""
+def click(window, point):
+    subprocess.run(["xdotool", "mousemove", "--window", window, str(point[0]), str(point[1])], check=True)
+    subprocess.run(["xdotool", "click", "1"], check=True)
+
+
+def find_window():
+    found = subprocess.run(["xdotool", "search", "--sync", "--name", "^Orvel$"], capture_output=True, text=True,
+                           timeout=30)
+    return found.stdout.split()[0] if found.stdout.split() else None
+
+
+def run_game(game, folder, clicks, accept_consent=True):
+    """One windowed run with mouse clicks at `clicks`, in order, once start-up has completed;
+    without `accept_consent` the consent window's Accept is clicked first, once the window is
+    open. Returns (exit code, output, screenshot path, window)."""
     shot = os.path.join(folder, "shot.png")
     data = os.path.join(folder, "data")
     os.makedirs(data, exist_ok=True)
@@ -92,7 +109,7 @@ def run_game(game, folder, clicks):
     # (the off-screen renderer's tests and the headless runs keep them on).
     options = os.environ.get("ASAN_OPTIONS", "")
     env = dict(os.environ, SDL_AUDIODRIVER="dummy", ASAN_OPTIONS=(options + ":" if options else "") + "detect_leaks=0")
-    proc = subprocess.Popen([game, "--accept-consent", "--data-dir", data, "--window-size", f"{WIDTH}x{HEIGHT}",
+    proc = subprocess.Popen([game] + (["--accept-consent"] if accept_consent else []) + ["--data-dir", data, "--window-size", f"{WIDTH}x{HEIGHT}",
                              "--frames", "240" if len(clicks) > 1 else "150", "--screenshot", shot], stdout=subprocess.PIPE,
                             stderr=subprocess.STDOUT, text=True, env=env)
     output = []
@@ -100,14 +117,16 @@ def run_game(game, folder, clicks):
     deadline = time.time() + 120
     for line in proc.stdout:
         output.append(line)
+        if not accept_consent and "game: window of" in line:
+            window = find_window()
+            if window:
+                time.sleep(1.5)  # start-up reaches the consent service
+                click(window, ACCEPT_BUTTON)
         if "start-up completed" in line:
-            found = subprocess.run(["xdotool", "search", "--sync", "--name", "^Orvel$"], capture_output=True,
-                                   text=True, timeout=30)
-            window = found.stdout.split()[0] if found.stdout.split() else None
+            window = window or find_window()
             for point in clicks if window else []:
                 time.sleep(0.8)  # the popup fades in (or out)
-                subprocess.run(["xdotool", "mousemove", "--window", window, str(point[0]), str(point[1])], check=True)
-                subprocess.run(["xdotool", "click", "1"], check=True)
+                click(window, point)
         if time.time() > deadline:
             proc.kill()
             break
@@ -118,11 +137,12 @@ def run_game(game, folder, clicks):
 def inner(game):
     failures = []
     with tempfile.TemporaryDirectory() as folder:
-        for name, clicks in (("left", []), ("clicked", [BUTTON]), ("skill", [BUTTON, SLAM_BUTTON])):
+        for name, clicks in (("left", []), ("clicked", [BUTTON]), ("skill", [BUTTON, SLAM_BUTTON]), ("consent", [])):
             sub = os.path.join(folder, name)
-            code, output, shot, window = run_game(game, sub, clicks)
+            code, output, shot, window = run_game(game, sub, clicks, accept_consent=name != "consent")
             click = bool(clicks)
-            what = {"left": "run left alone", "clicked": "clicked run", "skill": "run with the slam clicked"}[name]
+            what = {"left": "run left alone", "clicked": "clicked run", "skill": "run with the slam clicked",
+                    "consent": "first start answered by a click on Accept"}[name]
             if code != 0:
                 failures.append(f"{what}: exit code {code}\n{output}")
                 continue
@@ -154,6 +174,12 @@ def inner(game):
             else:
                 if not popup or not button:
                     failures.append(f"{what}: the start popup's window and button are not where the scene puts them")
+            if name == "consent":
+                if "start-up completed" not in output:
+                    failures.append(f"{what}: start-up did not complete after the click on Accept\n{output}")
+                if any_near(rows, ACCEPT_BUTTON[0] - 60, ACCEPT_BUTTON[1] - 10, ACCEPT_BUTTON[0] + 60,
+                            ACCEPT_BUTTON[1] + 10, ACCEPT_COLOUR):
+                    failures.append(f"{what}: the consent window is still shown after the click on Accept")
             if "records saved: " not in output:
                 failures.append(f"{what}: the quit save did not run\n{output}")
     for f in failures:

@@ -12,6 +12,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/ResetRegistry.h"
 #include "services/identity/GdprSettings.h"
+#include "services/identity/GdprWindow.h"
 #include "services/identity/IGdprService.h"
 
 extern char** environ;
@@ -36,6 +37,23 @@ bool GdprMenu::AcceptsOnFirstFrame() { return AcceptPolicy(); }
 
 GdprMenu::GdprMenu(LinkOpener openLink) : openLink_(std::move(openLink)) {}
 
+GdprMenu::~GdprMenu() { AttachWindow(nullptr); }
+
+void GdprMenu::AttachWindow(GdprWindow* window) {
+    if (GdprWindow* old = window_.get(); old && old != window) {
+        old->Bind(nullptr);
+        engine::Destroy(&old->sceneObject());
+    }
+    window_ = window;
+    if (!window) return;
+    window->Bind(this);
+    Apply();
+}
+
+void GdprMenu::Apply() {
+    if (GdprWindow* window = window_.get()) window->Show(windowActive_, consentActive_, privacyActive_);
+}
+
 void GdprMenu::Init(IGdprService* gdprService) {
     gdprService_ = gdprService;
     ShowConsent();
@@ -51,18 +69,21 @@ void GdprMenu::ShowConsent() {
     windowActive_ = true;
     consentActive_ = true;
     privacyActive_ = false;
+    Apply();
 }
 
 void GdprMenu::ShowPrivacy() {
     windowActive_ = true;
     privacyActive_ = true;
     consentActive_ = false;
+    Apply();
 }
 
 void GdprMenu::Hide() {
     privacyActive_ = false;
     consentActive_ = false;
     windowActive_ = false;
+    Apply();
 }
 
 void GdprMenu::OnTermsButton() {

@@ -1,9 +1,13 @@
 #pragma once
 // The consent window: a window holding the consent panel and the privacy panel, and the handlers
-// of its five buttons. Tracks which of the three is on screen.
+// of its five buttons. Tracks which of the three is on screen, and shows it in its drawn window
+// (GdprWindow) once one is attached.
 #include <functional>
 #include <memory>
 #include <string>
+
+#include "platform/engine/Object.h"
+#include "services/identity/GdprWindow.h"
 
 class IGdprService;
 
@@ -16,6 +20,14 @@ public:
     explicit GdprMenu(LinkOpener openLink = &GdprMenu::OpenInBrowser);
     GdprMenu(const GdprMenu&) = delete;
     GdprMenu& operator=(const GdprMenu&) = delete;
+    // Destroys the attached window, which would otherwise outlive its menu.
+    ~GdprMenu();
+
+    // Draws this menu in `window` from now on: the window takes the current state at once and its
+    // buttons call this menu's handlers. One window at a time; an earlier one is destroyed.
+    void AttachWindow(GdprWindow* window);
+    // The attached window while it exists, or null.
+    GdprWindow* window() const { return window_.get(); }
 
     // Binds the window to its service and shows it with the consent panel.
     void Init(IGdprService* gdprService);
@@ -43,7 +55,9 @@ public:
     static bool AcceptsOnFirstFrame();
 
 private:
+    void Apply();
     IGdprService* gdprService_ = nullptr;
+    engine::ObjectRef<GdprWindow> window_;
     LinkOpener openLink_;
     bool windowActive_ = false;
     bool consentActive_ = false;

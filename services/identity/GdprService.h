@@ -31,7 +31,8 @@ public:
     void AddOnConsent(ConsentHandler handler) override { OnConsent.Add(std::move(handler)); }
     void RemoveOnConsent(const ConsentHandler& handler) override { OnConsent.Remove(handler); }
 
-    // The window, or none before OnInit or without settings.
+    // The window, or none before OnInit or without settings. Its drawn form is
+    // gdprMenu()->window(), made from the settings' template in OnInit.
     GdprMenu* gdprMenu() { return windowCreated_ ? gdprMenu_.get() : nullptr; }
 
     // The delete action for a start where the game services do not exist yet: drops every record
@@ -41,6 +42,8 @@ public:
     engine::Event<bool> OnConsent;
 
 private:
+    // The drawn window from the settings' template; without one (logged) the menu runs undrawn.
+    void CreateWindow();
     bool isAccepted_ = false;
     ICorePersistenceService& corePersistence_;
     DeleteAction deleteAction_;

@@ -10,12 +10,17 @@
 #include "core/services/ServiceLocator.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
+#include "platform/engine/EventSystem.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/RectTransform.h"
+#include "platform/engine/RectTransformUtility.h"
 #include "platform/engine/testing/HeadlessEngine.h"
+#include "platform/render/Renderer.h"
 #include "services/analytics/tests/AnalyticsTestDoubles.h"
 #include "services/identity/AttService.h"
 #include "services/identity/GdprService.h"
 #include "services/identity/GdprSettings.h"
+#include "services/identity/GdprWindow.h"
 #include "services/identity/UserService.h"
 #include "startup/testing/TestServices.h"
 
@@ -221,6 +226,131 @@ TEST_F(ConsentTest, TrackingStatusIsReadyInsideOnInit) {
     EXPECT_EQ(att.GetStatus(), ServiceStatus::INITIALIZED);
     EXPECT_EQ(seen, std::vector<AttStatus>{AttStatus::AUTHORIZED});
     harness.StepFrames(2);
+}
+
+// The drawn window, read through the off-screen renderer at the full 1080x1920 screen.
+class ConsentWindowTest : public ConsentTest {
+protected:
+    std::unique_ptr<render::Renderer> renderer = render::Renderer::CreateOffscreen(1080, 1920);
+    std::vector<std::string> links;
+
+    std::shared_ptr<GdprService> MakeDrawnGdpr() {
+        auto menu = std::make_unique<GdprMenu>([this](const std::string& link) { links.push_back(link); });
+        return std::make_shared<GdprService>(
+            persistence, [this] { ++deletes; }, std::move(menu));
+    }
+    // The screen point at the middle of the window's object at `path`.
+    static engine::Vector2 Centre(GdprService& gdpr, std::string_view path) {
+        engine::SceneObject* object = gdpr.gdprMenu()->window()->sceneObject().Find(path);
+        if (!object) throw std::runtime_error("no " + std::string(path) + " in the consent window");
+        return engine::RectTransformUtility::GetScreenRect(*engine::RectTransform::Of(*object)).center();
+    }
+    engine::Color32 Drawn(engine::Vector2 screenPoint) {
+        renderer->RenderFrame();
+        return renderer->ReadPixels().At(static_cast<int>(screenPoint.x), static_cast<int>(1920.0f - screenPoint.y));
+    }
+    // A click of the window's mouse: down in one frame, up in the next, through the event system
+    // that is current then.
+    void Click(engine::Vector2 point) {
+        ASSERT_NE(engine::EventSystem::current(), nullptr);
+        engine::EventSystem::current()->PointerDown(0, point);
+        harness.StepFrames(1);
+        engine::EventSystem::current()->PointerUp(0, point);
+        harness.StepFrames(1);
+    }
+};
+
+bool Greenish(engine::Color32 c) { return c.g > c.r + 60 && c.g > c.b + 60; }
+bool Reddish(engine::Color32 c) { return c.r > c.g + 60 && c.r > c.b + 60; }
+
+// A first start: the window from the settings' template is drawn over the screen with the consent
+// panel, and a click on Accept through its own event system (no other exists yet) answers it and
+// releases the services after it.
+TEST_F(ConsentWindowTest, FirstStartDrawsTheConsentPanelAndAClickOnAcceptReleasesStartUp) {
+    auto gdpr = MakeDrawnGdpr();
+    ServiceOverrides overrides;
+    overrides.Use<IGdprService>(gdpr);
+    auto services = startup_testing::TestServices::AppOnly(harness.dataPath().string(), overrides);
+    bool done = false;
+    services->app->OnInitialized.Add(engine::Delegate<void()>(&done, [&] { done = true; }));
+    harness.StepFrames(3);
+    ASSERT_NE(gdpr->gdprMenu(), nullptr);
+    GdprWindow* window = gdpr->gdprMenu()->window();
+    ASSERT_NE(window, nullptr) << "no drawn window";
+    EXPECT_TRUE(window->sceneObject().activeInHierarchy());
+    EXPECT_FALSE(harness.log().Contains(engine::LogLevel::Error, "consent window"));
+
+    const engine::Vector2 accept = Centre(*gdpr, "Consent/Accept");
+    const engine::Vector2 del = Centre(*gdpr, "Privacy/Delete");
+    EXPECT_TRUE(Greenish(Drawn(accept)));
+    EXPECT_FALSE(Reddish(Drawn(del)));  // the privacy panel is hidden
+
+    // Terms and Privacy open their links and leave the window as it is.
+    Click(Centre(*gdpr, "Consent/Terms"));
+    Click(Centre(*gdpr, "Consent/Privacy"));
+    EXPECT_EQ(links, (std::vector<std::string>{"https://example.com/terms", "https://example.com/privacy"}));
+    EXPECT_FALSE(done);
+    EXPECT_EQ(gdpr->GetStatus(), ServiceStatus::INITIALIZING);
+
+    Click(accept);
+    harness.StepFrames(2);
+    EXPECT_EQ(gdpr->GetStatus(), ServiceStatus::INITIALIZED);
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(persistence.Get<bool>(GdprService::PERSISTENCY__IS_ACCEPTED, false));
+    EXPECT_FALSE(window->sceneObject().activeInHierarchy());
+    EXPECT_FALSE(Greenish(Drawn(accept)));
+    EXPECT_EQ(engine::EventSystem::current(), nullptr);  // its event system went with it
+}
+
+// A later start: the window stays hidden until the settings popup asks for the privacy panel; the
+// UI scene's event system then takes the clicks (the window's own stays off), Delete runs the
+// delete action and Close hides the window.
+TEST_F(ConsentWindowTest, PrivacyPanelShowsOverTheUiAndClosesWithItsEventSystem) {
+    persistence.Set(GdprService::PERSISTENCY__IS_ACCEPTED, true);
+    auto gdpr = MakeDrawnGdpr();
+    gdpr->OnInit();
+    GdprWindow* window = gdpr->gdprMenu()->window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->sceneObject().activeInHierarchy());
+    auto* uiEvents = harness.CreateObject("EventSystem")->AddBehaviour<engine::EventSystem>();
+    harness.StepFrames(1);
+
+    gdpr->ShowPrivacy();
+    harness.StepFrames(1);
+    EXPECT_EQ(engine::EventSystem::current(), uiEvents);
+    const engine::Vector2 del = Centre(*gdpr, "Privacy/Delete");
+    EXPECT_TRUE(Reddish(Drawn(del)));
+    EXPECT_FALSE(Greenish(Drawn(Centre(*gdpr, "Consent/Accept"))));
+
+    Click(del);
+    EXPECT_EQ(deletes, 1);
+    Click(Centre(*gdpr, "Privacy/Close"));
+    EXPECT_FALSE(gdpr->gdprMenu()->isWindowActive());
+    EXPECT_FALSE(window->sceneObject().activeInHierarchy());
+    EXPECT_FALSE(Reddish(Drawn(del)));
+    EXPECT_EQ(engine::EventSystem::current(), uiEvents);
+}
+
+// A template that is missing or holds no window: logged, and the consent runs undrawn as before
+// (start-up still waits for the answer, which the menu's handlers give).
+TEST_F(ConsentWindowTest, MissingOrWrongTemplateIsLoggedAndTheMenuRunsUndrawn) {
+    harness.UseTemporaryResources();
+    harness.WriteResource("NoWindow.json", R"({"name": "NoWindow"})");
+    for (const char* name : {"Nowhere", "NoWindow"}) {
+        harness.WriteResource("OrvelGdprSettings.json", std::string(R"({"windowTemplate": ")") + name + "\"}");
+        GdprSettings::ResetInstance();
+        persistence.Set(GdprService::PERSISTENCY__IS_ACCEPTED, false);
+        auto gdpr = MakeDrawnGdpr();
+        gdpr->OnInit();
+        EXPECT_TRUE(harness.log().Contains(engine::LogLevel::Error, name)) << name;
+        ASSERT_NE(gdpr->gdprMenu(), nullptr);
+        EXPECT_EQ(gdpr->gdprMenu()->window(), nullptr);
+        EXPECT_TRUE(gdpr->gdprMenu()->isConsentActive());
+        EXPECT_EQ(gdpr->GetStatus(), ServiceStatus::INITIALIZING);
+        gdpr->gdprMenu()->OnAcceptButton();
+        EXPECT_EQ(gdpr->GetStatus(), ServiceStatus::INITIALIZED);
+    }
+    GdprSettings::ResetInstance();
 }
 
 }  // namespace
