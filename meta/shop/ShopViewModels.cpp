@@ -199,6 +199,8 @@ BindingSource ShopProductViewModel::GetBindingMembers() const {
 
 void CurrencyShopProductViewModel::Initialize(BindingValue arg) {
     const std::string productId = ProductIdOf(arg);
+    // A row's binders run before the row is given its product: no id yet, nothing to show.
+    if (productId.empty()) return;
     ConfigEntity* product = ConfigManager::GetConfig(productId);
     if (product == nullptr) return;
     CurrentOption_ = {product, ShopExtensions::GetShopCurrencyCost(*product).first};

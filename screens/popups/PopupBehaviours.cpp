@@ -79,6 +79,10 @@ void RegisterShopViewModels() {
     ViewModel<ShopProductViewModel>("ShopProductViewModel");
     ViewModel<CurrencyShopProductViewModel>("CurrencyShopProductViewModel");
     ViewModel<CurrencyShopProductElementViewModel>("CurrencyShopProductElementViewModel");
+    // A price button buys its option, asking first when it costs diamonds.
+    Handler<CurrencyShopProductElementViewModel>(
+        "CurrencyShopProductElementViewModel", "Purchase",
+        [](CurrencyShopProductElementViewModel& option) { option.Purchase(true); });
     ViewModel<TimedShopProductViewModel>("TimedShopProductViewModel");
     ViewModel<RefreshingShopProductViewModel>("RefreshingShopProductViewModel");
     ViewModel<ItemChestViewModel>("ItemChestViewModel");

@@ -10,6 +10,7 @@
 #include "ui/binding/UIListBinder.h"
 #include "ui/binding/UIStateBinder.h"
 #include "ui/binding/UITextBinder.h"
+#include "ui/binding/UIViewModelBinders.h"
 
 namespace {
 
@@ -70,4 +71,9 @@ void RegisterBindingBehaviours() {
         if (!list.is_array()) throw TemplateException("\"states\" is not a list");
         for (const auto& item : list) b.states.push_back(ReadState(item));
     });
+    BehaviourRegistry::Register<UIViewModelBinder>("UIViewModelBinder",
+                                                   [](UIViewModelBinder& b, const TemplateFields& f) {
+                                                       b.bindingProperty.name = f.String("bindingProperty");
+                                                       b.targetViewModelPath = f.String("targetViewModel");
+                                                   });
 }

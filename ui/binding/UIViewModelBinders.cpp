@@ -1,7 +1,17 @@
 #include "ui/binding/UIViewModelBinders.h"
 
+#include "core/logging/Dbg.h"
+#include "ui/framework/UIScenePaths.h"
+
 void UIViewModelBinder::OnEnable() {
     UIBinderBase::OnEnable();
+    if (!targetViewModel && !targetViewModelPath.empty()) {
+        engine::SceneObject* o = FindUIObject(sceneObject(), targetViewModelPath);
+        if (o != nullptr) targetViewModel = o->GetBehaviour<ViewModelBase>();
+        if (!targetViewModel)
+            Dbg::LogError<UIViewModelBinder>("No view model at " + targetViewModelPath + " under " +
+                                             sceneObject().name());
+    }
     Refresh();
 }
 

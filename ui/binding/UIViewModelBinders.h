@@ -16,6 +16,9 @@ public:
     // Set in the scene.
     engine::ObjectRef<ViewModelBase> targetViewModel;
     bool isInitialized = false;
+    // From a template: the path (as UIScenePaths.h reads it) of the target's object, resolved when
+    // the binder is first enabled without a target.
+    std::string targetViewModelPath;
 
 protected:
     void OnEnable() override;

@@ -26,6 +26,7 @@
 #include "services/audio/AudioService.h"
 #include "services/identity/IGdprService.h"
 #include "services/notifications/INotification.h"
+#include "startup/StartupScriptFunctions.h"
 #include "startup/testing/TestServices.h"
 #include "ui/framework/UIControlModule.h"
 #include "ui/framework/UIManager.h"
@@ -41,6 +42,22 @@ inline constexpr const char* POPUPS_CONFIG = R"({
                               "floatingImageAsset": "Prefabs/UI/FlyingObjects/XP",
                               "floatingImageTarget": "Currency_Gold", "collectSound": "", "shopCategory": ""}},
   "sword": {"Info": {"name": "Sword"}}
+})";
+
+// The currencies that the shipped shop's prices and contents name, beside the gold above.
+inline constexpr const char* SHOP_CURRENCIES = R"({
+  "diamond": {"CurrencyConfig": {"initialAmount": 0, "textSprite": "Currencies_Diamond",
+                                 "floatingImageAsset": "Prefabs/UI/FlyingObjects/XP",
+                                 "floatingImageTarget": "Currency_Gold", "collectSound": "", "shopCategory": ""}},
+  "energy": {"CurrencyConfig": {"initialAmount": 0, "textSprite": "Currencies_Energy",
+                                "floatingImageAsset": "Prefabs/UI/FlyingObjects/XP",
+                                "floatingImageTarget": "Currency_Gold", "collectSound": "", "shopCategory": ""}},
+  "normal_key": {"CurrencyConfig": {"initialAmount": 0, "textSprite": "Currencies_NormalKey",
+                                    "floatingImageAsset": "Prefabs/UI/FlyingObjects/XP",
+                                    "floatingImageTarget": "Currency_Gold", "collectSound": "", "shopCategory": ""}},
+  "golden_key": {"CurrencyConfig": {"initialAmount": 0, "textSprite": "Currencies_GoldenKey",
+                                    "floatingImageAsset": "Prefabs/UI/FlyingObjects/XP",
+                                    "floatingImageTarget": "Currency_Gold", "collectSound": "", "shopCategory": ""}}
 })";
 
 // The audio service over a memory persistence, counting the switch setters.
@@ -109,6 +126,18 @@ protected:
         const int n = gameStateChanges->count();
         gameStateChanges->ClearCollectedEntities();
         return n;
+    }
+
+    // The shipped shop catalogue with the currencies it names, each held at 0.
+    void LoadShippedShop() {
+        RegisterStartupScriptFunctions();
+        EXPECT_TRUE(ConfigManager::LoadJsonFile("Data/Shop"));
+        EXPECT_TRUE(ConfigManager::LoadJsonData(SHOP_CURRENCIES));
+        for (const char* id : {"diamond", "energy", "normal_key", "golden_key"}) {
+            MetaEntity* e = meta().CreateEntity();
+            e->AddUniqueId(id);
+            e->AddCurrency(0);
+        }
     }
 
     static void ShowPopup(const std::string& id) { UIManager::GetModule<UIControlModule>()->ShowPopup(id); }

@@ -25,7 +25,6 @@
 #include "screens/popups/StartPopup.h"
 #include "screens/popups/tests/PopupsFixture.h"
 #include "screens/viewmodels/AnimatedToggle.h"
-#include "startup/StartupScriptFunctions.h"
 #include "tutorial/events/TutorialEvents.h"
 #include "ui/flying/FlyingObjectModule.h"
 #include "ui/layers/UIPopupLayer.h"
@@ -325,8 +324,7 @@ TEST_F(PopupsTest, ShopScrollsACategoryBelowTheViewToTheTopWithinTheScrollableHe
 // The shipped catalogue in the shop popup: the categories in order with what they list while the
 // shop's list does not run (no timed product), stacked down the scroll content without overlap.
 TEST_F(PopupsTest, TheShopListsTheShippedCatalogueInItsScrollArea) {
-    RegisterStartupScriptFunctions();
-    ASSERT_TRUE(ConfigManager::LoadJsonFile("Data/Shop"));
+    LoadShippedShop();
     ShopPopup::Open();
     Settle();
     auto& shop = Popup<ShopPopup>();

@@ -12,6 +12,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/UiControls.h"
 #include "platform/engine/testing/HeadlessEngine.h"
+#include "ui/binding/BindingBehaviours.h"
 #include "ui/binding/BindingProperty.h"
 #include "ui/binding/UIColorBinders.h"
 #include "ui/binding/UIFillBinders.h"
@@ -459,6 +460,33 @@ TEST_F(BindersTest, ViewModelBindersInitialiseTheirTargetAndDestroyItFirst) {
     EXPECT_EQ(target->initializedWith.size(), 2u);
     holder->SetActive(false);
     EXPECT_EQ(target->destroyed, 2);
+}
+
+// From a template: the binder reads its member off the row's view model and drives the view model
+// at its target path; a target path without a view model is reported and drives nothing.
+TEST_F(BindersTest, ViewModelBinderFromATemplateDrivesTheViewModelAtItsTargetPath) {
+    RegisterBindingBehaviours();
+    engine::BehaviourRegistry::Register<ShopViewModel>("TestShopViewModel", [](ShopViewModel& m, const auto&) {
+        m.initializationMode = ViewModelInitializationMode::None;
+    });
+    const auto row = engine::Template::Parse("Prefabs/Row", R"({"name": "Row",
+        "components": [{"type": "UIViewModelBinder", "bindingProperty": "Anything", "targetViewModel": "Price"},
+                       {"type": "UIViewModelBinder", "bindingProperty": "Anything", "targetViewModel": "Label"}],
+        "children": [{"name": "Price", "components": [{"type": "TestShopViewModel"}]}, {"name": "Label"}]})");
+    shop->anything = std::string("gold_pack");
+    SceneObject* o = row->Instantiate(root);
+    o->SetActive(true);
+    auto* price = o->Find("Price")->GetBehaviour<ShopViewModel>();
+    ASSERT_EQ(price->initializedWith.size(), 1u);
+    EXPECT_EQ(*price->initializedWith[0].As<std::string>(), "gold_pack");
+    EXPECT_TRUE(harness.log().Contains(engine::LogLevel::Error, "No view model at Label under Row"));
+
+    shop->Set(shop->anything, std::string("gold_chest"), "Anything");
+    ASSERT_EQ(price->initializedWith.size(), 2u);
+    EXPECT_EQ(*price->initializedWith[1].As<std::string>(), "gold_chest");
+    EXPECT_EQ(price->destroyed, 1);
+    o->SetActive(false);
+    EXPECT_EQ(price->destroyed, 2);
 }
 
 TEST_F(BindersTest, ComplexViewModelBinderPassesOneListRefilledAtEveryRedraw) {
