@@ -64,9 +64,9 @@ char32_t NextCodepoint(const std::string& s, size_t& i) {
 
 std::optional<engine::Color> NamedColor(std::string_view value) {
     static const std::map<std::string_view, engine::Color, std::less<>> NAMES = {
-        {"red", {1, 0, 0, 1}},       {"green", {0, 0.5f, 0, 1}},  {"blue", {0, 0, 1, 1}},
-        {"white", {1, 1, 1, 1}},     {"black", {0, 0, 0, 1}},     {"yellow", {1, 0.92f, 0.016f, 1}},
-        {"cyan", {0, 1, 1, 1}},      {"magenta", {1, 0, 1, 1}},   {"grey", {0.5f, 0.5f, 0.5f, 1}},
+        {"red", {1, 0, 0, 1}},           {"green", {0, 0.5f, 0, 1}},   {"blue", {0, 0, 1, 1}},
+        {"white", {1, 1, 1, 1}},         {"black", {0, 0, 0, 1}},      {"yellow", {1, 0.92f, 0.016f, 1}},
+        {"cyan", {0, 1, 1, 1}},          {"magenta", {1, 0, 1, 1}},    {"grey", {0.5f, 0.5f, 0.5f, 1}},
         {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"orange", {1, 0.65f, 0, 1}}, {"lime", {0, 1, 0, 1}},
     };
     if (const auto it = NAMES.find(value); it != NAMES.end()) return it->second;
@@ -77,7 +77,10 @@ std::optional<engine::Color> NamedColor(std::string_view value) {
         int v = 0;
         for (size_t j = 1 + k; j < 3 + k; ++j) {
             const char c = value[j];
-            int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+            int d = c >= '0' && c <= '9'   ? c - '0'
+                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                    : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                           : -1;
             if (d < 0) return std::nullopt;
             v = v * 16 + d;
         }
@@ -107,7 +110,7 @@ std::vector<TextRun> ParseRichText(const std::string& text, engine::Color baseCo
     std::string current;
     auto flush = [&] {
         if (current.empty()) return;
-        runs.push_back({std::move(current), colors.back(), bold > 0});
+        runs.push_back({std::move(current), colors.back(), bold > 0, {}});
         current.clear();
     };
     size_t i = 0;
@@ -134,6 +137,16 @@ std::vector<TextRun> ParseRichText(const std::string& text, engine::Color baseCo
                 } else if (tag == "/b") {
                     flush();
                     bold = std::max(0, bold - 1);
+                } else if (tag.rfind("sprite name=", 0) == 0) {
+                    std::string_view name = tag.substr(12);
+                    if (name.size() >= 2 && name.front() == '"' && name.back() == '"')
+                        name = name.substr(1, name.size() - 2);
+                    if (name.empty()) {
+                        known = false;
+                    } else {
+                        flush();
+                        runs.push_back({"", colors.back(), bold > 0, std::string(name)});
+                    }
                 } else if (tag == "i" || tag == "/i" || tag == "/size" || tag.rfind("size=", 0) == 0) {
                 } else {
                     known = false;
@@ -161,8 +174,8 @@ bool Pixels::SavePng(const std::filesystem::path& path) const {
         engine::Log::Error(fmt::format("[Renderer] no picture to write to {}", path.string()));
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgb.data()), width, height,
-                                                              24, width * 3, SDL_PIXELFORMAT_RGB24);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgb.data()), width, height, 24,
+                                                              width * 3, SDL_PIXELFORMAT_RGB24);
     const bool ok = surface != nullptr && IMG_SavePNG(surface, path.string().c_str()) == 0;
     if (!ok) engine::Log::Error(fmt::format("[Renderer] could not write {}: {}", path.string(), SDL_GetError()));
     SDL_FreeSurface(surface);
@@ -228,7 +241,8 @@ struct Renderer::State {
         auto source = sources.find(t);
         if (source == sources.end()) return nullptr;
         const PreparedKey key{t, w, h,
-                              static_cast<std::uint32_t>(Channel(c.r)) << 24 | static_cast<std::uint32_t>(Channel(c.g)) << 16 |
+                              static_cast<std::uint32_t>(Channel(c.r)) << 24 |
+                                  static_cast<std::uint32_t>(Channel(c.g)) << 16 |
                                   static_cast<std::uint32_t>(Channel(c.b)) << 8 | Channel(c.a)};
         if (auto it = prepared.find(key); it != prepared.end()) return it->second;
         if (preparedPixels + static_cast<size_t>(w) * h > MAX_PREPARED_PIXELS) DropPrepared();
@@ -240,9 +254,9 @@ struct Renderer::State {
         for (int y = 0; y < h; ++y) {
             const int sy = static_cast<int>(static_cast<long long>(y) * src->h / h);
             const auto* in = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(src->pixels) +
-                                                                   static_cast<ptrdiff_t>(sy) * src->pitch);
+                                                                    static_cast<ptrdiff_t>(sy) * src->pitch);
             auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(out->pixels) +
-                                                        static_cast<ptrdiff_t>(y) * out->pitch);
+                                                         static_cast<ptrdiff_t>(y) * out->pitch);
             for (int x = 0; x < w; ++x) {
                 const std::uint32_t p = in[static_cast<long long>(x) * src->w / w];
                 const std::uint32_t a = ((p >> 24) * ma) / 255u, r = (((p >> 16) & 255u) * mr) / 255u,
@@ -310,7 +324,8 @@ struct Renderer::State {
         placeholder = FromPixels(checker.data(), 16, 16);
         // One reference of the font library per renderer, released in the destructor.
         ttfStarted = TTF_Init() == 0;
-        if (!ttfStarted) engine::Log::Error(fmt::format("[Renderer] the font library did not start: {}", TTF_GetError()));
+        if (!ttfStarted)
+            engine::Log::Error(fmt::format("[Renderer] the font library did not start: {}", TTF_GetError()));
     }
 
     SDL_Texture* FromPixels(const std::uint32_t* argb, int w, int h) {
@@ -341,8 +356,8 @@ struct Renderer::State {
                     KeepSource(texture, s);
                 }
                 if (!texture)
-                    engine::Log::Error(fmt::format("[Renderer] sprite \"{}\" could not be read: {}", file->string(),
-                                                   IMG_GetError()));
+                    engine::Log::Error(
+                        fmt::format("[Renderer] sprite \"{}\" could not be read: {}", file->string(), IMG_GetError()));
             }
             const std::string shown = sprite.atlas.empty() ? sprite.name : sprite.atlas + "#" + sprite.name;
             if (!texture && missing.insert(shown).second)
@@ -367,8 +382,8 @@ struct Renderer::State {
     }
 
     const Glyph& GlyphOf(char32_t cp, int pixels, bool bold) {
-        const std::uint64_t key = (static_cast<std::uint64_t>(cp) << 24) | (static_cast<std::uint64_t>(pixels) << 1) |
-                                  (bold ? 1u : 0u);
+        const std::uint64_t key =
+            (static_cast<std::uint64_t>(cp) << 24) | (static_cast<std::uint64_t>(pixels) << 1) | (bold ? 1u : 0u);
         auto it = glyphs.find(key);
         if (it != glyphs.end()) return it->second;
         Glyph g;
@@ -419,7 +434,8 @@ struct Renderer::State {
 
     // Draws the part of a copy that falls inside `clip`, cutting the source in proportion (with
     // float texture coordinates: a clip rect would cut a small stretched texture to whole pixels).
-    void CopyClipped(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, engine::Color c, const SDL_FRect& clip) {
+    void CopyClipped(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, engine::Color c,
+                     const SDL_FRect& clip) {
         const float x0 = std::max(dst.x, clip.x), x1 = std::min(dst.x + dst.w, clip.x + clip.w);
         const float y0 = std::max(dst.y, clip.y), y1 = std::min(dst.y + dst.h, clip.y + clip.h);
         if (x1 <= x0 || y1 <= y0 || c.a <= 0.0f) return;
@@ -460,7 +476,13 @@ struct Renderer::State {
     std::unordered_map<const std::type_info*, unsigned> kinds;
 
     SceneParts Gather(const engine::Engine& eng) {
-        enum : unsigned { CAMERA = 1, CANVAS = 2, SPRITE = 4, PARTICLES = 8, TRAIL = 16 };
+        enum : unsigned {
+            CAMERA = 1,
+            CANVAS = 2,
+            SPRITE = 4,
+            PARTICLES = 8,
+            TRAIL = 16
+        };
         SceneParts parts;
         for (engine::Behaviour* b : eng.FindBehaviours<engine::Behaviour>()) {
             const std::type_info* type = &typeid(*b);
@@ -657,7 +679,8 @@ struct Renderer::State {
         const auto method = static_cast<engine::Image::FillMethod>(item.fillMethod);
         const bool sliced = item.imageType == static_cast<int>(engine::Image::Type::Sliced) && item.sprite;
         const int origin = image ? image->fillOrigin : 0;
-        if (filled && (method == engine::Image::FillMethod::Horizontal || method == engine::Image::FillMethod::Vertical)) {
+        if (filled &&
+            (method == engine::Image::FillMethod::Horizontal || method == engine::Image::FillMethod::Vertical)) {
             if (item.fillAmount <= 0.0f) return;
             // Clip to the filled part and draw the whole image inside it.
             SDL_FRect part = dst;
@@ -744,7 +767,8 @@ struct Renderer::State {
             // A step that passes a corner gets the corner in between.
             if (a.x != b.x && a.y != b.y && (a.x == 0 || a.x == 1 || b.x == 0 || b.x == 1)) {
                 engine::Vector2 corner = (a.x == 0 || a.x == 1) ? engine::Vector2{a.x, b.y} : engine::Vector2{b.x, a.y};
-                v.insert(v.end(), {vertex(centre), vertex(a), vertex(corner), vertex(centre), vertex(corner), vertex(b)});
+                v.insert(v.end(),
+                         {vertex(centre), vertex(a), vertex(corner), vertex(centre), vertex(corner), vertex(b)});
             } else {
                 v.insert(v.end(), {vertex(centre), vertex(a), vertex(b)});
             }
@@ -769,7 +793,18 @@ struct Renderer::State {
         char32_t cp;
         engine::Color color;
         bool bold;
+        const std::string* sprite = nullptr;  // an inline sprite: a square of the font's size
     };
+
+    // An inline sprite of a text: "<atlas>_<name>" lies in the atlas's folder, as the text sprites
+    // are named; else the name is a path under Sprites/.
+    SDL_Texture* InlineSprite(const std::string& name) {
+        const size_t cut = name.find('_');
+        return SpriteTexture(cut == std::string::npos ? engine::Sprite{name, ""}
+                                                      : engine::Sprite{name, name.substr(0, cut)});
+    }
+
+    int Advance(const LaidGlyph& g, int pixels) { return g.sprite ? pixels : GlyphOf(g.cp, pixels, g.bold).advance; }
 
     void DrawText(const engine::CanvasDrawItem& item, const SDL_FRect& dst, float unit) {
         const int pixels = std::clamp(static_cast<int>(std::lround(item.fontSize * unit)), 1, MAX_FONT_PIXELS);
@@ -779,7 +814,13 @@ struct Renderer::State {
         std::vector<std::vector<LaidGlyph>> lines(1);
         std::vector<int> widths(1, 0);
         size_t lastSpace = std::string::npos;  // in the current line
-        for (const TextRun& run : ParseRichText(item.text, item.color)) {
+        const std::vector<TextRun> runs = ParseRichText(item.text, item.color);
+        for (const TextRun& run : runs) {
+            if (!run.sprite.empty()) {
+                lines.back().push_back({U'\uFFFC', run.color, run.bold, &run.sprite});
+                widths.back() += pixels;
+                continue;
+            }
             size_t i = 0;
             while (i < run.text.size()) {
                 const char32_t cp = NextCodepoint(run.text, i);
@@ -793,7 +834,7 @@ struct Renderer::State {
                 const int advance = GlyphOf(cp, pixels, run.bold).advance;
                 auto& line = lines.back();
                 if (cp == U' ') lastSpace = line.size();
-                line.push_back({cp, run.color, run.bold});
+                line.push_back({cp, run.color, run.bold, nullptr});
                 widths.back() += advance;
                 if (widths.back() > dst.w && cp != U' ' && lastSpace != std::string::npos) {
                     // Move the word after the last space to a new line.
@@ -821,10 +862,19 @@ struct Renderer::State {
             if (column == 2) x = dst.x + dst.w - static_cast<float>(widths[l]);
             x = std::round(x);
             for (const LaidGlyph& g : lines[l]) {
+                if (g.sprite) {
+                    const float size = static_cast<float>(pixels);
+                    Copy(InlineSprite(*g.sprite), nullptr,
+                         {x, std::round(y + (static_cast<float>(lineSkip) - size) / 2), size, size},
+                         {1.0f, 1.0f, 1.0f, g.color.a});
+                    x += size;
+                    continue;
+                }
                 const Glyph& glyph = GlyphOf(g.cp, pixels, g.bold);
                 if (glyph.texture)
                     Copy(glyph.texture, nullptr,
-                         {x, std::round(y), static_cast<float>(glyph.width), static_cast<float>(glyph.height)}, g.color);
+                         {x, std::round(y), static_cast<float>(glyph.width), static_cast<float>(glyph.height)},
+                         g.color);
                 x += static_cast<float>(glyph.advance);
             }
         }
@@ -833,7 +883,7 @@ struct Renderer::State {
 
     int Measure(const std::vector<LaidGlyph>& line, int pixels) {
         int w = 0;
-        for (const LaidGlyph& g : line) w += GlyphOf(g.cp, pixels, g.bold).advance;
+        for (const LaidGlyph& g : line) w += Advance(g, pixels);
         return w;
     }
 
@@ -849,11 +899,12 @@ Renderer::~Renderer() = default;
 
 std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height) {
     auto state = std::make_unique<State>();
-    state->surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
+    state->surface =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
     if (state->surface) state->renderer = SDL_CreateSoftwareRenderer(state->surface);
     if (!state->renderer)
-        throw std::runtime_error(fmt::format("an off-screen target of {}x{} could not be made: {}", width, height,
-                                             SDL_GetError()));
+        throw std::runtime_error(
+            fmt::format("an off-screen target of {}x{} could not be made: {}", width, height, SDL_GetError()));
     return std::unique_ptr<Renderer>(new Renderer(std::move(state)));
 }
 
@@ -901,9 +952,7 @@ void Renderer::RenderCamera(const engine::Camera& camera) {
         state_->DrawWorld(camera, state_->Gather(*eng), static_cast<float>(width()), static_cast<float>(height()));
 }
 
-void Renderer::RenderCanvases() {
-    state_->DrawCanvases(static_cast<float>(width()), static_cast<float>(height()));
-}
+void Renderer::RenderCanvases() { state_->DrawCanvases(static_cast<float>(width()), static_cast<float>(height())); }
 
 void Renderer::Present() {
     if (state_->window) SDL_RenderPresent(state_->renderer);
@@ -930,9 +979,7 @@ std::vector<std::uint8_t> Renderer::ReadRgba() const {
 
 int Renderer::drawCount() const { return state_->draws; }
 
-std::vector<std::string> Renderer::missingSprites() const {
-    return {state_->missing.begin(), state_->missing.end()};
-}
+std::vector<std::string> Renderer::missingSprites() const { return {state_->missing.begin(), state_->missing.end()}; }
 
 bool RenderCameraPicture(const engine::Camera& camera, int width, int height, std::vector<std::uint8_t>& rgba) {
     // Kept to the end of the process, which reclaims it (SDL may be shut down before statics go).

@@ -96,11 +96,14 @@ bool RenderCameraPicture(const engine::Camera& camera, int width, int height, st
 
 // Splits a text with colour tags ("<color=#RRGGBB>", "<color=#RRGGBBAA>", "<color=red>" and the
 // other basic names, nested, closed by "</color>") and bold tags ("<b>", "</b>") into runs; the
-// size and italic tags are dropped. A tag that is not understood stays as text.
+// size and italic tags are dropped. A sprite tag ("<sprite name=\"Currencies_Gold\">", the name
+// quoted or not) is a run of its own with no text: the sprite drawn inline, a square the size of the
+// font. A tag that is not understood stays as text.
 struct TextRun {
     std::string text;
     engine::Color color;  // the text's own colour unless a tag set one
     bool bold = false;
+    std::string sprite;  // an inline sprite's name (the run has no text)
 };
 std::vector<TextRun> ParseRichText(const std::string& text, engine::Color baseColor);
 

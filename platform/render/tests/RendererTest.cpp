@@ -294,7 +294,8 @@ TEST(RendererTest, ATextPutsInkInsideItsRectAndNoneOutside) {
 
 TEST(RendererTest, RichTextTagsGiveColouredAndBoldRuns) {
     const Color base{1, 1, 1, 0.5f};
-    const auto runs = ParseRichText("Hero <color=#FF0000>Killed <b>3</b></color> <color=red>x</color><i>!</i> <x>", base);
+    const auto runs =
+        ParseRichText("Hero <color=#FF0000>Killed <b>3</b></color> <color=red>x</color><i>!</i> <x>", base);
     ASSERT_EQ(runs.size(), 6u);
     EXPECT_EQ(runs[0].text, "Hero ");
     EXPECT_EQ(runs[0].color, base);
@@ -306,6 +307,30 @@ TEST(RendererTest, RichTextTagsGiveColouredAndBoldRuns) {
     EXPECT_EQ(runs[4].text, "x");
     EXPECT_EQ(runs[4].color, (Color{1, 0, 0, 0.5f}));
     EXPECT_EQ(runs[5].text, "! <x>");  // italics dropped; an unknown tag stays as text
+}
+
+// A currency's sprite tag, as the prices and costs write it: the sprite drawn inline before the
+// number, inside the text's rect.
+TEST(RendererTest, ASpriteTagDrawsItsSpriteInline) {
+    const auto runs = ParseRichText("<sprite name=\"Currencies_Gold\"> 35 <sprite name=>", {1, 1, 1, 1});
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].sprite, "Currencies_Gold");
+    EXPECT_EQ(runs[0].text, "");
+    EXPECT_EQ(runs[1].text, " 35 <sprite name=>");  // a tag without a name stays as text
+    Scene s;
+    auto* t = s.AddGraphic<engine::Text>(s.AddCanvas(), {0, 0}, {60, 30}, {1, 1, 1, 1});
+    t->text = "<sprite name=\"Currencies_Gold\"> 35";
+    t->fontSize = 20;
+    t->alignment = engine::TextAnchor::MiddleLeft;
+    const Pixels p = s.Frame();
+    int gold = 0;
+    for (int y = 85; y < 115; ++y)
+        for (int x = 20; x < 42; ++x) {
+            const Color32 c = p.At(x, y);
+            if (c.r > 180 && c.g > 120 && c.b < 90) ++gold;  // the coin's yellow
+        }
+    EXPECT_GT(gold, 20);
+    EXPECT_TRUE(s.renderer->missingSprites().empty());
 }
 
 TEST(RendererTest, ASkeletonGraphicDrawsTheAttachmentsItShows) {
